@@ -1,0 +1,51 @@
+#include "basis/dateien.h"
+
+#include "basis/uuid.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace basis {
+namespace {
+
+std::filesystem::path xdgOrdner(const char* variable, const char* standard) {
+    const char* wert = std::getenv(variable);
+    if (wert && *wert && std::filesystem::path(wert).is_absolute()) return std::filesystem::path(wert) / "Tessaluma";
+    const char* home = std::getenv("HOME");
+    std::filesystem::path basis = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    return basis / standard / "Tessaluma";
+}
+
+}  // namespace
+
+std::optional<std::string> dateiLesen(const std::filesystem::path& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
+    auto temp = pfad;
+    temp += ".tmp-" + neueUuid();
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ignoriert;
+            std::filesystem::remove(temp, ignoriert);
+            throw std::filesystem::filesystem_error("Datei nicht schreibbar", temp,
+                                                    std::make_error_code(std::errc::io_error));
+        }
+    }
+    std::filesystem::rename(temp, pfad);
+}
+
+std::filesystem::path datenOrdner() { return xdgOrdner("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path zustandsOrdner() { return xdgOrdner("XDG_STATE_HOME", ".local/state"); }
+
+}  // namespace basis

@@ -1,0 +1,34 @@
+#pragma once
+// SHA-256 fed in chunks, written as lower-case hex.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace basis {
+
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void aktualisieren(const void* daten, std::size_t laenge);
+    void aktualisieren(std::string_view daten) { aktualisieren(daten.data(), daten.size()); }
+    // Finishes the digest; the object cannot be fed afterwards.
+    std::string hex();
+
+private:
+    struct Zustand;
+    std::unique_ptr<Zustand> zustand_;
+};
+
+std::string sha256Hex(std::string_view daten);
+// Reads the file in chunks; nothing when it cannot be read.
+std::optional<std::string> sha256Datei(const std::filesystem::path& pfad);
+
+}  // namespace basis

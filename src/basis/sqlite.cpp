@@ -1,0 +1,79 @@
+#include "basis/sqlite.h"
+
+#include <sqlite3.h>
+
+namespace basis {
+
+std::string dateiUri(const std::filesystem::path& pfad, std::string_view parameter) {
+    std::string out = "file:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : pfad.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (!parameter.empty()) {
+        out += '?';
+        out += parameter;
+    }
+    return out;
+}
+
+std::unique_ptr<SQLite::Database> oeffneLesend(const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(pfad, fehler)) return nullptr;
+    try {
+        return std::make_unique<SQLite::Database>(dateiUri(pfad, "mode=ro"),
+                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
+    } catch (const SQLite::Exception&) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<SQLite::Database> oeffneSchreibend(const std::filesystem::path& pfad) {
+    auto db = std::make_unique<SQLite::Database>(
+        dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
+    db->setBusyTimeout(5000);
+    return db;
+}
+
+std::string likeMaskieren(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string globMaskieren(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '*' || c == '?' || c == '[') {
+            out += '[';
+            out += c;
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> textOderNichts(const SQLite::Column& spalte) {
+    if (spalte.isNull()) return std::nullopt;
+    return spalte.getString();
+}
+
+std::optional<long long> zahlOderNichts(const SQLite::Column& spalte) {
+    if (!spalte.isInteger()) return std::nullopt;
+    return spalte.getInt64();
+}
+
+}  // namespace basis

@@ -1,0 +1,35 @@
+#pragma once
+// Opening SQLite files the way every part of the program does, and safe pattern texts.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace basis {
+
+// "file:" URI of a path, with the characters that have a meaning in URIs percent-encoded.
+std::string dateiUri(const std::filesystem::path& pfad, std::string_view parameter = {});
+
+// Read-only connection. Returns nothing when the file is missing or cannot be opened:
+// a reader never creates an empty library file.
+std::unique_ptr<SQLite::Database> oeffneLesend(const std::filesystem::path& pfad);
+
+// Read-write connection that creates the file when needed, with a busy timeout of 5 s.
+// Throws SQLite::Exception when the file cannot be opened.
+std::unique_ptr<SQLite::Database> oeffneSchreibend(const std::filesystem::path& pfad);
+
+// The text as a LIKE pattern that matches it literally; use with "ESCAPE '\'".
+std::string likeMaskieren(std::string_view text);
+// The text as a GLOB pattern that matches it literally (GLOB has no escape character,
+// so the wildcards are put into one-character classes).
+std::string globMaskieren(std::string_view text);
+
+// Column helpers: SQLiteCpp reads NULL as "" or 0, which hides the difference.
+std::optional<std::string> textOderNichts(const SQLite::Column& spalte);
+std::optional<long long> zahlOderNichts(const SQLite::Column& spalte);
+
+}  // namespace basis

@@ -1,0 +1,64 @@
+#include "basis/datum.h"
+#include "basis/sha256.h"
+#include "basis/sqlite.h"
+#include "basis/uuid.h"
+#include "basis/vorgaben.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace basis;
+
+TEST(Sha256, KnownDigestsAlsoWhenFedInChunks) {
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    Sha256 h;
+    h.aktualisieren("a");
+    h.aktualisieren("bc");
+    EXPECT_EQ(h.hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Datum, IsoDaysAndGermanForms) {
+    EXPECT_TRUE(istIsoTag("2024-02-29"));
+    for (auto falsch : {"2023-02-29", "2024-13-01", "2024-1-01", "2024-01-00", "20240101xx", ""}) {
+        EXPECT_FALSE(istIsoTag(falsch)) << falsch;
+    }
+    EXPECT_EQ(deutscherTag("2027-01-01"), "01.01.2027");
+    auto t = iso8601Lesen("2026-12-16T05:53:16Z");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(iso8601(*t), "2026-12-16T05:53:16Z");
+    EXPECT_EQ(iso8601(*iso8601Lesen("2026-12-16T07:53:16.25+02:00")), "2026-12-16T05:53:16Z");
+    EXPECT_FALSE(iso8601Lesen("2026-12-16 05:53:16"));
+    EXPECT_EQ(deutschFormatiert(*t, "LLLL yyyy", true), "Dezember 2026");
+    EXPECT_EQ(deutscheZahl(1234567), "1.234.567");
+}
+
+TEST(Sqlite, PatternsFromOutsideMatchLiterally) {
+    SQLite::Database db(":memory:", SQLite::OPEN_READWRITE);
+    db.exec("CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('50%'), ('500'), ('§ 5*'), ('§ 55')");
+    SQLite::Statement like(db, "SELECT count(*) FROM t WHERE x LIKE ? ESCAPE '\\'");
+    like.bind(1, likeMaskieren("50%"));
+    like.executeStep();
+    EXPECT_EQ(like.getColumn(0).getInt(), 1);
+    SQLite::Statement glob(db, "SELECT count(*) FROM t WHERE x GLOB ?");
+    glob.bind(1, globMaskieren("§ 5*"));
+    glob.executeStep();
+    EXPECT_EQ(glob.getColumn(0).getInt(), 1);
+}
+
+TEST(Sqlite, ReaderNeverCreatesAFile) {
+    auto pfad = std::filesystem::temp_directory_path() / ("fehlt-" + neueUuid() + ".sqlite3");
+    EXPECT_EQ(oeffneLesend(pfad), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(pfad));
+}
+
+TEST(Vorgaben, WrongTypeReadsAsAbsent) {
+    SpeicherVorgaben v;
+    v.setzen("TSHeimatland", std::string("lby"));
+    v.setzen("TSHaltedauer", 0.35);
+    EXPECT_EQ(v.text("TSHeimatland"), "lby");
+    EXPECT_FALSE(v.ganzzahl("TSHeimatland"));
+    EXPECT_EQ(v.zahl("TSHaltedauer"), 0.35);
+    v.entfernen("TSHeimatland");
+    EXPECT_FALSE(v.text("TSHeimatland"));
+}
