@@ -3,6 +3,12 @@
 function(tessaluma_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    # A folder whose first file is still to come builds as an empty library.
+    set(leer "${CMAKE_CURRENT_BINARY_DIR}/leer.cpp")
+    file(WRITE "${leer}" "")
+    set(sources "${leer}")
+  endif()
   add_library(tessaluma_${name} STATIC ${sources})
   target_include_directories(tessaluma_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS})
