@@ -1,0 +1,138 @@
+#include "zitat/norm_reference.h"
+
+#include "basis/roman_numeral.h"
+#include "basis/text.h"
+#include "zitat/paragraphzeichen.h"
+
+#include <charconv>
+
+namespace zitat {
+namespace {
+
+std::string verbunden(const std::vector<std::string>& teile, std::string_view trenner) {
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (i > 0) text += trenner;
+        text += teile[i];
+    }
+    return text;
+}
+
+std::optional<std::int64_t> dezimal(const std::optional<std::string>& feld) {
+    return feld ? dezimalZahl(*feld) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> dezimalZahl(std::string_view text) {
+    bool negativ = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negativ = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars alone would accept a leading "-" a second time.
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::string ziffern = negativ ? "-" + std::string(text) : std::string(text);
+    std::int64_t wert = 0;
+    auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+    if (fehler != std::errc() || ende != ziffern.data() + ziffern.size()) return std::nullopt;
+    return wert;
+}
+
+NormReference::NormReference(std::string gesetz, std::string paragraph, std::optional<std::string> absatz,
+                             std::optional<std::string> unterabsatz, std::optional<std::string> satz,
+                             std::optional<std::string> nummer, std::optional<std::string> variante,
+                             std::optional<std::string> alternative, std::optional<std::string> halbsatz,
+                             std::optional<std::string> buchstabe, bool fortfolgende, bool gesetzVermutet,
+                             bool isArtikel, std::string originalText, Textbereich range,
+                             std::optional<Textbereich> stelle)
+    : gesetz(std::move(gesetz)),
+      paragraph(std::move(paragraph)),
+      absatz(std::move(absatz)),
+      unterabsatz(std::move(unterabsatz)),
+      satz(std::move(satz)),
+      nummer(std::move(nummer)),
+      variante(std::move(variante)),
+      alternative(std::move(alternative)),
+      halbsatz(std::move(halbsatz)),
+      buchstabe(std::move(buchstabe)),
+      fortfolgende(fortfolgende),
+      gesetzVermutet(gesetzVermutet),
+      isArtikel(isArtikel),
+      originalText(std::move(originalText)),
+      range(range),
+      stelle(stelle.value_or(range)) {}
+
+std::vector<std::string> NormReference::unterangaben() const {
+    std::vector<std::string> teile;
+    auto angabe = [&](std::string_view kuerzel, const std::optional<std::string>& wert) {
+        if (wert) teile.push_back(std::string(kuerzel) + *wert);
+    };
+    angabe("Abs. ", absatz);
+    angabe("S. ", satz);
+    angabe("Hs. ", halbsatz);
+    angabe("Nr. ", nummer);
+    angabe("Var. ", variante);
+    angabe("Alt. ", alternative);
+    angabe("lit. ", buchstabe);
+    return teile;
+}
+
+std::vector<std::string> NormReference::angaben() const {
+    auto teile = unterangaben();
+    if (fortfolgende) teile.emplace_back("ff.");
+    return teile;
+}
+
+std::string NormReference::anzeigeParagraph() const { return Paragraphzeichen::mitZeichen(paragraph, isArtikel); }
+
+std::string NormReference::description() const {
+    std::vector<std::string> teile{anzeigeParagraph()};
+    for (auto& angabe : angaben()) teile.push_back(std::move(angabe));
+    teile.push_back(gesetz);
+    return verbunden(teile, " ");
+}
+
+std::string NormReference::kurzbezeichnung() const { return anzeigeParagraph() + " " + gesetz; }
+
+std::string NormReference::schluessel() const {
+    auto teile = unterangaben();
+    if (unterabsatz) teile.push_back("UAbs. " + *unterabsatz);
+    return (isArtikel ? "A" : "P") + paragraph + "|" + verbunden(teile, "|");
+}
+
+std::string NormReference::schluesselMitGesetz() const { return basis::gross(gesetz) + "|" + schluessel(); }
+
+std::string NormReference::normSchluessel() const {
+    return basis::gross(gesetz) + "|" + (isArtikel ? "A" : "P") + paragraph;
+}
+
+std::pair<std::string, std::string> NormReference::gesetzUndParagraph() const {
+    return {basis::gross(gesetz), paragraph};
+}
+
+std::optional<std::int64_t> NormReference::absatzZahl() const {
+    if (!absatz) return std::nullopt;
+    if (auto zahl = dezimalZahl(*absatz)) return zahl;
+    return basis::RomanNumeral::parse(*absatz);
+}
+
+std::optional<std::int64_t> NormReference::satzZahl() const { return dezimal(satz); }
+std::optional<std::int64_t> NormReference::unterabsatzZahl() const { return dezimal(unterabsatz); }
+std::optional<std::int64_t> NormReference::nummerZahl() const { return dezimal(nummer); }
+std::optional<std::int64_t> NormReference::varianteZahl() const { return dezimal(variante); }
+std::optional<std::int64_t> NormReference::alternativeZahl() const { return dezimal(alternative); }
+
+NormReference NormReference::abgewandelt(std::optional<std::string> neuesGesetz,
+                                         std::optional<std::string> neuerParagraph,
+                                         std::optional<bool> neuVermutet,
+                                         std::optional<std::string> neuerOriginalText) const {
+    NormReference kopie = *this;
+    if (neuesGesetz) kopie.gesetz = std::move(*neuesGesetz);
+    if (neuerParagraph) kopie.paragraph = std::move(*neuerParagraph);
+    if (neuVermutet) kopie.gesetzVermutet = *neuVermutet;
+    if (neuerOriginalText) kopie.originalText = std::move(*neuerOriginalText);
+    return kopie;
+}
+
+}  // namespace zitat
