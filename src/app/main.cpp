@@ -1,9 +1,9 @@
 // The program entry. Until the windows exist it reports where the law library lives.
-#include "basis/dateien.h"
+#include "library/pfade.h"
 
 #include <iostream>
 
 int main() {
-    std::cout << "Tessaluma: Gesetzesbibliothek unter " << (basis::datenOrdner() / "normen.sqlite3").string() << "\n";
+    std::cout << "Tessaluma: Gesetzesbibliothek unter " << library::bibliotheksPfad() << "\n";
     return 0;
 }

@@ -1,0 +1,104 @@
+#pragma once
+// The database object over one library file: it opens the file for reading and writing, makes
+// sure the schema exists, runs write blocks all-or-nothing and carries the lookups by citation.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace library {
+
+class GesetzImporter {
+public:
+    enum class Oeffnen {
+        // Creates a missing file: the build tooling writes new libraries this way.
+        anlegen,
+        // Fails on a missing file instead of leaving an empty library behind, for those who
+        // only look things up in an installed library.
+        nurVorhanden,
+    };
+
+    // Opens the file (its folder must exist), sets a busy timeout of 5 s and creates or migrates
+    // the schema. Throws SQLite::Exception with the failing step's code and message.
+    explicit GesetzImporter(const std::string& pfad, Oeffnen art = Oeffnen::anlegen);
+    ~GesetzImporter();
+    GesetzImporter(const GesetzImporter&) = delete;
+    GesetzImporter& operator=(const GesetzImporter&) = delete;
+
+    SQLite::Database& db() { return *db_; }
+
+    // Runs the block all-or-nothing. The outermost block runs in a deferred transaction; a block
+    // started inside another on the same thread runs in a savepoint of that transaction, so that
+    // its failure undoes only its own rows and the outer block can go on. A block on another
+    // thread waits until the outermost block has ended. The block's error is passed on after the
+    // rollback; its result is returned.
+    template <typename Block>
+    auto mitSicherungspunkt(Block&& block) -> std::invoke_result_t<Block&>;
+
+    // Rows removed from `normen`, `gliederung`, `gesetz_stand` and `norm_fussnote`.
+    struct Entfernt {
+        std::int64_t normen = 0;
+        std::int64_t gliederung = 0;
+        std::int64_t stand = 0;
+        std::int64_t fussnoten = 0;
+    };
+
+    // Removes one law of one source from every table, all-or-nothing; throws the database error.
+    Entfernt gesetzLoeschen(const std::string& gesetz, const std::string& quelle);
+    // The removal itself, for callers that already run inside a write block.
+    Entfernt gesetzEntfernen(const std::string& gesetz, const std::string& quelle);
+
+    // --- State of an import run of the build tooling; empty for objects that only look up. ---
+
+    // The first federal document of a law key seen in this run.
+    struct ErstesDokument {
+        std::string jurabk;
+        bool amtlich = false;
+        std::string titel;
+        std::set<std::string> paragraphen;
+        std::optional<std::filesystem::path> kopie;
+        std::optional<std::string> herkunft;
+    };
+    std::map<std::string, ErstesDokument> bundErstesDokument;
+    // The law keys written in this run.
+    std::set<std::string> bundKuerzelDesLaufs;
+
+    // The folder that keeps copies of this run's documents, created in the temporary folder on
+    // first use; later uses give the same folder.
+    const std::filesystem::path& aufbewahrung();
+    // Ends the run: forgets its state and deletes its folder (a failure to delete is ignored).
+    void laufBeenden();
+
+private:
+    void atomarAusfuehren(const std::function<void()>& block);
+    void imSicherungspunkt(const std::function<void()>& block);
+
+    std::unique_ptr<SQLite::Database> db_;
+    std::optional<std::filesystem::path> aufbewahrung_;
+    bool inTransaktion_ = false;
+    std::recursive_mutex transaktionsSchloss_;
+};
+
+template <typename Block>
+auto GesetzImporter::mitSicherungspunkt(Block&& block) -> std::invoke_result_t<Block&> {
+    using Ergebnis = std::invoke_result_t<Block&>;
+    if constexpr (std::is_void_v<Ergebnis>) {
+        atomarAusfuehren([&] { block(); });
+    } else {
+        std::optional<Ergebnis> ergebnis;
+        atomarAusfuehren([&] { ergebnis.emplace(block()); });
+        return std::move(*ergebnis);
+    }
+}
+
+}  // namespace library
