@@ -1,0 +1,25 @@
+#pragma once
+// How opaque the result panel's paper must be over the screen behind it so that every text
+// colour stays readable, and the average colour of a captured screen region.
+
+#include <optional>
+
+#include <QImage>
+
+#include "panel/palette/erscheinung.h"
+#include "panel/palette/marke.h"
+
+namespace panel::Marke {
+
+// Relative luminance and contrast ratio of two colours (WCAG 2.0).
+double relativeLuminanz(const Ton& farbe);
+double kontrastverhaeltnis(const Ton& a, const Ton& b);
+
+// The panel's base opacity for the sampled screen colour (absent: nothing was sampled).
+double grundDeckkraft(const std::optional<Ton>& bildschirm, Erscheinung erscheinung);
+
+// The average colour of an image, its transparent parts darkening it (premultiplied);
+// absent for an empty image.
+std::optional<Ton> mittlereFarbe(const QImage& bild);
+
+}  // namespace panel::Marke

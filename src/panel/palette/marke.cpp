@@ -1,0 +1,45 @@
+#include "panel/palette/marke.h"
+
+#include <array>
+#include <utility>
+
+namespace panel::Marke {
+
+QColor Farbe::aufloesen(Erscheinung e) const {
+    Ton t = komponenten(e);
+    return QColor::fromRgbF(static_cast<float>(t.r), static_cast<float>(t.g), static_cast<float>(t.b),
+                            static_cast<float>(alpha()));
+}
+
+std::optional<Farbe> nachName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Farbe>, 22> namen{{
+        {"fensterGrund", fensterGrund},
+        {"papier", papier},
+        {"papierTief", papierTief},
+        {"karte", karte},
+        {"linie", linie},
+        {"schatten", schatten},
+        {"buehnenTon", buehnenTon},
+        {"tinte", tinte},
+        {"tinteLeise", tinteLeise},
+        {"tinteStark", tinteStark},
+        {"tinteMittel", tinteMittel},
+        {"akzent", akzent},
+        {"akzentTief", akzentTief},
+        {"hauch", hauch},
+        {"kontur", kontur},
+        {"trennlinie", trennlinie},
+        {"hervorhebung", hervorhebung},
+        {"absatzTinte", absatzTinte},
+        // The roles by which the norm text names the colours it takes from the palette.
+        {"betonung", hervorhebung},
+        {"notiz", tinteLeise},
+        {"zweittinte", absatzTinte},
+        {"blassflaeche", hauch},
+    }};
+    for (const auto& [n, farbe] : namen)
+        if (n == name) return farbe;
+    return std::nullopt;
+}
+
+}  // namespace panel::Marke
