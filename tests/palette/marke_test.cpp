@@ -31,21 +31,21 @@ TEST(Marke, FaintFillsFollowTheLabelColour) {
     EXPECT_NEAR(Marke::kontur.alpha(), 2 * Marke::hauch.alpha(), 1e-9);
 }
 
-TEST(Marke, FindsColoursByPaletteAndRoleName) {
+TEST(Marke, FindsColoursByName) {
     struct Fall {
         const char* name;
         Ton hell;
     };
-    for (const Fall& f : {Fall{"tinte", {0.16, 0.14, 0.12}}, Fall{"betonung", {0.66, 0.13, 0.15}},
-                          Fall{"hervorhebung", {0.66, 0.13, 0.15}}, Fall{"notiz", {0.36, 0.33, 0.3}},
-                          Fall{"zweittinte", {0.37, 0.34, 0.32}}, Fall{"akzentTief", {0.43, 0.07, 0.1}},
-                          Fall{"akzent", {0.7, 0.15, 0.17}}}) {
+    for (const Fall& f : {Fall{"tinte", {0.16, 0.14, 0.12}}, Fall{"hervorhebung", {0.66, 0.13, 0.15}},
+                          Fall{"tinteLeise", {0.36, 0.33, 0.3}}, Fall{"absatzTinte", {0.37, 0.34, 0.32}},
+                          Fall{"akzentTief", {0.43, 0.07, 0.1}}, Fall{"akzent", {0.7, 0.15, 0.17}},
+                          Fall{"papierTief", {0.894, 0.871, 0.842}}}) {
         auto farbe = Marke::nachName(f.name);
         ASSERT_TRUE(farbe) << f.name;
         EXPECT_EQ(farbe->komponenten(Erscheinung::hell), f.hell) << f.name;
     }
-    ASSERT_TRUE(Marke::nachName("blassflaeche"));
-    EXPECT_NEAR(Marke::nachName("blassflaeche")->alpha(), Marke::hauch.alpha(), 1e-12);
+    ASSERT_TRUE(Marke::nachName("hauch"));
+    EXPECT_NEAR(Marke::nachName("hauch")->alpha(), Marke::hauch.alpha(), 1e-12);
     EXPECT_FALSE(Marke::nachName("Tinte"));
     EXPECT_FALSE(Marke::nachName(""));
 }

@@ -12,7 +12,7 @@ QColor Farbe::aufloesen(Erscheinung e) const {
 }
 
 std::optional<Farbe> nachName(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Farbe>, 22> namen{{
+    static constexpr std::array<std::pair<std::string_view, Farbe>, 18> namen{{
         {"fensterGrund", fensterGrund},
         {"papier", papier},
         {"papierTief", papierTief},
@@ -31,11 +31,6 @@ std::optional<Farbe> nachName(std::string_view name) {
         {"trennlinie", trennlinie},
         {"hervorhebung", hervorhebung},
         {"absatzTinte", absatzTinte},
-        // The roles by which the norm text names the colours it takes from the palette.
-        {"betonung", hervorhebung},
-        {"notiz", tinteLeise},
-        {"zweittinte", absatzTinte},
-        {"blassflaeche", hauch},
     }};
     for (const auto& [n, farbe] : namen)
         if (n == name) return farbe;

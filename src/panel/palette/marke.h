@@ -67,8 +67,7 @@ inline constexpr Farbe trennlinie = Farbe::beschriftung(0.1);
 inline constexpr Farbe hervorhebung = Farbe::zweiTone({0.66, 0.13, 0.15}, {0.95, 0.55, 0.49});
 inline constexpr Farbe absatzTinte = Farbe::zweiTone({0.37, 0.34, 0.32}, {0.78, 0.75, 0.71});
 
-// A palette colour by name: the names above, and the role names the styled norm text uses
-// ("betonung", "notiz", "zweittinte", "blassflaeche"). Absent for an unknown name.
+// A palette colour by its name above ("tinte", "akzentTief", …); absent for an unknown name.
 std::optional<Farbe> nachName(std::string_view name);
 
 }  // namespace panel::Marke
