@@ -1,0 +1,46 @@
+#include "normtext/begriff_hervorheben.h"
+
+#include "normtext/farbrollen.h"
+
+#include <gtest/gtest.h>
+
+using namespace normtext;
+
+namespace {
+
+struct Fall {
+    const char* name;
+    std::string stueck;
+    std::string begriff;
+    std::vector<std::string> markiert;
+};
+
+class BegriffHervorheben : public testing::TestWithParam<Fall> {};
+
+TEST_P(BegriffHervorheben, MarksEveryOccurrenceIgnoringCase) {
+    const auto& f = GetParam();
+    StilText t = begriffHervorheben(f.stueck, f.begriff);
+    EXPECT_EQ(t.reinerText(), f.stueck);
+    std::vector<std::string> markiert;
+    for (const auto& l : t.laeufe()) {
+        if (l.stil == Stil{}) continue;
+        EXPECT_EQ(l.stil.hintergrund, (Farbe{std::string(Farbrolle::markierung), 0.18}));
+        EXPECT_EQ(l.stil.vordergrund, (Farbe{std::string(Farbrolle::akzent), 1.0}));
+        markiert.push_back(l.text);
+    }
+    EXPECT_EQ(markiert, f.markiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BegriffHervorheben,
+    testing::Values(Fall{"grossKlein", "Die Frist und die FRIST.", " frist\t", {"Frist", "FRIST"}},
+                    Fall{"umlaute", "Übergang, übergang", "ÜBERGANG", {"Übergang", "übergang"}},
+                    Fall{"ohneUeberlappung", "aaa", "aa", {"aa"}},
+                    Fall{"einZeichenMarkiertNichts", "Die Frist", " F ", {}},
+                    Fall{"leererBegriff", "Die Frist", "", {}},
+                    // The term is a literal, never a pattern.
+                    Fall{"musterzeichenWoertlich", "a.b und axb", "a.b", {"a.b"}},
+                    Fall{"klammern", "(1) Text (2)", "(2)", {"(2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
