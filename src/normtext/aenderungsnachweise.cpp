@@ -34,16 +34,16 @@ std::string bedienhilfeWert(const std::vector<std::string>& texte) {
 }
 
 Farbe symbolfarbe(bool hervorgehoben) {
-    return rolle(hervorgehoben ? Farbrolle::akzent : Farbrolle::notiz);
+    return rolle(hervorgehoben ? Farbrolle::akzentTief : Farbrolle::tinteLeise);
 }
 
 std::optional<Farbe> hinterlegung(bool hervorgehoben) {
     if (!hervorgehoben) return std::nullopt;
-    return rolle(Farbrolle::blassflaeche);
+    return rolle(Farbrolle::hauch);
 }
 
 Farbe listenkopffarbe() {
-    return rolle(Farbrolle::akzent);
+    return rolle(Farbrolle::akzentTief);
 }
 
 Farbe notizfarbe() {

@@ -10,8 +10,8 @@ namespace {
 
 Stil markiert() {
     Stil s;
-    s.hintergrund = Farbe{std::string(Farbrolle::markierung), 0.18};
-    s.vordergrund = Farbe{std::string(Farbrolle::akzent), 1.0};
+    s.hintergrund = Farbe{std::string(Farbrolle::akzent), 0.18};
+    s.vordergrund = Farbe{std::string(Farbrolle::akzentTief), 1.0};
     return s;
 }
 

@@ -14,7 +14,7 @@ void hinweiseAnhaengen(StilText& out, const Verortung::Stueck& stueck, double gr
     Stil stil;
     stil.groesse = groesse * hinweisFaktor;
     stil.gewicht = Schriftgewicht::normal;
-    stil.vordergrund = Farbe{std::string(Farbrolle::notiz), 1.0};
+    stil.vordergrund = Farbe{std::string(Farbrolle::tinteLeise), 1.0};
     for (const auto& h : stueck.hinweise) out.anhaengen(" [Fußnote: " + h + "]", stil);
 }
 
@@ -23,7 +23,7 @@ StilText absatzLauf(std::string_view text, bool imZitat) {
     stil.groesse = absatzGroesse;
     stil.serif = true;
     stil.gewicht = imZitat ? Schriftgewicht::halbfett : Schriftgewicht::normal;
-    stil.vordergrund = Farbe{std::string(imZitat ? Farbrolle::betonung : Farbrolle::tinte), 1.0};
+    stil.vordergrund = Farbe{std::string(imZitat ? Farbrolle::hervorhebung : Farbrolle::tinte), 1.0};
     return StilText(std::string(text), stil);
 }
 

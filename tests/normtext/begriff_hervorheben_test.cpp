@@ -24,8 +24,8 @@ TEST_P(BegriffHervorheben, MarksEveryOccurrenceIgnoringCase) {
     std::vector<std::string> markiert;
     for (const auto& l : t.laeufe()) {
         if (l.stil == Stil{}) continue;
-        EXPECT_EQ(l.stil.hintergrund, (Farbe{std::string(Farbrolle::markierung), 0.18}));
-        EXPECT_EQ(l.stil.vordergrund, (Farbe{std::string(Farbrolle::akzent), 1.0}));
+        EXPECT_EQ(l.stil.hintergrund, (Farbe{std::string(Farbrolle::akzent), 0.18}));
+        EXPECT_EQ(l.stil.vordergrund, (Farbe{std::string(Farbrolle::akzentTief), 1.0}));
         markiert.push_back(l.text);
     }
     EXPECT_EQ(markiert, f.markiert);

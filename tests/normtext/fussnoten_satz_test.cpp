@@ -14,7 +14,7 @@ Stil absatzStil(bool imZitat) {
     s.groesse = 13;
     s.serif = true;
     s.gewicht = imZitat ? Schriftgewicht::halbfett : Schriftgewicht::normal;
-    s.vordergrund = Farbe{std::string(imZitat ? Farbrolle::betonung : Farbrolle::tinte), 1.0};
+    s.vordergrund = Farbe{std::string(imZitat ? Farbrolle::hervorhebung : Farbrolle::tinte), 1.0};
     return s;
 }
 
@@ -22,7 +22,7 @@ Stil hinweisStil(double groesse) {
     Stil s;
     s.groesse = groesse;
     s.gewicht = Schriftgewicht::normal;
-    s.vordergrund = Farbe{std::string(Farbrolle::notiz), 1.0};
+    s.vordergrund = Farbe{std::string(Farbrolle::tinteLeise), 1.0};
     return s;
 }
 
