@@ -2,6 +2,9 @@
 // The database object over one library file: it opens the file for reading and writing, makes
 // sure the schema exists, runs write blocks all-or-nothing and carries the lookups by citation.
 
+#include "library/gefundene_norm.h"
+#include "zitat/norm_reference.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstdint>
@@ -13,8 +16,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace library {
 
@@ -78,6 +83,56 @@ public:
     const std::filesystem::path& aufbewahrung();
     // Ends the run: forgets its state and deletes its folder (a failure to delete is ignored).
     void laufBeenden();
+
+    // --- Lookups by citation (gesetz_importer_nachschlagen.cpp). They only read; a failed read
+    // gives the empty result, except where an operation says that it throws. ---
+
+    // One stored version of a norm in one source.
+    struct Fassung {
+        std::string quelle;
+        std::string gesetzLang;
+        std::string titel;
+        std::string inhalt;
+        bool operator==(const Fassung&) const = default;
+    };
+    // A Land law cited with the Land's suffix: the citation with the abbreviation as that Land's
+    // source stores it, and that source.
+    struct Landesrecht {
+        zitat::NormReference zitat;
+        std::string quelle;
+    };
+    struct GesetzMitAnzahl {
+        std::string gesetz;
+        std::string gesetzLang;
+        std::int64_t anzahl = 0;
+        bool operator==(const GesetzMitAnzahl&) const = default;
+    };
+
+    // The cited norm: under its law key, else a text-recognition variant of the abbreviation, an
+    // alias, or the abbreviation without its Land suffix. Of several sources the EU and the Council
+    // of Europe come first, then federal law, then the Länder by code.
+    std::optional<GefundeneNorm> normNachschlagen(const zitat::NormReference& ref);
+    std::optional<std::string> normTextNachschlagen(const zitat::NormReference& ref);
+    // The same chain, giving one version per source.
+    std::vector<Fassung> normKandidaten(const zitat::NormReference& ref);
+    // The citation with its abbreviation replaced by a stored text-recognition variant or by the
+    // law an alias stands for.
+    zitat::NormReference gesetzBerichtigen(const zitat::NormReference& ref);
+    std::optional<Landesrecht> landesrechtAufloesen(const zitat::NormReference& ref);
+    // False only when every outline entry of the norm uses the other kind of designation.
+    bool bezeichnungsartPasst(const zitat::NormReference& ref);
+    std::vector<GesetzMitAnzahl> gesetzeMitAnzahl();
+    // Compares the key as given, without normalising it.
+    bool schluesselVorhanden(const std::string& schluessel);
+    // Throws the database error.
+    std::set<std::string> gesetzeDerQuelle(const std::string& quelle);
+
+    // The target of an alias of that source, else the folded name. Throws the database error.
+    static std::string aliasInQuelle(std::string_view name, std::string_view quelle, SQLite::Database& db);
+    // The abbreviation as stored in that source for the name's law key, else the stored one that
+    // folds like the name.
+    static std::optional<std::string> gespeicherteSchreibweise(std::string_view name, std::string_view quelle,
+                                                               SQLite::Database& db);
 
 private:
     void atomarAusfuehren(const std::function<void()>& block);

@@ -1,0 +1,178 @@
+// The library search of the law directory: laws by abbreviation or long name, words in the norms
+// of one law, and the excerpt that shows a hit in its wording.
+#include "library/gesetzesverzeichnis.h"
+
+#include "basis/sqlite.h"
+#include "basis/text.h"
+#include "library/falten.h"
+#include "library/lesehilfen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace library::Gesetzesverzeichnis {
+
+namespace {
+
+// Search texts come from the user: their "%" and "_" must match literally, hence the escape.
+std::string suchmuster(std::string_view text) { return "%" + basis::likeMaskieren(falten(text)) + "%"; }
+
+const std::string& gesetzeSuchenSql() {
+    static const std::string sql =
+        "SELECT n.gesetz, n.quelle,\n"
+        "       (SELECT x.gesetz_lang FROM normen x\n"
+        "         WHERE x.gesetz = n.gesetz AND x.quelle = n.quelle\n"
+        "         GROUP BY x.gesetz_lang ORDER BY count(*) DESC LIMIT 1) AS lang,\n"
+        "       count(*) AS anzahl,\n"
+        "       EXISTS(SELECT 1 FROM gliederung g\n"
+        "               WHERE g.gesetz = n.gesetz AND g.quelle = n.quelle) AS hat\n"
+        "  FROM normen n\n"
+        " WHERE " +
+        faltenSQL("n.gesetz") + " LIKE ? ESCAPE '\\' OR " + faltenSQL("n.gesetz_lang") +
+        " LIKE ? ESCAPE '\\'\n"
+        " GROUP BY n.gesetz, n.quelle\n"
+        " ORDER BY CASE WHEN " +
+        faltenSQL("n.gesetz") + " = ? THEN 0 ELSE 1 END, anzahl DESC, n.gesetz\n LIMIT ?";
+    return sql;
+}
+
+const std::string& normenSuchenSql() {
+    static const std::string sql =
+        "SELECT n.paragraph, n.titel, n.inhalt,\n"
+        "       COALESCE((SELECT g.bezeichnung FROM gliederung g\n"
+        "                  WHERE g.gesetz = n.gesetz AND g.quelle = n.quelle\n"
+        "                    AND g.art = 'norm' AND g.paragraph = n.paragraph\n"
+        "                  LIMIT 1), '') AS bez,\n"
+        "       CASE WHEN " +
+        faltenSQL("n.titel") +
+        " LIKE ? ESCAPE '\\' THEN 0 ELSE 1 END AS rang\n"
+        "  FROM normen n\n"
+        " WHERE n.gesetz = ? AND n.quelle = ?\n"
+        "   AND (" +
+        faltenSQL("n.titel") + " LIKE ? ESCAPE '\\' OR " + faltenSQL("n.inhalt") +
+        " LIKE ? ESCAPE '\\')\n"
+        " ORDER BY rang, n.id\n"
+        " LIMIT ?";
+    return sql;
+}
+
+std::int64_t alsSqlLimit(std::size_t limit) {
+    constexpr auto groesstes = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(std::min(limit, groesstes));
+}
+
+// A folded text with, for every byte, the source character it came from; folding turns one
+// character into up to several ("ß" → "ss"), so positions in the folded text are no positions
+// in the wording.
+struct GefalteterText {
+    std::string text;
+    std::vector<std::size_t> quelleJeByte;
+    std::vector<bool> zeichenAnfang;  // true where a folded character begins, plus the end
+};
+
+GefalteterText gefaltetJeZeichen(const std::vector<std::string>& zeichen) {
+    GefalteterText ergebnis;
+    for (std::size_t i = 0; i < zeichen.size(); ++i) {
+        for (const std::string& teil : basis::zeichenListe(falten(zeichen[i]))) {
+            ergebnis.text += teil;
+            ergebnis.zeichenAnfang.push_back(true);
+            ergebnis.zeichenAnfang.insert(ergebnis.zeichenAnfang.end(), teil.size() - 1, false);
+            ergebnis.quelleJeByte.insert(ergebnis.quelleJeByte.end(), teil.size(), i);
+        }
+    }
+    ergebnis.zeichenAnfang.push_back(true);
+    return ergebnis;
+}
+
+}  // namespace
+
+std::vector<Gesetz> gesetzeSuchen(SQLite::Database& db, std::string_view text, std::size_t limit) {
+    return lesen::oderLeer(std::vector<Gesetz>{}, [&] {
+        SQLite::Statement abfrage(db, gesetzeSuchenSql());
+        const std::string muster = suchmuster(text);
+        abfrage.bind(1, muster);
+        abfrage.bind(2, muster);
+        abfrage.bind(3, falten(text));
+        abfrage.bind(4, alsSqlLimit(limit));
+        std::vector<Gesetz> gesetze;
+        while (abfrage.executeStep()) {
+            Gesetz gesetz;
+            gesetz.gesetz = lesen::textOderLeer(abfrage.getColumn(0));
+            gesetz.quelle = lesen::textOderLeer(abfrage.getColumn(1));
+            gesetz.gesetzLang = lesen::textOderLeer(abfrage.getColumn(2));
+            gesetz.anzahlNormen = basis::zahlOderNichts(abfrage.getColumn(3)).value_or(0);
+            gesetz.hatInhaltsverzeichnis = basis::zahlOderNichts(abfrage.getColumn(4)).value_or(0) != 0;
+            gesetze.push_back(std::move(gesetz));
+        }
+        return gesetze;
+    });
+}
+
+std::vector<Treffer> normenSuchen(SQLite::Database& db, std::string_view gesetz, std::string_view quelle,
+                                  std::string_view text, std::size_t limit) {
+    return lesen::oderLeer(std::vector<Treffer>{}, [&] {
+        SQLite::Statement abfrage(db, normenSuchenSql());
+        const std::string muster = suchmuster(text);
+        abfrage.bind(1, muster);
+        abfrage.bind(2, gespeicherterName(db, gesetz, quelle));
+        abfrage.bind(3, std::string(quelle));
+        abfrage.bind(4, muster);
+        abfrage.bind(5, muster);
+        abfrage.bind(6, alsSqlLimit(limit));
+        std::vector<Treffer> treffer;
+        while (abfrage.executeStep()) {
+            Treffer t;
+            t.paragraph = lesen::textOderLeer(abfrage.getColumn(0));
+            t.titel = lesen::textOderLeer(abfrage.getColumn(1));
+            t.bezeichnung = lesen::textOderLeer(abfrage.getColumn(3));
+            t.auszug = auszug(lesen::textOderLeer(abfrage.getColumn(2)), text, auszugRadius).value_or("");
+            treffer.push_back(std::move(t));
+        }
+        return treffer;
+    });
+}
+
+std::optional<Gesetz> gesetzFinden(SQLite::Database& db, std::string_view kuerzel,
+                                   std::optional<std::string_view> quelle) {
+    const std::string gesucht = falten(kuerzel);
+    std::optional<Gesetz> ersterGleicher;
+    for (Gesetz& gesetz : gesetzeSuchen(db, kuerzel, 40)) {
+        if (falten(gesetz.gesetz) != gesucht) continue;
+        if (!quelle || gesetz.quelle == *quelle) return std::move(gesetz);
+        if (!ersterGleicher) ersterGleicher = std::move(gesetz);
+    }
+    return ersterGleicher;
+}
+
+std::optional<std::string> auszug(std::string_view inhalt, std::string_view suchtext, std::size_t radius) {
+    const std::vector<std::string> zeichen = basis::zeichenListe(inhalt);
+    const std::string gesucht = falten(suchtext);
+    if (zeichen.empty() || gesucht.empty()) return std::nullopt;
+
+    const GefalteterText gefaltet = gefaltetJeZeichen(zeichen);
+    // The first occurrence that begins and ends on whole folded characters.
+    std::size_t fund = gefaltet.text.find(gesucht);
+    while (fund != std::string::npos &&
+           !(gefaltet.zeichenAnfang[fund] && gefaltet.zeichenAnfang[fund + gesucht.size()])) {
+        fund = gefaltet.text.find(gesucht, fund + 1);
+    }
+    if (fund == std::string::npos) return std::nullopt;
+
+    const std::size_t a = gefaltet.quelleJeByte[fund];
+    const std::size_t b = gefaltet.quelleJeByte[fund + gesucht.size() - 1];
+    const std::size_t n = zeichen.size();
+    const std::size_t von = a > radius ? a - radius : 0;
+    const std::size_t bis = std::min(b + radius, n);
+
+    std::string ausschnitt;
+    if (a >= radius + 1) ausschnitt += "…";
+    for (std::size_t i = von; i < bis; ++i) ausschnitt += zeichen[i];
+    if (b + radius < n) ausschnitt += "…";
+    for (char& c : ausschnitt) {
+        if (c == '\n') c = ' ';
+    }
+    return std::string(lesen::blankTabTrimmen(ausschnitt));
+}
+
+}  // namespace library::Gesetzesverzeichnis

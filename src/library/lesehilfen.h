@@ -1,0 +1,55 @@
+#pragma once
+// Small helpers shared by the library's readers. Reads of the library never fail towards their
+// callers: a statement that cannot be prepared, a failed step or a column of an unexpected type
+// ends the read with its empty result. The readers express that with `oderLeer` and the strict
+// column getters below, which throw inside the read and are caught at its edge.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace library::lesen {
+
+// Runs the read; any exception gives `leer` instead.
+template <typename Ergebnis, typename Lesen>
+Ergebnis oderLeer(Ergebnis leer, Lesen&& lesen) {
+    try {
+        return std::forward<Lesen>(lesen)();
+    } catch (const std::exception&) {
+        return leer;
+    }
+}
+
+struct FalscherTyp : std::runtime_error {
+    FalscherTyp() : std::runtime_error("Spalte hat nicht den erwarteten Typ") {}
+};
+
+// A column the schema declares as text; NULL or any other type fails the read.
+inline std::string text(const SQLite::Column& spalte) {
+    if (!spalte.isText()) throw FalscherTyp{};
+    return spalte.getString();
+}
+
+// A text column whose NULL (or other non-text value) the caller reads as the empty text.
+inline std::string textOderLeer(const SQLite::Column& spalte) {
+    return spalte.isText() ? spalte.getString() : std::string{};
+}
+
+inline long long ganzzahl(const SQLite::Column& spalte) {
+    if (!spalte.isInteger()) throw FalscherTyp{};
+    return spalte.getInt64();
+}
+
+// Trims blanks (U+0020) and tabs only; line breaks and other white space stay.
+inline std::string_view blankTabTrimmen(std::string_view text) {
+    auto istRand = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && istRand(text.front())) text.remove_prefix(1);
+    while (!text.empty() && istRand(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace library::lesen

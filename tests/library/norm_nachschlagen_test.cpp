@@ -1,0 +1,354 @@
+#include "lesen_testbibliothek.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using library::GefundeneNorm;
+using library::GesetzImporter;
+
+std::optional<std::string> inhaltVon(const std::optional<GefundeneNorm>& norm) {
+    if (!norm) return std::nullopt;
+    return norm->inhalt;
+}
+
+std::vector<std::string> quellenVon(const std::vector<GesetzImporter::Fassung>& fassungen) {
+    std::vector<std::string> quellen;
+    for (const auto& f : fassungen) quellen.push_back(f.quelle);
+    return quellen;
+}
+
+struct Zeile {
+    std::string gesetz;
+    std::string quelle;
+    std::string inhalt;
+};
+
+struct QuellenFall {
+    const char* name;
+    std::vector<Zeile> zeilen;
+    std::string erwartet;
+};
+
+class BesteQuelleTest : public testing::TestWithParam<QuellenFall> {};
+
+TEST_P(BesteQuelleTest, NormNachschlagenWaehltDieQuelle) {
+    Testbibliothek bibliothek;
+    for (const Zeile& z : GetParam().zeilen) bibliothek.norm(z.gesetz, "5", z.inhalt, z.quelle);
+    EXPECT_EQ(inhaltVon(bibliothek.importer().normNachschlagen(zitiert("DSGVO", "5"))), GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quellen, BesteQuelleTest,
+    testing::Values(
+        QuellenFall{"BundVorLand", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "", "Bund"}}, "Bund"},
+        QuellenFall{"EuVorBund", {{"DSGVO", "", "Bund"}, {"DSGVO", "eu", "EU"}}, "EU"},
+        QuellenFall{"ZweiLaenderNachCode", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "lbw", "BW"}}, "BW"},
+        // EU and Council of Europe rank equal: the first row read (abbreviation descending) stays.
+        QuellenFall{"EuUndEuroparatGleichrangig", {{"DSGVO", "eu", "EU"}, {"DSGVO 2016", "coe", "Europarat"}},
+                    "Europarat"}),
+    [](const testing::TestParamInfo<QuellenFall>& info) { return std::string(info.param.name); });
+
+TEST(NormNachschlagen, ZweiSchreibweisenEinesSchluesselsDieSpaeterSortierendeGewinnt) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("SGB 9", "2", "arabisch").norm("SGB IX", "2", "römisch");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("SGB IX", "2"))), "römisch");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("SGB 9", "2"))), "römisch");
+    // One version per source: the same source is not listed twice.
+    const auto fassungen = importer.normKandidaten(zitiert("sgb 9", "2"));
+    ASSERT_EQ(fassungen.size(), 1u);
+    EXPECT_EQ(fassungen[0].inhalt, "römisch");
+}
+
+TEST(NormNachschlagen, ArtikelUndParagraphFindenEinander) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("GG", "Art. 5", "Meinungsfreiheit").norm("DSGVO", "6", "Rechtmäßigkeit", "eu");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("GG", "5", true))), "Meinungsfreiheit");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("DSGVO", "Art. 6", true))), "Rechtmäßigkeit");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("DSGVO", "Artikel 6", true))), "Rechtmäßigkeit");
+    EXPECT_THAT(quellenVon(importer.normKandidaten(zitiert("GG", "5"))), testing::ElementsAre(""));
+}
+
+TEST(NormNachschlagen, KandidatenJeQuelleInDerReihenfolgeDesLesens) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("PolG", "1", "Bayern", "lby", "Aufgaben", "Polizeiaufgabengesetz")
+        .norm("PolG", "1", "BW", "lbw", "Allgemeines")
+        .norm("POLG", "1", "großgeschrieben", "lbe");
+    const auto fassungen = bibliothek.importer().normKandidaten(zitiert("PolG", "1"));
+    // Abbreviations descending first ("PolG" after "POLG"), then the source.
+    EXPECT_THAT(quellenVon(fassungen), testing::ElementsAre("lbw", "lby", "lbe"));
+    EXPECT_EQ(fassungen[1], (GesetzImporter::Fassung{"lby", "Polizeiaufgabengesetz", "Aufgaben", "Bayern"}));
+}
+
+TEST(NormNachschlagen, LeereNormNimmtDenTextDesEinzigenArtikelsMitDiesemParagraphen) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("ÄndG", "5", " \n", "", "Inkrafttreten")
+        .norm("ÄndG", "Art. 1 § 5", "Wortlaut aus Artikel 1", "", "Übergang")
+        .norm("ÄndG", "Art. 1 § 15", "anderer Paragraph")
+        .norm("ÄndG", "Art. 3 § 5", "   ")
+        .norm("ÄndG", "Art. 1 Nr. 2 § 5", "Artikelteil mit Leerzeichen");
+    auto norm = bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5"));
+    ASSERT_TRUE(norm);
+    EXPECT_EQ(norm->titel, "Art. 1 § 5 – Übergang");
+    EXPECT_EQ(norm->inhalt, "Wortlaut aus Artikel 1");
+
+    const auto fassungen = bibliothek.importer().normKandidaten(zitiert("ÄndG", "5"));
+    ASSERT_EQ(fassungen.size(), 1u);
+    EXPECT_EQ(fassungen[0].titel, "Art. 1 § 5 – Übergang");
+}
+
+TEST(NormNachschlagen, LeereNormOhneTitelDesErsatzesTraegtDessenBezeichnung) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("ÄndG", "5", "").norm("ÄndG", "Art. 7 § 5", "Text");
+    EXPECT_EQ(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5")), (GefundeneNorm{"Art. 7 § 5", "Text"}));
+}
+
+TEST(NormNachschlagen, LeereNormBleibtBeiZweiMoeglichenArtikeln) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("ÄndG", "5", "", "", "Inkrafttreten")
+        .norm("ÄndG", "Art. 1 § 5", "eins")
+        .norm("ÄndG", "Art. 2 § 5", "zwei");
+    EXPECT_EQ(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5")), (GefundeneNorm{"Inkrafttreten", ""}));
+}
+
+TEST(NormNachschlagen, LeereNormSuchtNurInGesetzUndQuelleDerNorm) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("ÄndG", "5", "", "lby").norm("ÄndG", "Art. 1 § 5", "Bund").norm("AndG", "Art. 1 § 5", "anderes");
+    EXPECT_EQ(inhaltVon(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5"))), "");
+}
+
+TEST(NormNachschlagen, TexterkennungsvariantenDesKuerzels) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BImSchG", "3", "Begriffsbestimmungen").norm("IIIIII", "1", "sechs");
+    auto& importer = bibliothek.importer();
+
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("BlmSchG", "3"))), "Begriffsbestimmungen");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("B|mSchG", "3"))), "Begriffsbestimmungen");
+    EXPECT_EQ(importer.gesetzBerichtigen(zitiert("BlmSchG", "3")).gesetz, "BImSchG");
+    EXPECT_THAT(quellenVon(importer.normKandidaten(zitiert("BlmSchG", "3"))), testing::ElementsAre(""));
+
+    // Six confusable characters are tried only as written.
+    EXPECT_EQ(importer.normNachschlagen(zitiert("llllll", "1")), std::nullopt);
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("IIIIII", "1"))), "sechs");
+}
+
+TEST(NormNachschlagen, AliasFuehrtZumGesetz) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BGB", "823", "Schadensersatzpflicht").alias("buergerliches gesetzbuch", "BGB");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("Bürgerliches Gesetzbuch", "823"))), "Schadensersatzpflicht");
+    EXPECT_EQ(importer.gesetzBerichtigen(zitiert("Bürgerliches Gesetzbuch", "823")).gesetz, "BGB");
+    // The alias decides: its law without the norm gives nothing, with no further step.
+    EXPECT_EQ(importer.normNachschlagen(zitiert("Bürgerliches Gesetzbuch", "1")), std::nullopt);
+    EXPECT_TRUE(importer.normKandidaten(zitiert("Bürgerliches Gesetzbuch", "1")).empty());
+}
+
+TEST(NormNachschlagen, AliasMitJahrNurWennEsDasEinzigeGesetzIst) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BauO", "5", "Bauordnung").alias("bauordnung 2019", "BauO");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("Bauordnung", "5"))), "Bauordnung");
+    // A name that ends in a year is not extended.
+    EXPECT_EQ(importer.normNachschlagen(zitiert("Bauordnung 2020", "5")), std::nullopt);
+
+    bibliothek.norm("BauO alt", "5", "alt").alias("BAUORDNUNG 2009", "BauO alt");
+    EXPECT_EQ(importer.normNachschlagen(zitiert("Bauordnung", "5")), std::nullopt);
+}
+
+TEST(NormNachschlagen, AusserhalbKommendeZeichenSindKeinePlatzhalter) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BauO", "5", "Bauordnung").alias("bauordnung 2019", "BauO");
+    auto& importer = bibliothek.importer();
+    for (const char* name : {"Bau*", "Bauordnun?", "Bauordnun[a-z]"}) {
+        EXPECT_EQ(importer.normNachschlagen(zitiert(name, "5")), std::nullopt) << name;
+        EXPECT_EQ(importer.gesetzBerichtigen(zitiert(name, "5")).gesetz, name);
+    }
+}
+
+TEST(NormNachschlagen, GespeichertesKuerzelWirdNichtUeberDenAliasBerichtigt) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("AO", "1", "Abgabenordnung").norm("AO-Anpassung", "1", "anders").alias("AO", "AO-Anpassung");
+    EXPECT_EQ(bibliothek.importer().gesetzBerichtigen(zitiert("AO", "1")).gesetz, "AO");
+}
+
+TEST(NormNachschlagen, BerichtigenLaesstAlleAnderenFelderStehen) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BImSchG", "3", "x");
+    zitat::NormReference ref = zitiert("BlmSchG", "3");
+    ref.absatz = "2";
+    ref.originalText = "§ 3 Abs. 2 BlmSchG";
+    zitat::NormReference erwartet = ref;
+    erwartet.gesetz = "BImSchG";
+    EXPECT_EQ(bibliothek.importer().gesetzBerichtigen(ref), erwartet);
+}
+
+TEST(Landesrecht, KuerzelMitLandeszusatz) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("PolG", "8", "Generalklausel NRW", "lnw")
+        .norm("PolG", "8", "Generalklausel BW", "lbw")
+        .norm("BauO BE", "3", "Berliner Bauordnung", "lbe");
+    auto& importer = bibliothek.importer();
+
+    auto nrw = importer.landesrechtAufloesen(zitiert("PolG NRW", "8"));
+    ASSERT_TRUE(nrw);
+    EXPECT_EQ(nrw->quelle, "lnw");
+    EXPECT_EQ(nrw->zitat.gesetz, "PolG");
+    EXPECT_EQ(nrw->zitat.paragraph, "8");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("PolG NRW", "8"))), "Generalklausel NRW");
+    EXPECT_THAT(quellenVon(importer.normKandidaten(zitiert("PolG NW", "8"))), testing::ElementsAre("lnw"));
+
+    // The other suffix of the Land is tried when the bare name is not stored there.
+    auto berlin = importer.landesrechtAufloesen(zitiert("BauO Bln", "3"));
+    ASSERT_TRUE(berlin);
+    EXPECT_EQ(berlin->zitat.gesetz, "BauO BE");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("BauO Bln", "3"))), "Berliner Bauordnung");
+
+    EXPECT_EQ(importer.landesrechtAufloesen(zitiert("PolG", "8")), std::nullopt);
+    EXPECT_EQ(importer.landesrechtAufloesen(zitiert("PolG HE", "8")), std::nullopt);
+}
+
+TEST(Landesrecht, BekannterVollerNameWirdNichtZerlegt) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("PolG", "8", "Land", "lnw").norm("PolG NRW", "8", "so gespeichert");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(importer.landesrechtAufloesen(zitiert("PolG NRW", "8")), std::nullopt);
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("PolG NRW", "8"))), "so gespeichert");
+
+    bibliothek.alias("KAG BW", "KAG", "lbw").norm("KAG", "1", "Kommunalabgaben", "lbw");
+    EXPECT_EQ(importer.landesrechtAufloesen(zitiert("KAG BW", "1")), std::nullopt);
+}
+
+TEST(NormNachschlagen, UnbekanntesGesetz) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BGB", "1", "x");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(importer.normNachschlagen(zitiert("XYZG", "1")), std::nullopt);
+    EXPECT_EQ(importer.normTextNachschlagen(zitiert("XYZG", "1")), std::nullopt);
+    EXPECT_TRUE(importer.normKandidaten(zitiert("XYZG", "1")).empty());
+    EXPECT_EQ(importer.normTextNachschlagen(zitiert("bgb", "1")), "x");
+}
+
+TEST(Bezeichnungsart, AusDerGliederung) {
+    Testbibliothek bibliothek;
+    bibliothek.gliederung("GG", "", 0, "norm", "Art 5", "5")
+        .gliederung("BGB", "", 0, "norm", "§ 823", "823")
+        .gliederung("BGB", "", 1, "gruppe", "Art 823", "823")
+        .gliederung("EGBGB", "", 0, "norm", "Art. 1", "Art. 1")
+        .gliederung("AnlG", "", 0, "norm", "Anlage 1", "Anlage 1");
+    auto& importer = bibliothek.importer();
+
+    const std::vector<std::pair<zitat::NormReference, bool>> faelle{
+        {zitiert("GG", "5", true), true},
+        {zitiert("GG", "5", false), false},
+        {zitiert("GG", "Art. 5", false), false},
+        {zitiert("BGB", "823", false), true},
+        {zitiert("BGB", "823", true), false},  // the group entry does not count
+        {zitiert("EGBGB", "1", true), true},
+        {zitiert("AnlG", "Anlage 1", true), true},
+        {zitiert("OhneGliederung", "1", true), true},
+        {zitiert("gg", "5", false), true},  // the law as written, not its key
+    };
+    for (const auto& [ref, erwartet] : faelle) {
+        EXPECT_EQ(importer.bezeichnungsartPasst(ref), erwartet) << ref.gesetz << " " << ref.paragraph;
+    }
+}
+
+TEST(GesetzImporterListen, GesetzeMitAnzahlUndDerQuelle) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BGB", "1", "a", "", "", "Bürgerliches Gesetzbuch")
+        .norm("BGB", "2", "b", "", "", "Bürgerliches Gesetzbuch")
+        .norm("BGB", "1", "c", "lby", "", "Bürgerliches Gesetzbuch")
+        .norm("AO", "1", "d", "", "", "Abgabenordnung");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(importer.gesetzeMitAnzahl(),
+              (std::vector<GesetzImporter::GesetzMitAnzahl>{{"AO", "Abgabenordnung", 1},
+                                                            {"BGB", "Bürgerliches Gesetzbuch", 3}}));
+    EXPECT_EQ(importer.gesetzeDerQuelle("lby"), (std::set<std::string>{"BGB"}));
+    EXPECT_TRUE(importer.schluesselVorhanden("BGB"));
+    EXPECT_FALSE(importer.schluesselVorhanden("bgb"));
+}
+
+TEST(NamenInQuelle, AliasUndGespeicherteSchreibweise) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("StVO", "1", "x").norm("SGB IX", "1", "y", "lby").alias("strassenverkehrsordnung", "StVO");
+    auto& db = bibliothek.db();
+    EXPECT_EQ(GesetzImporter::aliasInQuelle("Straßenverkehrsordnung", "", db), "StVO");
+    EXPECT_EQ(GesetzImporter::aliasInQuelle("Straßenverkehrsordnung", "lby", db), "strassenverkehrsordnung");
+    EXPECT_EQ(GesetzImporter::aliasInQuelle("Straße", "", db), "strasse");
+
+    EXPECT_EQ(GesetzImporter::gespeicherteSchreibweise("stvo", "", db), "StVO");
+    EXPECT_EQ(GesetzImporter::gespeicherteSchreibweise("sgb 9", "lby", db), "SGB IX");
+    EXPECT_EQ(GesetzImporter::gespeicherteSchreibweise("stvo", "lby", db), std::nullopt);
+}
+
+TEST(NormNachschlagen, DatenbankfehlerGebenDasLeereErgebnis) {
+    Testbibliothek bibliothek;
+    bibliothek.norm("BGB", "1", "x").gliederung("BGB", "", 0, "norm", "Art 1", "1");
+    bibliothek.db().exec("DROP TABLE normen");
+    bibliothek.db().exec("DROP TABLE gliederung");
+    auto& importer = bibliothek.importer();
+    EXPECT_EQ(importer.normNachschlagen(zitiert("BGB", "1")), std::nullopt);
+    EXPECT_TRUE(importer.normKandidaten(zitiert("BGB", "1")).empty());
+    EXPECT_EQ(importer.gesetzBerichtigen(zitiert("BGB", "1")).gesetz, "BGB");
+    EXPECT_TRUE(importer.bezeichnungsartPasst(zitiert("BGB", "1")));
+    EXPECT_TRUE(importer.gesetzeMitAnzahl().empty());
+    EXPECT_FALSE(importer.schluesselVorhanden("BGB"));
+    EXPECT_THROW(importer.gesetzeDerQuelle(""), SQLite::Exception);
+}
+
+// Every statement a lookup runs must reach its rows through an index: SQLite counts the steps of
+// full table scans per statement.
+class VollscanZaehler {
+public:
+    explicit VollscanZaehler(SQLite::Database& db) : db_(db) {
+        sqlite3_trace_v2(db_.getHandle(), SQLITE_TRACE_PROFILE, &VollscanZaehler::profil, this);
+    }
+    ~VollscanZaehler() { sqlite3_trace_v2(db_.getHandle(), 0, nullptr, nullptr); }
+
+    std::vector<std::string> scans;
+    int anweisungen = 0;
+
+private:
+    static int profil(unsigned, void* kontext, void* anweisung, void*) {
+        auto* selbst = static_cast<VollscanZaehler*>(kontext);
+        auto* stmt = static_cast<sqlite3_stmt*>(anweisung);
+        ++selbst->anweisungen;
+        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 0) selbst->scans.push_back(sqlite3_sql(stmt));
+        return 0;
+    }
+    SQLite::Database& db_;
+};
+
+TEST(NormNachschlagen, JedeAbfrageNutztEinenIndex) {
+    Testbibliothek bibliothek;
+    for (int i = 0; i < 50; ++i) {
+        const std::string n = std::to_string(i);
+        bibliothek.norm("G" + n, n, "Text " + n, i % 2 ? "" : "lby").alias("alias " + n, "G" + n);
+        bibliothek.gliederung("G" + n, "", i, "norm", "§ " + n, n);
+    }
+    bibliothek.norm("PolG", "8", "NRW", "lnw").norm("ÄndG", "5", "").norm("ÄndG", "Art. 1 § 5", "Ersatz");
+    bibliothek.alias("bauordnung 2019", "G3");
+    auto& importer = bibliothek.importer();
+
+    VollscanZaehler zaehler(bibliothek.db());
+    importer.normNachschlagen(zitiert("G7", "7"));
+    importer.normNachschlagen(zitiert("ÄndG", "5"));
+    importer.normKandidaten(zitiert("Gl1", "3"));  // through every step down to the Land suffix
+    importer.normNachschlagen(zitiert("PolG NRW", "8"));
+    importer.normNachschlagen(zitiert("Bauordnung", "3"));
+    importer.gesetzBerichtigen(zitiert("Alias 4", "4"));
+    importer.bezeichnungsartPasst(zitiert("G9", "9", true));
+    importer.schluesselVorhanden("G1");
+    EXPECT_GT(zaehler.anweisungen, 10);
+    EXPECT_THAT(zaehler.scans, testing::IsEmpty());
+}
+
+}  // namespace
