@@ -1,0 +1,82 @@
+// Whether a citation without a law of its own belongs to the shown norm's law: the words that
+// follow it tell („§ 3 des Gesetzes zur …“ names another law, „Satz 1 des Absatzes 2“ does not).
+
+#include "normtext/verweise.h"
+
+#include "basis/text.h"
+#include "basis/zeichenklasse.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace normtext::Verweise {
+namespace {
+
+constexpr std::array<std::string_view, 17> bezeichnungswoerter = {
+    "bis", "und", "oder", "sowie", "Abs.", "Absatz", "Satz", "S.", "Nr.", "Nummer", "Buchstabe", "lit.",
+    "Halbsatz", "Alt.", "Var.", "f.", "ff."};
+
+std::vector<std::string> woerter(std::string_view text, std::size_t hoechstens) {
+    std::vector<std::string> out;
+    std::string wort;
+    auto abschliessen = [&] {
+        if (!wort.empty()) out.push_back(std::move(wort));
+        wort.clear();
+    };
+    const basis::Positionen pos(text);
+    for (std::size_t i = 0; i < pos.zeichenAnzahl() && out.size() < hoechstens; ++i) {
+        std::string_view z = pos.zeichen(i);
+        if (basis::istLeerraum(z)) abschliessen();
+        else wort += z;
+    }
+    if (out.size() < hoechstens) abschliessen();
+    return out;
+}
+
+std::string ohneRand(std::string_view wort, bool (*weg)(char32_t)) {
+    const std::u32string zeichen = basis::zuUtf32(wort);
+    std::size_t a = 0, b = zeichen.size();
+    while (a < b && weg(zeichen[a])) ++a;
+    while (b > a && weg(zeichen[b - 1])) --b;
+    return basis::zuUtf8(std::u32string_view(zeichen).substr(a, b - a));
+}
+
+bool istKommaOderSemikolon(char32_t c) {
+    return c == U',' || c == U';';
+}
+
+bool istSatzzeichen(char32_t c) {
+    return u_ispunct(static_cast<UChar32>(c));
+}
+
+}  // namespace
+
+bool istBezeichnungswort(std::string_view wort) {
+    auto zeichen = basis::zeichenListe(wort);
+    if (!zeichen.empty() && basis::istNumerisch(zeichen.front()) &&
+        std::all_of(zeichen.begin(), zeichen.end(),
+                    [](const std::string& z) { return basis::istNumerisch(z) || basis::istKlein(z); })) {
+        return true;
+    }
+    return std::find(bezeichnungswoerter.begin(), bezeichnungswoerter.end(), wort) != bezeichnungswoerter.end();
+}
+
+bool fremdesGesetzFolgt(std::string_view folgetext) {
+    std::vector<std::string> w = woerter(folgetext, 12);
+    for (auto& x : w) x = ohneRand(x, istKommaOderSemikolon);
+
+    std::size_t i = 0;
+    while (i < w.size() && istBezeichnungswort(w[i])) ++i;
+    if (i == w.size()) return false;
+    if ((w[i] != "des" && w[i] != "der") || i + 1 >= w.size()) return false;
+    const std::string& folgend = w[i + 1];
+    if (folgend.empty() || !basis::istGross(basis::zeichenListe(folgend).front())) return false;
+    const std::string kern = ohneRand(folgend, istSatzzeichen);
+    return kern != "Absatzes" && kern != "Satzes";
+}
+
+}  // namespace normtext::Verweise
