@@ -1,4 +1,4 @@
-// The palette's images, painters and widgets need a QApplication; one for the whole program.
+// Images, painters and widgets need a QApplication: one for the whole test program.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ class QtAnwendung : public ::testing::Environment {
 public:
     void SetUp() override {
         static int argc = 1;
-        static char name[] = "test_palette";
+        static char name[] = "tessaluma_test";
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance()) app_ = new QApplication(argc, argv);
     }

@@ -1,0 +1,15 @@
+#include "normtext/views/farben.h"
+
+#include "panel/palette/marke.h"
+
+namespace normtext::views {
+
+QColor farbeAufloesen(const Farbe& farbe, panel::Erscheinung erscheinung) {
+    auto palettenfarbe = panel::Marke::nachName(farbe.rolle);
+    if (!palettenfarbe) return {};
+    QColor c = palettenfarbe->aufloesen(erscheinung);
+    c.setAlphaF(static_cast<float>(c.alphaF() * farbe.deckkraft));
+    return c;
+}
+
+}  // namespace normtext::views

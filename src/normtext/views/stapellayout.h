@@ -1,0 +1,20 @@
+#pragma once
+// Children one below the other at the leading edge, each offered the whole width, with fixed
+// space between them and optional empty space above the first.
+
+#include <optional>
+#include <vector>
+
+#include "normtext/views/geometrie.h"
+
+namespace normtext::views {
+
+struct Stapellayout {
+    double abstand = 0;
+    double obenFrei = 0;
+
+    Groesse groesse(const std::vector<Kind>& kinder, std::optional<double> breite) const;
+    std::vector<Platz> platzieren(const std::vector<Kind>& kinder, const Rechteck& rahmen) const;
+};
+
+}  // namespace normtext::views

@@ -1,0 +1,59 @@
+#pragma once
+// One piece of styled text as a widget: wraps at the width it is given, reports its ideal
+// width, its height for a width and its first baseline, and follows the view's font and
+// palette. Links in it are reported when clicked.
+
+#include <map>
+#include <optional>
+
+#include <QTextDocument>
+#include <QUrl>
+#include <QWidget>
+
+#include "normtext/stiltext.h"
+#include "normtext/views/setzflaeche.h"
+
+namespace normtext::views {
+
+class TextFeld : public QWidget, public Setzbar {
+    Q_OBJECT
+public:
+    explicit TextFeld(StilText text, QWidget* eltern = nullptr, Qt::Alignment ausrichtung = Qt::AlignLeft);
+
+    const StilText& text() const { return text_; }
+    Groesse setzgroesse(std::optional<double> breite) const override;
+    double ersteGrundlinie(std::optional<double> breite) const override;
+    // The plain text as the widget holds it (for tests and accessibility).
+    QString reinerText() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void linkAngeklickt(const QUrl& ziel);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    struct Messung {
+        Groesse groesse;
+        double grundlinie = 0;
+    };
+    const Messung& gemessen(std::optional<double> breite) const;
+    void fuellen();
+    void breiteSetzen(double breite) const;
+    QString linkBei(const QPoint& punkt) const;
+
+    StilText text_;
+    Qt::Alignment ausrichtung_;
+    mutable QTextDocument dokument_;
+    // Measurements per proposed width (−1 for an open one), dropped when text or font change.
+    mutable std::map<double, Messung> messungen_;
+};
+
+}  // namespace normtext::views

@@ -1,0 +1,229 @@
+#include "normtext/views/normsatz_ansicht.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gii_wortlaut.h"
+#include "normtext/views/textfeld.h"
+#include "panel/palette/marke.h"
+
+using namespace normtext;
+using namespace normtext::views;
+
+namespace {
+
+const std::string gii = std::string(TESSALUMA_TESTDATEN) + "/gii/";
+
+// As the result panel shows wording: a serif font and the palette's paper and ink.
+void wieImPanel(QWidget& w, panel::Erscheinung e = panel::Erscheinung::hell) {
+    QFont schrift(QStringLiteral("serif"), 11);
+    schrift.setStyleHint(QFont::Serif);
+    w.setFont(schrift);
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, panel::Marke::papier.aufloesen(e));
+    p.setColor(QPalette::WindowText, panel::Marke::tinte.aufloesen(e));
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+}
+
+void aufBreite(QWidget& w, int breite) {
+    w.resize(breite, 100);
+    w.resize(breite, w.heightForWidth(breite));
+}
+
+// Written next to the test program, in the build folder, for a person to look at.
+void bildSpeichern(QWidget& w, const QString& name) {
+    const QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    EXPECT_TRUE(w.grab().save(pfad)) << pfad.toStdString();
+}
+
+QRect rahmenIn(const QWidget* kind, const QWidget* ansicht) {
+    return QRect(kind->mapTo(ansicht, QPoint(0, 0)), kind->size());
+}
+
+// The text fields of an enumeration in child order: marker, body, marker, body, …
+std::vector<TextFeld*> felder(const QWidget* eltern) {
+    auto liste = eltern->findChildren<TextFeld*>(Qt::FindDirectChildrenOnly);
+    return {liste.begin(), liste.end()};
+}
+
+TEST(NormsatzAnsicht, TypesetsARealNormWithParagraphsListsAndATable) {
+    auto wortlaut = testhilfe::giiWortlaut(gii + "gg_BJNR000010949_2022-12-27.xml", "Anhang EV");
+    ASSERT_TRUE(wortlaut);
+    NormsatzAnsicht ansicht{StilText(*wortlaut)};
+    wieImPanel(ansicht);
+    aufBreite(ansicht, 600);
+    ansicht.show();
+    bildSpeichern(ansicht, "normsatz_gg_anhang_ev.png");
+
+    auto listen = ansicht.findChildren<Gliederungssatz*>();
+    auto tabellen = ansicht.findChildren<Tabellenraster*>();
+    ASSERT_EQ(listen.size(), 2u);
+    ASSERT_EQ(tabellen.size(), 1u);
+    // The pieces stand in text order, 8 apart, none overlapping the next.
+    EXPECT_GE(rahmenIn(tabellen[0], &ansicht).top(), rahmenIn(listen[0], &ansicht).bottom() + 8);
+    EXPECT_GE(rahmenIn(listen[1], &ansicht).top(), rahmenIn(tabellen[0], &ansicht).bottom() + 8);
+    EXPECT_LE(rahmenIn(listen[1], &ansicht).bottom(), ansicht.height());
+
+    for (auto* liste : listen) {
+        auto f = felder(liste);
+        ASSERT_EQ(f.size() % 2, 0u);
+        int vorigeUnterkante = -1;
+        int absatzText = -1;
+        for (std::size_t i = 0; i < f.size(); i += 2) {
+            const QRect marke = f[i]->geometry();
+            const QRect rumpf = f[i + 1]->geometry();
+            const QString markentext = f[i]->reinerText();
+            // Hanging indent: the marker ends before its text begins, and the text is wrapped
+            // inside the view.
+            if (!markentext.isEmpty()) {
+                EXPECT_LE(marke.left() + f[i]->setzgroesse(std::nullopt).breite, rumpf.left());
+            }
+            EXPECT_LE(rumpf.right(), liste->width());
+            if (markentext.startsWith('(')) {
+                EXPECT_EQ(marke.left(), 0) << markentext.toStdString();
+                absatzText = rumpf.left();
+            }
+            if (markentext == "1." || markentext == "2.") {
+                // A numbered item's text lies further in than a paragraph's text.
+                EXPECT_GT(rumpf.left(), absatzText) << markentext.toStdString();
+            }
+            // Rows never overlap.
+            EXPECT_GE(std::min(marke.top(), rumpf.top()), vorigeUnterkante) << i;
+            vorigeUnterkante = std::max(marke.bottom(), rumpf.bottom());
+        }
+    }
+
+    // The table stays inside the width; its rows with their dividers follow one another.
+    auto zellen = felder(tabellen[0]);
+    ASSERT_EQ(zellen.size(), 8u);
+    EXPECT_EQ(zellen[0]->reinerText(), "1991");
+    EXPECT_EQ(zellen[7]->reinerText(), "70 vom Hundert");
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        EXPECT_LE(rahmenIn(zellen[i], &ansicht).right(), 600);
+        if (i >= 2) {
+            EXPECT_GT(zellen[i]->geometry().top(), zellen[i - 2]->geometry().bottom());
+        }
+    }
+    EXPECT_NEAR(zellen[1]->geometry().left(), zellen[0]->setzgroesse(std::nullopt).breite + 14, 1);
+}
+
+TEST(NormsatzAnsicht, SetsASignatureBlockCentredBelowTheText) {
+    const std::string datei = gii + "m_nz2eurobek_2010/BJNR197600010.xml";
+    auto text = testhilfe::giiWortlaut(datei, "(XXXX)");
+    auto schluss = testhilfe::giiWortlaut(datei, "Schlussformel");
+    ASSERT_TRUE(text && schluss);
+    // The notice's wording with its closing formula, as the last norm of a law carries it.
+    NormsatzAnsicht ansicht{StilText(*text + "\n" + *schluss)};
+    wieImPanel(ansicht);
+    aufBreite(ansicht, 600);
+    ansicht.show();
+    bildSpeichern(ansicht, "normsatz_schlusszeichnung.png");
+
+    auto teile = felder(&ansicht);
+    ASSERT_EQ(teile.size(), 1u);  // the prose; the signature block is a stack of its own
+    auto stapel = ansicht.findChildren<Stapel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(stapel.size(), 1u);
+    auto zeilen = felder(stapel[0]);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0]->reinerText(), "Der Bundesminister der Finanzen");
+    // 8 between the pieces and 6 more above the block; the line is centred in the full width.
+    EXPECT_EQ(rahmenIn(zeilen[0], &ansicht).top(), teile[0]->geometry().bottom() + 1 + 8 + 6);
+    EXPECT_EQ(zeilen[0]->width(), 600);
+
+    QImage bild = zeilen[0]->grab().toImage();
+    int links = bild.width(), rechts = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    ASSERT_LT(links, rechts);
+    EXPECT_NEAR(links, bild.width() - 1 - rechts, 4);
+}
+
+TEST(NormsatzAnsicht, PlainProseIsOneTextAndEmptyWordingNothing) {
+    NormsatzAnsicht prosa(StilText("Ein Satz.\nNoch ein Satz."));
+    auto f = felder(&prosa);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0]->reinerText(), "Ein Satz.\nNoch ein Satz.");
+
+    NormsatzAnsicht leer(StilText{});
+    EXPECT_TRUE(felder(&leer).empty());
+    EXPECT_EQ(leer.heightForWidth(300), 0);
+
+    // A new wording replaces the old pieces.
+    prosa.setSatz(StilText("(1) Eins\n(2) Zwei"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(felder(&prosa).empty());
+    EXPECT_EQ(prosa.findChildren<Gliederungssatz*>().size(), 1u);
+}
+
+// The most saturated pixel: inside a glyph, away from its smoothed edges.
+QColor schriftfarbe(QWidget& w) {
+    QImage bild = w.grab().toImage();
+    QColor beste;
+    int saettigung = -1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            QColor c = bild.pixelColor(x, y);
+            if (c.red() - c.blue() > saettigung) {
+                saettigung = c.red() - c.blue();
+                beste = c;
+            }
+        }
+    return beste;
+}
+
+TEST(NormsatzAnsicht, FollowsTheFontAndTheAppearanceItIsGiven) {
+    Stil rot;
+    rot.vordergrund = Farbe{"hervorhebung", 1.0};
+    NormsatzAnsicht ansicht(StilText("█", rot));
+    wieImPanel(ansicht, panel::Erscheinung::hell);
+    aufBreite(ansicht, 100);
+    ansicht.show();
+    const int kleinHoch = ansicht.heightForWidth(100);
+
+    QColor hell = schriftfarbe(ansicht);
+    EXPECT_NEAR(hell.redF(), 0.66, 0.02);
+    EXPECT_NEAR(hell.greenF(), 0.13, 0.02);
+
+    wieImPanel(ansicht, panel::Erscheinung::dunkel);
+    QFont gross = ansicht.font();
+    gross.setPointSize(30);
+    ansicht.setFont(gross);
+    QCoreApplication::processEvents();
+    aufBreite(ansicht, 100);
+    EXPECT_GT(ansicht.heightForWidth(100), kleinHoch);
+    QColor dunkel = schriftfarbe(ansicht);
+    EXPECT_NEAR(dunkel.redF(), 0.95, 0.02);
+    EXPECT_NEAR(dunkel.greenF(), 0.55, 0.02);
+}
+
+TEST(NormsatzAnsicht, ReportsClickedLinks) {
+    Stil verweis;
+    verweis.link = "tessaluma-verweis://zitat?text=Art.%203%20GG";
+    NormsatzAnsicht ansicht(StilText("█████", verweis));
+    aufBreite(ansicht, 200);
+    ansicht.show();
+    QUrl geklickt;
+    QObject::connect(&ansicht, &NormsatzAnsicht::linkAngeklickt, [&](const QUrl& u) { geklickt = u; });
+    auto* feld = felder(&ansicht).at(0);
+    const QPointF punkt(5, feld->height() / 2.0);
+    QMouseEvent druck(QEvent::MouseButtonPress, punkt, feld->mapToGlobal(punkt), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, punkt, feld->mapToGlobal(punkt), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(feld, &druck);
+    QApplication::sendEvent(feld, &los);
+    EXPECT_EQ(geklickt.toEncoded().toStdString(), verweis.link);
+}
+
+}  // namespace
