@@ -1,0 +1,122 @@
+#include "library/seed_database.h"
+
+#include "basis/dateien.h"
+#include "basis/lzfse.h"
+#include "basis/sqlite.h"
+#include "library/seed_dateien.h"
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <system_error>
+
+namespace library::SeedDatabase {
+namespace {
+
+constexpr char einlesenName[] = "normen.einlesen.sqlite3";
+
+std::filesystem::path nebenDatei(const std::filesystem::path& bibliothek, std::string_view endung) {
+    std::filesystem::path p = bibliothek;
+    p += endung;
+    return p;
+}
+
+std::filesystem::path sperrPfad(const std::filesystem::path& bibliothek) {
+    return nebenDatei(bibliothek, ".lock");
+}
+
+void entfernenWennDa(const std::filesystem::path& pfad) {
+    std::error_code ignoriert;
+    std::filesystem::remove(pfad, ignoriert);
+}
+
+// Call with the lock held.
+void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& bibliothek) {
+    auto gelesen = basis::dateiLesen(paket);
+    if (!gelesen) {
+        throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek nicht lesbar", paket,
+                                                std::make_error_code(std::errc::io_error));
+    }
+    const std::string inhalt =
+        paket.extension() == ".lzfse" ? basis::lzfse::dekodieren(*gelesen, hoechstGroesse) : std::move(*gelesen);
+
+    const std::filesystem::path ordner = bibliothek.parent_path();
+    if (!ordner.empty()) std::filesystem::create_directories(ordner);
+    const std::filesystem::path einlesen = ordner / einlesenName;
+    entfernenWennDa(einlesen);
+    dauerhaftSchreiben(einlesen, inhalt);
+
+    // Side files of the old library would be applied to the new one, so they go first. The old
+    // library was opened and closed by the decision before (which settles an interrupted write),
+    // so it stays whole without them until the rename below replaces it.
+    for (const char* endung : {"-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(bibliothek, endung));
+    // Renaming over the old file replaces it in one step: removing it first would leave no
+    // library at all if the program stopped in between.
+    std::filesystem::rename(einlesen, bibliothek);
+    ordnerSichern(ordner);
+}
+
+}  // namespace
+
+bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket,
+                   const std::optional<std::filesystem::path>& manifestPfad) {
+    if (!paket) return false;
+
+    std::optional<BibliothekManifest> manifest;
+    if (manifestPfad) {
+        try {
+            manifest = BibliothekManifest::laden(*manifestPfad);
+        } catch (const std::exception&) {
+            // An unreadable manifest skips the check and, for a library with norms, the update.
+        }
+    }
+    if (manifest && manifest->groesse > 0 && !manifest->sha256.empty()) {
+        if (auto grund = manifest->pruefen(*paket)) throw SeedFehler::paketBeschaedigt(*grund);
+    }
+
+    if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
+    const Dateisperre sperre(sperrPfad(bibliothek));
+    bool ersetzen = !hatNormen(bibliothek);
+    if (!ersetzen && manifest) {
+        const auto stand = BibliothekStand::laden(bibliothek);
+        ersetzen = !stand || istNeuer(*manifest, *stand);
+    }
+    if (ersetzen) einsetzen(*paket, bibliothek);
+    return ersetzen;
+}
+
+bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket) {
+    return bereitstellen(bibliothek, paket, std::nullopt);
+}
+
+bool hatNormen(const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    if (!std::filesystem::exists(pfad, fehler)) return false;
+    try {
+        SQLite::Database db(basis::dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
+        db.setBusyTimeout(5000);
+        return db.execAndGet("SELECT COUNT(*) FROM normen").getInt64() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void installieren(const std::filesystem::path& paket, const std::filesystem::path& bibliothek) {
+    if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
+    const Dateisperre sperre(sperrPfad(bibliothek));
+    einsetzen(paket, bibliothek);
+}
+
+bool istNeuer(const BibliothekManifest& manifest, const BibliothekStand& stand) {
+    if (BibliothekManifest::istNeuer(manifest.version, stand.version)) return true;
+    if (BibliothekManifest::istNeuer(stand.version, manifest.version)) return false;
+    const auto gebaut = internetZeitLesen(manifest.gebaut);
+    return gebaut && *gebaut > stand.gebaut;
+}
+
+std::optional<std::string> installierteVersion(const std::filesystem::path& pfad) {
+    if (auto stand = BibliothekStand::laden(pfad)) return stand->version;
+    return std::nullopt;
+}
+
+}  // namespace library::SeedDatabase
