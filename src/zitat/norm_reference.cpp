@@ -1,10 +1,9 @@
 #include "zitat/norm_reference.h"
 
+#include "basis/ganzzahl.h"
 #include "basis/roman_numeral.h"
 #include "basis/text.h"
 #include "zitat/paragraphzeichen.h"
-
-#include <charconv>
 
 namespace zitat {
 namespace {
@@ -19,32 +18,17 @@ std::string verbunden(const std::vector<std::string>& teile, std::string_view tr
 }
 
 std::optional<std::int64_t> dezimal(const std::optional<std::string>& feld) {
-    return feld ? dezimalZahl(*feld) : std::nullopt;
+    return feld ? basis::ganzzahlLesen(*feld) : std::nullopt;
 }
 
 }  // namespace
-
-std::optional<std::int64_t> dezimalZahl(std::string_view text) {
-    bool negativ = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negativ = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // from_chars alone would accept a leading "-" a second time.
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-    std::string ziffern = negativ ? "-" + std::string(text) : std::string(text);
-    std::int64_t wert = 0;
-    auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
-    if (fehler != std::errc() || ende != ziffern.data() + ziffern.size()) return std::nullopt;
-    return wert;
-}
 
 NormReference::NormReference(std::string gesetz, std::string paragraph, std::optional<std::string> absatz,
                              std::optional<std::string> unterabsatz, std::optional<std::string> satz,
                              std::optional<std::string> nummer, std::optional<std::string> variante,
                              std::optional<std::string> alternative, std::optional<std::string> halbsatz,
                              std::optional<std::string> buchstabe, bool fortfolgende, bool gesetzVermutet,
-                             bool isArtikel, std::string originalText, Textbereich range,
+                             bool isArtikel, GeteilterText originalText, Textbereich range,
                              std::optional<Textbereich> stelle)
     : gesetz(std::move(gesetz)),
       paragraph(std::move(paragraph)),
@@ -113,7 +97,7 @@ std::pair<std::string, std::string> NormReference::gesetzUndParagraph() const {
 
 std::optional<std::int64_t> NormReference::absatzZahl() const {
     if (!absatz) return std::nullopt;
-    if (auto zahl = dezimalZahl(*absatz)) return zahl;
+    if (auto zahl = basis::ganzzahlLesen(*absatz)) return zahl;
     return basis::RomanNumeral::parse(*absatz);
 }
 
@@ -126,7 +110,7 @@ std::optional<std::int64_t> NormReference::alternativeZahl() const { return dezi
 NormReference NormReference::abgewandelt(std::optional<std::string> neuesGesetz,
                                          std::optional<std::string> neuerParagraph,
                                          std::optional<bool> neuVermutet,
-                                         std::optional<std::string> neuerOriginalText) const {
+                                         std::optional<GeteilterText> neuerOriginalText) const {
     NormReference kopie = *this;
     if (neuesGesetz) kopie.gesetz = std::move(*neuesGesetz);
     if (neuerParagraph) kopie.paragraph = std::move(*neuerParagraph);

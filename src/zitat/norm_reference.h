@@ -4,12 +4,12 @@
 // parsed text. The citation parser produces it; the lookups, the result panel and the law
 // browser read it.
 
+#include "zitat/geteilter_text.h"
 #include "zitat/textbereich.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,8 +32,9 @@ public:
     bool fortfolgende = false;             // "f." or "ff." followed
     bool gesetzVermutet = false;           // no law was found; the default law stands in
     bool isArtikel = false;
-    // The whole citation chain the record came from, exactly as written, and its span.
-    std::string originalText;
+    // The whole citation chain the record came from, exactly as written, and its span. The
+    // records of one chain share the text.
+    GeteilterText originalText;
     Textbereich range;
     // The part of the chain that cites this record's provision; lies within `range`.
     Textbereich stelle;
@@ -45,7 +46,7 @@ public:
                   std::optional<std::string> nummer, std::optional<std::string> variante,
                   std::optional<std::string> alternative, std::optional<std::string> halbsatz,
                   std::optional<std::string> buchstabe, bool fortfolgende, bool gesetzVermutet, bool isArtikel,
-                  std::string originalText, Textbereich range, std::optional<Textbereich> stelle = std::nullopt);
+                  GeteilterText originalText, Textbereich range, std::optional<Textbereich> stelle = std::nullopt);
 
     bool operator==(const NormReference&) const = default;
 
@@ -79,11 +80,7 @@ public:
     // included, stays as it is.
     NormReference abgewandelt(std::optional<std::string> gesetz, std::optional<std::string> paragraph = std::nullopt,
                               std::optional<bool> gesetzVermutet = std::nullopt,
-                              std::optional<std::string> originalText = std::nullopt) const;
+                              std::optional<GeteilterText> originalText = std::nullopt) const;
 };
-
-// Reads a whole text as an optional "+" or "-" followed by decimal digits 0-9 that fits
-// 64 bits; anything else gives nothing.
-std::optional<std::int64_t> dezimalZahl(std::string_view text);
 
 }  // namespace zitat
