@@ -84,12 +84,13 @@ std::optional<std::string> normnummer(std::string_view text) {
     }
     if (teile.size() < 2 || teile[0] != "§") return std::nullopt;
 
+    const auto zeichen = basis::zeichenListe(teile[1]);
+    if (zeichen.empty() || !basis::istNumerisch(zeichen.front())) return std::nullopt;
     std::string nummer;
-    for (const auto& zeichen : basis::zeichenListe(teile[1])) {
-        if (!basis::istNumerisch(zeichen) && !basis::istBuchstabe(zeichen)) break;
-        nummer += zeichen;
+    for (const auto& z : zeichen) {
+        if (!basis::istNumerisch(z) && !basis::istBuchstabe(z)) break;
+        nummer += z;
     }
-    if (nummer.empty() || !basis::istNumerisch(basis::zeichenListe(nummer).front())) return std::nullopt;
     return nummer;
 }
 

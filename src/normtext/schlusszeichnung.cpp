@@ -3,6 +3,7 @@
 #include "basis/leerraum.h"
 #include "basis/regex.h"
 #include "basis/text.h"
+#include "normtext/zeichenliste.h"
 
 #include <algorithm>
 #include <string_view>
@@ -56,8 +57,7 @@ std::vector<Zeile> nichtleereZeilen(const std::vector<std::string>& zeichen, Zei
     while (start <= bereich.bis) {
         std::size_t ende = start;
         while (ende < bereich.bis && zeichen[ende] != "\n") ++ende;
-        std::string roh;
-        for (std::size_t i = start; i < ende; ++i) roh += zeichen[i];
+        const std::string roh = zusammenfuegen(zeichen, {start, ende});
         std::string_view getrimmt = basis::blanksTrimmen(roh);
         if (!getrimmt.empty()) zeilen.push_back({start, ende, std::string(getrimmt)});
         if (ende >= bereich.bis) break;
