@@ -7,9 +7,12 @@
 #include "basis/zeichenklasse.h"
 
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,20 +23,40 @@ constexpr std::array<std::string_view, 17> bezeichnungswoerter = {
     "bis", "und", "oder", "sowie", "Abs.", "Absatz", "Satz", "S.", "Nr.", "Nummer", "Buchstabe", "lit.",
     "Halbsatz", "Alt.", "Var.", "f.", "ff."};
 
+// The text up to the start of word number `n + 1`: enough to read its first n words without
+// walking the whole rest of a long norm.
+std::string_view vorspann(std::string_view text, std::size_t n) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto laenge = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    std::size_t wortanfaenge = 0;
+    bool imWort = false;
+    for (int32_t i = 0; i < laenge;) {
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, laenge, c);
+        const bool leer = c >= 0 && basis::istLeerraum(static_cast<char32_t>(c));
+        if (!leer && !imWort && ++wortanfaenge > n) return text.substr(0, static_cast<std::size_t>(start));
+        imWort = !leer;
+    }
+    return text;
+}
+
+// The first words of a text, split at white space.
 std::vector<std::string> woerter(std::string_view text, std::size_t hoechstens) {
     std::vector<std::string> out;
     std::string wort;
-    auto abschliessen = [&] {
-        if (!wort.empty()) out.push_back(std::move(wort));
-        wort.clear();
-    };
-    const basis::Positionen pos(text);
-    for (std::size_t i = 0; i < pos.zeichenAnzahl() && out.size() < hoechstens; ++i) {
+    const basis::Positionen pos(vorspann(text, hoechstens));
+    for (std::size_t i = 0; i < pos.zeichenAnzahl(); ++i) {
         std::string_view z = pos.zeichen(i);
-        if (basis::istLeerraum(z)) abschliessen();
-        else wort += z;
+        if (!basis::istLeerraum(z)) {
+            wort += z;
+        } else if (!wort.empty()) {
+            out.push_back(std::move(wort));
+            wort.clear();
+        }
     }
-    if (out.size() < hoechstens) abschliessen();
+    if (!wort.empty()) out.push_back(std::move(wort));
+    if (out.size() > hoechstens) out.resize(hoechstens);
     return out;
 }
 
