@@ -1,6 +1,7 @@
 #include "citations/gesetzeslisten.h"
 
 #include "basis/text.h"
+#include "citations/schreibweise.h"
 #include "library/lange_gesetzesnamen.h"
 #include "library/rechtskreis.h"
 
@@ -102,6 +103,10 @@ Gesetzeslisten aufbauen() {
     };
     for (const auto& [name, gesetz] : library::langnamen()) langname(name, gesetz);
     for (auto [name, gesetz] : eigeneLangnamen) langname(name, gesetz);
+    listen.kuerzesterLangname = listen.laengsterSchluessel;
+    for (const auto& [name, gesetz] : listen.langnamenTabelle) {
+        if (name.find(' ') == std::string::npos) listen.kuerzesterLangname = std::min(listen.kuerzesterLangname, name.size());
+    }
     for (std::string_view wort : stoppwoerter) {
         listen.stoppwoerter.emplace(wort);
         listen.stoppwoerterGross.emplace(basis::gross(wort));
@@ -119,29 +124,6 @@ Gesetzeslisten aufbauen() {
 const Gesetzeslisten& gesetzeslisten() {
     static const Gesetzeslisten listen = aufbauen();
     return listen;
-}
-
-std::string falten(std::string_view text) {
-    std::string klein;
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        klein.assign(text);
-        for (char& c : klein) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return klein;
-    }
-    klein = basis::klein(text);
-    std::string gefaltet;
-    gefaltet.reserve(klein.size());
-    for (std::size_t i = 0; i < klein.size(); ++i) {
-        if (klein.compare(i, 2, "ß") == 0) {
-            gefaltet += "ss";
-            ++i;
-        } else {
-            gefaltet += klein[i];
-        }
-    }
-    return gefaltet;
 }
 
 }  // namespace citations::NormParser

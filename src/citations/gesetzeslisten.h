@@ -34,12 +34,11 @@ struct Gesetzeslisten {
     Textmenge landesZusaetze;
     // Bytes of the longest key of the tables above: a longer word cannot be a known law.
     std::size_t laengsterSchluessel = 0;
+    // Bytes of the shortest written-out name of one word: a shorter word names no law by itself.
+    std::size_t kuerzesterLangname = 0;
 };
 
 // Built once, on first use from any thread, and never changed.
 const Gesetzeslisten& gesetzeslisten();
-
-// Lower case with "ß" written "ss", the form in which written-out names are compared.
-std::string falten(std::string_view text);
 
 }  // namespace citations::NormParser

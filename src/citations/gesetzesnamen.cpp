@@ -6,6 +6,7 @@
 #include "basis/zeichenklasse.h"
 #include "citations/eu_rechtsakt.h"
 #include "citations/gesetzeslisten.h"
+#include "citations/schreibweise.h"
 
 #include <algorithm>
 #include <array>
@@ -15,17 +16,6 @@ namespace citations::NormParser {
 namespace {
 
 using Lauf = Zeichentext::Lauf;
-
-std::string gross(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string ergebnis(text);
-        for (char& c : ergebnis) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-        return ergebnis;
-    }
-    return basis::gross(text);
-}
 
 // Without the punctuation that often clings to a word: . , ; : ( ) [ ]
 std::string_view ohneSatzzeichen(std::string_view text) {
@@ -83,7 +73,8 @@ std::optional<std::string> gesetzNachEinfuehrung(Leser& leser) {
 }
 
 std::optional<std::string> einfuehrungsgesetzLesen(Leser& leser, std::string_view wort, bool mitEinfuehrungsgesetz) {
-    if (!mitEinfuehrungsgesetz || zuLang(wort)) return std::nullopt;
+    // Every form begins with "E"; most words are turned away before they are lower-cased.
+    if (!mitEinfuehrungsgesetz || zuLang(wort) || !(wort.starts_with('E') || wort.starts_with('e'))) return std::nullopt;
     const auto& listen = gesetzeslisten();
     if (!listen.einfuehrungsgesetzWoerter.contains(basis::klein(wort))) return std::nullopt;
     Merker merker(leser);
@@ -278,7 +269,7 @@ std::optional<std::string_view> kuerzelwortLesen(Leser& leser, bool ersteZifferE
 
 std::optional<std::string> bekanntesGesetz(std::string_view text) {
     text = ohneSatzzeichen(text);
-    if (zuLang(text) || basis::zeichenZaehlen(text) < 2) return std::nullopt;
+    if (zuLang(text) || (istAscii(text) ? text.size() : basis::zeichenZaehlen(text)) < 2) return std::nullopt;
     const auto& listen = gesetzeslisten();
     if (listen.stoppwoerter.contains(text)) return std::nullopt;
     const std::string grossText = gross(text);
@@ -289,17 +280,20 @@ std::optional<std::string> bekanntesGesetz(std::string_view text) {
 
 bool siehtAusWieGesetz(std::string_view text) {
     text = ohneSatzzeichen(text);
-    const std::vector<std::size_t> anfaenge = basis::zeichenAnfaenge(text);
-    const std::size_t zeichen = anfaenge.size() - 1;
+    const std::size_t zeichen = istAscii(text) ? text.size() : basis::zeichenZaehlen(text);
     if (zeichen < 2) return false;
     const auto& listen = gesetzeslisten();
     if (listen.stoppwoerter.contains(text) || listen.stoppwoerterGross.contains(gross(text))) return false;
     if (bekanntesGesetz(text)) return true;
     if (zeichen > 14) return false;
+    const std::vector<std::size_t> anfaenge = basis::zeichenAnfaenge(text);
     std::size_t grosse = 0;
     for (std::size_t i = 0; i < zeichen; ++i) {
-        if (basis::istGross(text.substr(anfaenge[i], anfaenge[i + 1] - anfaenge[i]))) ++grosse;
-        else if (i == 0) return false;
+        if (basis::istGross(text.substr(anfaenge[i], anfaenge[i + 1] - anfaenge[i]))) {
+            ++grosse;
+        } else if (i == 0) {
+            return false;
+        }
     }
     return grosse > 1;
 }
@@ -317,7 +311,8 @@ std::string gesetzKanonisch(std::string_view text) {
 }
 
 std::optional<std::string> gesetzAusLangname(std::string_view wort) {
-    if (zuLang(wort)) return std::nullopt;
+    // Folding keeps the length of ASCII text: a short ASCII word is no written-out name.
+    if (zuLang(wort) || (wort.size() < gesetzeslisten().kuerzesterLangname && istAscii(wort))) return std::nullopt;
     const auto& tabelle = gesetzeslisten().langnamenTabelle;
     for (const std::string& variante : wortvarianten(falten(wort))) {
         if (auto gesetz = nachschlagen(tabelle, variante)) return gesetz;

@@ -47,10 +47,10 @@ NormReference::NormReference(std::string gesetz, std::string paragraph, std::opt
       range(range),
       stelle(stelle.value_or(range)) {}
 
-std::vector<std::string> NormReference::unterangaben() const {
-    std::vector<std::string> teile;
+template <typename Besucher>
+void NormReference::unterangabenDurchlaufen(Besucher besuchen) const {
     auto angabe = [&](std::string_view kuerzel, const std::optional<std::string>& wert) {
-        if (wert) teile.push_back(std::string(kuerzel) + *wert);
+        if (wert) besuchen(kuerzel, *wert);
     };
     angabe("Abs. ", absatz);
     angabe("S. ", satz);
@@ -59,6 +59,13 @@ std::vector<std::string> NormReference::unterangaben() const {
     angabe("Var. ", variante);
     angabe("Alt. ", alternative);
     angabe("lit. ", buchstabe);
+}
+
+std::vector<std::string> NormReference::unterangaben() const {
+    std::vector<std::string> teile;
+    unterangabenDurchlaufen([&](std::string_view kuerzel, const std::string& wert) {
+        teile.push_back(std::string(kuerzel).append(wert));
+    });
     return teile;
 }
 
@@ -80,9 +87,18 @@ std::string NormReference::description() const {
 std::string NormReference::kurzbezeichnung() const { return anzeigeParagraph() + " " + gesetz; }
 
 std::string NormReference::schluessel() const {
-    auto teile = unterangaben();
-    if (unterabsatz) teile.push_back("UAbs. " + *unterabsatz);
-    return (isArtikel ? "A" : "P") + paragraph + "|" + verbunden(teile, "|");
+    // Written directly rather than from `unterangaben`: the parser builds one key per record.
+    std::string text(1, isArtikel ? 'A' : 'P');
+    text.append(paragraph).append("|");
+    bool erste = true;
+    auto anhaengen = [&](std::string_view kuerzel, const std::string& wert) {
+        if (!erste) text += '|';
+        erste = false;
+        text.append(kuerzel).append(wert);
+    };
+    unterangabenDurchlaufen(anhaengen);
+    if (unterabsatz) anhaengen("UAbs. ", *unterabsatz);
+    return text;
 }
 
 std::string NormReference::schluesselMitGesetz() const { return basis::gross(gesetz) + "|" + schluessel(); }

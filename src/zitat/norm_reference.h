@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
     NormReference abgewandelt(std::optional<std::string> gesetz, std::optional<std::string> paragraph = std::nullopt,
                               std::optional<bool> gesetzVermutet = std::nullopt,
                               std::optional<GeteilterText> originalText = std::nullopt) const;
+
+private:
+    // Calls `besuchen(kuerzel, wert)` for each present sub-unit of `unterangaben`, in its order.
+    template <typename Besucher>
+    void unterangabenDurchlaufen(Besucher besuchen) const;
 };
 
 }  // namespace zitat
