@@ -7,6 +7,7 @@
 #include "library/quellen_gruppe.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -46,22 +47,39 @@ Liste ersteN(Liste liste, std::size_t n) {
 
 std::vector<Gesetzesregister::Gesetz> Gesetzesregister::gesetzeLesen(SQLite::Database& db) {
     return lesen::oderLeer(std::vector<Gesetz>{}, [&] {
-        SQLite::Statement abfrage(db,
-                                  "SELECT n.gesetz, n.quelle, max(n.gesetz_lang) AS lang, count(*) AS anzahl\n"
-                                  "  FROM normen n\n"
-                                  " GROUP BY n.gesetz, n.quelle\n"
-                                  " ORDER BY n.gesetz");
-        const std::set<std::string> mitGliederung = gesetzeMitGliederung(db);
-        std::vector<Gesetz> gesetze;
+        // One pass over the rows, grouped here rather than by SQLite: per law and source the
+        // greatest long name (byte order, as SQLite's max()) and the number of rows. SQLite's own
+        // GROUP BY sorts all rows, and its plan walks the (gesetz, paragraph) index with a table
+        // lookup per row; this read costs one scan, which it needs anyway for `quelle`.
+        SQLite::Statement abfrage(db, "SELECT gesetz, quelle, gesetz_lang FROM normen");
+        std::map<std::pair<std::string, std::string>, Gesetz> gruppen;
+        Gesetz* letzte = nullptr;
         while (abfrage.executeStep()) {
             const SQLite::Column gesetz = abfrage.getColumn(0);
             const SQLite::Column quelle = abfrage.getColumn(1);
             if (!gesetz.isText() || !quelle.isText()) continue;
-            Gesetz g;
-            g.gesetz = gesetz.getString();
-            g.quelle = quelle.getString();
-            g.gesetzLang = lesen::textOderLeer(abfrage.getColumn(2));
-            g.anzahlNormen = basis::zahlOderNichts(abfrage.getColumn(3)).value_or(0);
+            const std::string_view g(gesetz.getText(), static_cast<std::size_t>(gesetz.getBytes()));
+            const std::string_view q(quelle.getText(), static_cast<std::size_t>(quelle.getBytes()));
+            // The rows of one law usually lie together, so most rows skip the map.
+            if (!letzte || letzte->gesetz != g || letzte->quelle != q) {
+                auto [eintrag, neu] = gruppen.try_emplace({std::string(g), std::string(q)});
+                if (neu) {
+                    eintrag->second.gesetz = g;
+                    eintrag->second.quelle = q;
+                }
+                letzte = &eintrag->second;
+            }
+            ++letzte->anzahlNormen;
+            const SQLite::Column lang = abfrage.getColumn(2);
+            if (lang.isText()) {
+                const std::string_view l(lang.getText(), static_cast<std::size_t>(lang.getBytes()));
+                if (l > letzte->gesetzLang) letzte->gesetzLang = l;
+            }
+        }
+        const std::set<std::string> mitGliederung = gesetzeMitGliederung(db);
+        std::vector<Gesetz> gesetze;
+        gesetze.reserve(gruppen.size());
+        for (auto& [schluessel, g] : gruppen) {
             g.hatInhaltsverzeichnis = mitGliederung.contains(g.id());
             gesetze.push_back(std::move(g));
         }

@@ -8,15 +8,22 @@
 #include "library/lesehilfen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 namespace library::Gesetzesverzeichnis {
 
 namespace {
 
 // Search texts come from the user: their "%" and "_" must match literally, hence the escape.
-std::string suchmuster(std::string_view text) { return "%" + basis::likeMaskieren(falten(text)) + "%"; }
+std::string suchmuster(std::string_view text) {
+    std::string muster(1, '%');
+    muster += basis::likeMaskieren(falten(text));
+    muster += '%';
+    return muster;
+}
 
 const std::string& gesetzeSuchenSql() {
     static const std::string sql =
@@ -37,13 +44,12 @@ const std::string& gesetzeSuchenSql() {
     return sql;
 }
 
+// The outline designation of each hit is read afterwards for the returned hits only: as a
+// subquery of this statement it would scan the law's outline once for every matching norm,
+// before the limit applies.
 const std::string& normenSuchenSql() {
     static const std::string sql =
         "SELECT n.paragraph, n.titel, n.inhalt,\n"
-        "       COALESCE((SELECT g.bezeichnung FROM gliederung g\n"
-        "                  WHERE g.gesetz = n.gesetz AND g.quelle = n.quelle\n"
-        "                    AND g.art = 'norm' AND g.paragraph = n.paragraph\n"
-        "                  LIMIT 1), '') AS bez,\n"
         "       CASE WHEN " +
         faltenSQL("n.titel") +
         " LIKE ? ESCAPE '\\' THEN 0 ELSE 1 END AS rang\n"
@@ -55,6 +61,27 @@ const std::string& normenSuchenSql() {
         " ORDER BY rang, n.id\n"
         " LIMIT ?";
     return sql;
+}
+
+// For the given paragraphs the designation of their first "norm" entry in the law's outline
+// (in outline order); paragraphs without one stay empty.
+void bezeichnungenEintragen(SQLite::Database& db, const std::string& gesetz, std::string_view quelle,
+                            std::vector<Treffer>& treffer) {
+    std::map<std::string, std::optional<std::string>> bezeichnungen;
+    for (const Treffer& t : treffer) bezeichnungen.try_emplace(t.paragraph);
+    std::size_t offen = bezeichnungen.size();
+    SQLite::Statement abfrage(db,
+                              "SELECT paragraph, bezeichnung FROM gliederung"
+                              " WHERE gesetz = ? AND quelle = ? AND art = 'norm' ORDER BY reihenfolge");
+    abfrage.bind(1, gesetz);
+    abfrage.bind(2, std::string(quelle));
+    while (offen > 0 && abfrage.executeStep()) {
+        auto eintrag = bezeichnungen.find(lesen::textOderLeer(abfrage.getColumn(0)));
+        if (eintrag == bezeichnungen.end() || eintrag->second) continue;
+        eintrag->second = lesen::textOderLeer(abfrage.getColumn(1));
+        --offen;
+    }
+    for (Treffer& t : treffer) t.bezeichnung = bezeichnungen[t.paragraph].value_or("");
 }
 
 std::int64_t alsSqlLimit(std::size_t limit) {
@@ -71,14 +98,23 @@ struct GefalteterText {
     std::vector<bool> zeichenAnfang;  // true where a folded character begins, plus the end
 };
 
+bool istAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 GefalteterText gefaltetJeZeichen(const std::vector<std::string>& zeichen) {
     GefalteterText ergebnis;
     for (std::size_t i = 0; i < zeichen.size(); ++i) {
-        for (const std::string& teil : basis::zeichenListe(falten(zeichen[i]))) {
-            ergebnis.text += teil;
-            ergebnis.zeichenAnfang.push_back(true);
-            ergebnis.zeichenAnfang.insert(ergebnis.zeichenAnfang.end(), teil.size() - 1, false);
-            ergebnis.quelleJeByte.insert(ergebnis.quelleJeByte.end(), teil.size(), i);
+        const std::string& z = zeichen[i];
+        // Most characters of a wording are ASCII, whose folded form is their lower case.
+        const std::string teil =
+            z.size() == 1 && istAscii(z) ? std::string(1, static_cast<char>(std::tolower(z[0]))) : falten(z);
+        // A folded umlaut or ß is two ASCII characters; any other folded character stays one.
+        const bool jedesByteEinZeichen = istAscii(teil);
+        for (std::size_t b = 0; b < teil.size(); ++b) {
+            ergebnis.text += teil[b];
+            ergebnis.zeichenAnfang.push_back(b == 0 || jedesByteEinZeichen);
+            ergebnis.quelleJeByte.push_back(i);
         }
     }
     ergebnis.zeichenAnfang.push_back(true);
@@ -114,8 +150,9 @@ std::vector<Treffer> normenSuchen(SQLite::Database& db, std::string_view gesetz,
     return lesen::oderLeer(std::vector<Treffer>{}, [&] {
         SQLite::Statement abfrage(db, normenSuchenSql());
         const std::string muster = suchmuster(text);
+        const std::string name = gespeicherterName(db, gesetz, quelle);
         abfrage.bind(1, muster);
-        abfrage.bind(2, gespeicherterName(db, gesetz, quelle));
+        abfrage.bind(2, name);
         abfrage.bind(3, std::string(quelle));
         abfrage.bind(4, muster);
         abfrage.bind(5, muster);
@@ -125,10 +162,10 @@ std::vector<Treffer> normenSuchen(SQLite::Database& db, std::string_view gesetz,
             Treffer t;
             t.paragraph = lesen::textOderLeer(abfrage.getColumn(0));
             t.titel = lesen::textOderLeer(abfrage.getColumn(1));
-            t.bezeichnung = lesen::textOderLeer(abfrage.getColumn(3));
             t.auszug = auszug(lesen::textOderLeer(abfrage.getColumn(2)), text, auszugRadius).value_or("");
             treffer.push_back(std::move(t));
         }
+        if (!treffer.empty()) bezeichnungenEintragen(db, name, quelle, treffer);
         return treffer;
     });
 }

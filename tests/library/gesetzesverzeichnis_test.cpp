@@ -185,4 +185,32 @@ TEST(Gesetzesverzeichnis, UnlesbareZeilenGebenDasLeereErgebnis) {
     EXPECT_EQ(verzeichnis::weggefalleneNormen(db, "G", ""), (std::set<std::string>{"1"}));
 }
 
+TEST(Gesetzesverzeichnis, AbfragenEinesGesetzesNutzenIndizes) {
+    Testbibliothek bibliothek;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        bibliothek.norm("G" + n, "1", "Kündigung " + n, i % 2 ? "" : "lby", "Titel")
+            .stand("G" + n, "", "stand", n)
+            .fussnote("G" + n, "", "1", n)
+            .alias("alias " + n, "G" + n)
+            .gliederung("G" + n, "", 0, "norm", "§ 1", "1");
+    }
+    auto& db = bibliothek.db();
+
+    VollscanZaehler zaehler(db);
+    verzeichnis::stand(db, "g7", "");
+    verzeichnis::norm(db, "G7", "", "1");
+    verzeichnis::normenVerzeichnis(db, "G7", "");
+    verzeichnis::gliederung(db, "G7", "");
+    verzeichnis::weggefalleneNormen(db, "G7", "");
+    verzeichnis::grosseNormen(db, "G7", "");
+    verzeichnis::fussnotenJeParagraph(db, "G7", "");
+    verzeichnis::fussnoten(db, "G7", "", "1");
+    verzeichnis::aliasZiele(db, "Alias 7");
+    verzeichnis::aliasAufloesen(db, "Alias 7", "");
+    EXPECT_EQ(verzeichnis::normenSuchen(db, "G7", "", "kündigung", 60).size(), 1u);
+    EXPECT_GT(zaehler.anweisungen, 15);
+    EXPECT_THAT(zaehler.scans, testing::IsEmpty());
+}
+
 }  // namespace

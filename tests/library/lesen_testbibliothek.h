@@ -8,9 +8,11 @@
 #include "zitat/norm_reference.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Testbibliothek {
 public:
@@ -76,3 +78,26 @@ inline zitat::NormReference zitiert(const std::string& gesetz, const std::string
     ref.isArtikel = artikel;
     return ref;
 }
+
+// Records the statements that stepped through a table in a full scan while it lives: SQLite counts
+// those steps per statement. Reads that should go through an index must leave `scans` empty.
+class VollscanZaehler {
+public:
+    explicit VollscanZaehler(SQLite::Database& db) : db_(db) {
+        sqlite3_trace_v2(db_.getHandle(), SQLITE_TRACE_PROFILE, &VollscanZaehler::profil, this);
+    }
+    ~VollscanZaehler() { sqlite3_trace_v2(db_.getHandle(), 0, nullptr, nullptr); }
+
+    std::vector<std::string> scans;
+    int anweisungen = 0;
+
+private:
+    static int profil(unsigned, void* kontext, void* anweisung, void*) {
+        auto* selbst = static_cast<VollscanZaehler*>(kontext);
+        auto* stmt = static_cast<sqlite3_stmt*>(anweisung);
+        ++selbst->anweisungen;
+        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 0) selbst->scans.push_back(sqlite3_sql(stmt));
+        return 0;
+    }
+    SQLite::Database& db_;
+};

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -303,29 +302,6 @@ TEST(NormNachschlagen, DatenbankfehlerGebenDasLeereErgebnis) {
     EXPECT_FALSE(importer.schluesselVorhanden("BGB"));
     EXPECT_THROW(importer.gesetzeDerQuelle(""), SQLite::Exception);
 }
-
-// Every statement a lookup runs must reach its rows through an index: SQLite counts the steps of
-// full table scans per statement.
-class VollscanZaehler {
-public:
-    explicit VollscanZaehler(SQLite::Database& db) : db_(db) {
-        sqlite3_trace_v2(db_.getHandle(), SQLITE_TRACE_PROFILE, &VollscanZaehler::profil, this);
-    }
-    ~VollscanZaehler() { sqlite3_trace_v2(db_.getHandle(), 0, nullptr, nullptr); }
-
-    std::vector<std::string> scans;
-    int anweisungen = 0;
-
-private:
-    static int profil(unsigned, void* kontext, void* anweisung, void*) {
-        auto* selbst = static_cast<VollscanZaehler*>(kontext);
-        auto* stmt = static_cast<sqlite3_stmt*>(anweisung);
-        ++selbst->anweisungen;
-        if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) > 0) selbst->scans.push_back(sqlite3_sql(stmt));
-        return 0;
-    }
-    SQLite::Database& db_;
-};
 
 TEST(NormNachschlagen, JedeAbfrageNutztEinenIndex) {
     Testbibliothek bibliothek;
