@@ -6,8 +6,10 @@
 #include "basis/lzfse_kopf.h"
 #include "basis/lzfse_lzvn.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace basis::lzfse {
 namespace {
@@ -17,69 +19,108 @@ constexpr std::uint32_t magie(char art) {
            std::uint32_t{static_cast<unsigned char>(art)} << 24;
 }
 
-constexpr std::uint32_t endmarke = magie('$');
-constexpr std::uint32_t gespeichert = magie('-');
-constexpr std::uint32_t lzvn = magie('n');
-constexpr std::uint32_t entropieV1 = magie('1');
-constexpr std::uint32_t entropieV2 = magie('2');
+enum class Art : std::uint32_t {
+    ende = magie('$'),
+    gespeichert = magie('-'),
+    lzvn = magie('n'),
+    entropieV1 = magie('1'),
+    entropieV2 = magie('2'),
+};
+
+// One block as its header describes it; its payload is present in the input.
+struct Block {
+    Art art = Art::ende;
+    std::uint32_t rohBytes = 0;
+    std::size_t kopfBytes = 4;
+    std::size_t nutzBytes = 0;
+    detail::Blockkopf entropieKopf;  // of entropy-coded blocks
+
+    std::size_t laenge() const { return kopfBytes + nutzBytes; }
+};
 
 void brauchen(std::string_view rest, std::size_t n) {
     if (rest.size() < n) throw Fehler("LZFSE: Strom abgeschnitten");
 }
 
-// Each returns the bytes of input the block took.
-std::size_t gespeichertenBlockLesen(std::string_view rest, detail::Ausgabe& ausgabe) {
-    brauchen(rest, 8);
-    const std::uint32_t n = detail::le32(rest.data() + 4);
-    brauchen(rest, 8 + std::size_t{n});
-    std::uint8_t* ziel = ausgabe.blockBeginnen(n);
-    std::memcpy(ziel, rest.data() + 8, n);
-    ausgabe.blockBeenden();
-    return 8 + std::size_t{n};
+// The block at the start of `rest`: its header read and checked, its payload present.
+Block blockLesen(std::string_view rest) {
+    brauchen(rest, 4);
+    Block b;
+    b.art = static_cast<Art>(detail::le32(rest.data()));
+    switch (b.art) {
+        case Art::ende:
+            return b;
+        case Art::gespeichert:
+            brauchen(rest, 8);
+            b.kopfBytes = 8;
+            b.rohBytes = detail::le32(rest.data() + 4);
+            b.nutzBytes = b.rohBytes;
+            break;
+        case Art::lzvn:
+            brauchen(rest, 12);
+            b.kopfBytes = 12;
+            b.rohBytes = detail::le32(rest.data() + 4);
+            b.nutzBytes = detail::le32(rest.data() + 8);
+            if (b.rohBytes > detail::lzvnHoechstens(b.nutzBytes)) throw Fehler("LZFSE: unmögliche Blockgröße");
+            break;
+        case Art::entropieV1:
+        case Art::entropieV2: {
+            const auto g = b.art == Art::entropieV1 ? detail::kopfV1Lesen(rest) : detail::kopfV2Lesen(rest);
+            b.entropieKopf = g.kopf;
+            b.kopfBytes = g.groesse;
+            b.rohBytes = g.kopf.rohBytes;
+            b.nutzBytes = std::size_t{g.kopf.literalBytes} + g.kopf.lmdBytes;
+            if (b.rohBytes > detail::entropieHoechstens(g.kopf)) throw Fehler("LZFSE: unmögliche Blockgröße");
+            break;
+        }
+        default:
+            throw Fehler("LZFSE: unbekannter Blocktyp");
+    }
+    brauchen(rest, b.laenge());
+    return b;
 }
 
-std::size_t lzvnBlockLesen(std::string_view rest, detail::Ausgabe& ausgabe) {
-    brauchen(rest, 12);
-    const std::uint32_t roh = detail::le32(rest.data() + 4);
-    const std::uint32_t nutz = detail::le32(rest.data() + 8);
-    brauchen(rest, 12 + std::size_t{nutz});
-    detail::lzvnBlockDekodieren(rest.substr(12, nutz), roh, ausgabe);
-    return 12 + std::size_t{nutz};
-}
-
-std::size_t entropieBlockLesen(const detail::GelesenerKopf& g, std::string_view rest, detail::Ausgabe& ausgabe) {
-    const std::size_t nutz = std::size_t{g.kopf.literalBytes} + g.kopf.lmdBytes;
-    brauchen(rest, g.groesse + nutz);
-    detail::entropieBlockDekodieren(g.kopf, rest.substr(g.groesse, nutz), ausgabe);
-    return g.groesse + nutz;
+// What the blocks up to the end mark announce, at most `grenze`; counting stops at the first
+// block that cannot be read. Reserving it at once spares the output the copies of growing.
+std::size_t angekuendigt(std::string_view strom, std::size_t grenze) {
+    std::size_t summe = 0;
+    try {
+        for (std::size_t pos = 0; summe < grenze;) {
+            const Block b = blockLesen(strom.substr(pos));
+            if (b.art == Art::ende) break;
+            summe += b.rohBytes;
+            pos += b.laenge();
+        }
+    } catch (const Fehler&) {
+        // The decoding proper reports it.
+    }
+    return std::min(summe, grenze);
 }
 
 }  // namespace
 
 std::string dekodieren(std::string_view strom, std::size_t hoechstens) {
     detail::Ausgabe ausgabe(hoechstens);
-    std::size_t pos = 0;
-    for (;;) {
+    ausgabe.reservieren(angekuendigt(strom, hoechstens));
+    for (std::size_t pos = 0;;) {
         const std::string_view rest = strom.substr(pos);
-        if (rest.size() < 4) throw Fehler("LZFSE: Strom ohne Endmarke");
-        switch (detail::le32(rest.data())) {
-            case endmarke:
+        const Block b = blockLesen(rest);
+        const std::string_view nutzdaten = rest.substr(b.kopfBytes, b.nutzBytes);
+        switch (b.art) {
+            case Art::ende:
                 return std::move(ausgabe).ergebnis();
-            case gespeichert:
-                pos += gespeichertenBlockLesen(rest, ausgabe);
+            case Art::gespeichert:
+                std::memcpy(ausgabe.blockBeginnen(b.rohBytes), nutzdaten.data(), b.rohBytes);
+                ausgabe.blockBeenden();
                 break;
-            case lzvn:
-                pos += lzvnBlockLesen(rest, ausgabe);
-                break;
-            case entropieV1:
-                pos += entropieBlockLesen(detail::kopfV1Lesen(rest), rest, ausgabe);
-                break;
-            case entropieV2:
-                pos += entropieBlockLesen(detail::kopfV2Lesen(rest), rest, ausgabe);
+            case Art::lzvn:
+                detail::lzvnBlockDekodieren(nutzdaten, b.rohBytes, ausgabe);
                 break;
             default:
-                throw Fehler("LZFSE: unbekannter Blocktyp");
+                detail::entropieBlockDekodieren(b.entropieKopf, nutzdaten, ausgabe);
+                break;
         }
+        pos += b.laenge();
     }
 }
 

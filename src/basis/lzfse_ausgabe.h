@@ -19,6 +19,9 @@ public:
 
     explicit Ausgabe(std::size_t grenze) : grenze_(std::min(grenze, std::string().max_size() - rand)) {}
 
+    // Takes the memory for `n` bytes at once (at most the limit).
+    void reservieren(std::size_t n) { puffer_.reserve(std::min(n, grenze_) + rand); }
+
     // Room for the next block of `n` bytes, beginning at `laenge()`; throws when the whole
     // output would pass the limit.
     std::uint8_t* blockBeginnen(std::size_t n) {

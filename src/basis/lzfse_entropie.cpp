@@ -219,12 +219,14 @@ std::vector<std::uint8_t> literaleDekodieren(const Blockkopf& kopf, const std::u
 
 }  // namespace
 
+std::uint64_t entropieHoechstens(const Blockkopf& kopf) {
+    return std::uint64_t{kopf.literale} + std::uint64_t{kopf.treffer} * hoechstesM;
+}
+
 void entropieBlockDekodieren(const Blockkopf& kopf, std::string_view nutzdaten, Ausgabe& ausgabe) {
     if (nutzdaten.size() < std::size_t{kopf.literalBytes} + kopf.lmdBytes) throw Fehler("LZFSE: Block abgeschnitten");
-    // Every triple adds at most one longest match to the literals: a larger claim is refused
-    // before any memory is taken for it.
-    if (kopf.rohBytes > std::uint64_t{kopf.literale} + std::uint64_t{kopf.treffer} * hoechstesM)
-        throw Fehler("LZFSE: unmögliche Blockgröße");
+    // A larger claim is refused before any memory is taken for it.
+    if (kopf.rohBytes > entropieHoechstens(kopf)) throw Fehler("LZFSE: unmögliche Blockgröße");
     const auto* strom = reinterpret_cast<const std::uint8_t*>(nutzdaten.data());
     const std::vector<std::uint8_t> literale = literaleDekodieren(kopf, strom);
 

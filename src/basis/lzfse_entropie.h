@@ -6,9 +6,14 @@
 #include "basis/lzfse_ausgabe.h"
 #include "basis/lzfse_kopf.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace basis::lzfse::detail {
+
+// The most a block with that header can decode to: every triple adds at most one longest
+// match to the literals.
+std::uint64_t entropieHoechstens(const Blockkopf& kopf);
 
 // `nutzdaten` holds the literal stream followed by the L/M/D stream, sized as the header says.
 // Appends exactly `kopf.rohBytes` bytes to the output or throws Fehler.

@@ -88,8 +88,7 @@ Befehl zerlegen(const std::uint8_t* p, std::size_t rest) {
 }  // namespace
 
 void lzvnBlockDekodieren(std::string_view nutzdaten, std::uint32_t rohBytes, Ausgabe& ausgabe) {
-    // The longest output per payload byte comes from "11110000 n": 271 bytes for two.
-    if (rohBytes > std::uint64_t{136} * nutzdaten.size()) throw Fehler("LZFSE: unmögliche Blockgröße");
+    if (rohBytes > lzvnHoechstens(nutzdaten.size())) throw Fehler("LZFSE: unmögliche Blockgröße");
     const auto* q = reinterpret_cast<const std::uint8_t*>(nutzdaten.data());
     const std::uint8_t* const qEnde = q + nutzdaten.size();
     std::uint8_t* ziel = ausgabe.blockBeginnen(rohBytes);

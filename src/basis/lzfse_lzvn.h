@@ -4,10 +4,14 @@
 
 #include "basis/lzfse_ausgabe.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace basis::lzfse::detail {
+
+// The most `nutzBytes` of LZVN can decode to: "11110000 n" gives 271 bytes for two.
+inline std::uint64_t lzvnHoechstens(std::size_t nutzBytes) { return std::uint64_t{136} * nutzBytes; }
 
 // Decodes one LZVN payload, which must end with its end-of-stream opcode exactly at its last
 // byte, into exactly `rohBytes` output bytes; throws Fehler otherwise.
