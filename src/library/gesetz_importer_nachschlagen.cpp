@@ -13,8 +13,12 @@
 #include "library/quellen_gruppe.h"
 #include "library/rechtskreis.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace library {
 

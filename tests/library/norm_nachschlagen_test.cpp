@@ -170,6 +170,9 @@ TEST(NormNachschlagen, AusserhalbKommendeZeichenSindKeinePlatzhalter) {
         EXPECT_EQ(importer.normNachschlagen(zitiert(name, "5")), std::nullopt) << name;
         EXPECT_EQ(importer.gesetzBerichtigen(zitiert(name, "5")).gesetz, name);
     }
+    for (const char* paragraph : {"5*", "5%", "_"}) {
+        EXPECT_EQ(importer.normNachschlagen(zitiert("BauO", paragraph)), std::nullopt) << paragraph;
+    }
 }
 
 TEST(NormNachschlagen, GespeichertesKuerzelWirdNichtUeberDenAliasBerichtigt) {
