@@ -5,6 +5,20 @@
 using namespace normtext;
 using namespace normtext::Fussnoten;
 
+namespace normtext::Fussnoten {
+
+// Found by argument-dependent lookup, so that a failed comparison shows the pieces.
+void PrintTo(const Verortung& v, std::ostream* os) {
+    for (const auto& s : v.stuecke) {
+        *os << "\n  [" << s.text << "]";
+        for (const auto& h : s.hinweise) *os << " +(" << h << ")";
+    }
+    *os << "\n  amEnde:";
+    for (const auto& h : v.amEnde) *os << " (" << h << ")";
+}
+
+}  // namespace normtext::Fussnoten
+
 namespace {
 
 using Stuecke = std::vector<Verortung::Stueck>;
@@ -27,15 +41,6 @@ std::string zusammen(const Verortung& v) {
     std::string out;
     for (const auto& s : v.stuecke) out += s.text;
     return out;
-}
-
-void PrintTo(const Verortung& v, std::ostream* os) {
-    for (const auto& s : v.stuecke) {
-        *os << "\n  [" << s.text << "]";
-        for (const auto& h : s.hinweise) *os << " +(" << h << ")";
-    }
-    *os << "\n  amEnde:";
-    for (const auto& h : v.amEnde) *os << " (" << h << ")";
 }
 
 class Verorten : public testing::TestWithParam<Fall> {};
