@@ -1,15 +1,14 @@
 #include "basis/text.h"
 
-#include <unicode/brkiter.h>
+#include "basis/zeichengrenzen.h"
+
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/utext.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 
 namespace basis {
 namespace {
@@ -24,33 +23,12 @@ std::string alsUtf8(const icu::UnicodeString& u) {
     return out;
 }
 
-// Decodes one code point; invalid sequences yield U+FFFD and advance one byte.
+// Decodes one code point; an ill-formed sequence yields U+FFFD, the same way the
+// character boundaries read it.
 char32_t naechsterCodepunkt(std::string_view s, std::size_t& i) {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    auto folge = [&](std::size_t k) -> int {
-        if (i + k >= s.size()) return -1;
-        auto b = static_cast<unsigned char>(s[i + k]);
-        return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-    };
-    if (b0 < 0x80) { ++i; return b0; }
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        int c1 = folge(1);
-        if (c1 >= 0) { i += 2; return ((b0 & 0x1F) << 6) | c1; }
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        int c1 = folge(1), c2 = c1 >= 0 ? folge(2) : -1;
-        if (c1 >= 0 && c2 >= 0) {
-            char32_t c = ((b0 & 0x0F) << 12) | (c1 << 6) | c2;
-            if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) { i += 3; return c; }
-        }
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        int c1 = folge(1), c2 = c1 >= 0 ? folge(2) : -1, c3 = c2 >= 0 ? folge(3) : -1;
-        if (c1 >= 0 && c2 >= 0 && c3 >= 0) {
-            char32_t c = ((b0 & 0x07) << 18) | (c1 << 12) | (c2 << 6) | c3;
-            if (c >= 0x10000 && c <= 0x10FFFF) { i += 4; return c; }
-        }
-    }
-    ++i;
-    return 0xFFFD;
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, s.size(), c);
+    return c < 0 ? 0xFFFD : static_cast<char32_t>(c);
 }
 
 }  // namespace
@@ -171,30 +149,7 @@ Positionen::Positionen(std::string_view utf8) : text_(utf8) {
     codepunktByte_.push_back(utf8.size());
     utf16Start_.push_back(einheiten);
 
-    // Clusters: pure ASCII without CR needs no break iterator.
-    bool einfach = std::all_of(utf8.begin(), utf8.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != '\r';
-    });
-    if (einfach) {
-        zeichenStart_.resize(utf8.size() + 1);
-        for (std::size_t i = 0; i <= utf8.size(); ++i) zeichenStart_[i] = i;
-        return;
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    UText* ut = utext_openUTF8(nullptr, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
-    if (U_FAILURE(status) || !it) {
-        if (ut) utext_close(ut);
-        zeichenStart_ = codepunktByte_;
-        return;
-    }
-    it->setText(ut, status);
-    zeichenStart_.push_back(0);
-    for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) {
-        zeichenStart_.push_back(static_cast<std::size_t>(p));
-    }
-    if (zeichenStart_.back() != utf8.size()) zeichenStart_.push_back(utf8.size());
-    utext_close(ut);
+    zeichenStart_ = zeichenAnfaenge(utf8);
 }
 
 std::size_t Positionen::byteVonZeichen(std::size_t zeichen) const {
@@ -230,7 +185,7 @@ std::string_view Positionen::teil(std::size_t von, std::size_t bis) const {
 }
 
 std::size_t zeichenAnzahl(std::string_view utf8) {
-    return Positionen(utf8).zeichenAnzahl();
+    return zeichenZaehlen(utf8);
 }
 
 std::vector<std::string> zeichenListe(std::string_view utf8) {
