@@ -15,6 +15,8 @@
 namespace normtext::AbsatzHervorhebung {
 namespace {
 
+using Zeichen = std::vector<std::string>;
+
 // One row of labels under which running text names a cited unit.
 struct Beschriftung {
     std::int64_t wert = 0;            // for numbers, variants and alternatives
@@ -44,68 +46,19 @@ std::vector<Beschriftung> beschriftungen(const Zitatteile& teile) {
 }
 
 // From the label's first occurrence (case ignored) to the next ",", ";", "." or line feed.
-std::optional<Zeichenbereich> labelBereich(std::string_view text, const std::vector<std::string>& labels) {
+std::optional<Zeichenbereich> labelBereich(const Ausschnitt& umfang, const std::vector<std::string>& labels) {
     for (const auto& label : labels) {
         basis::Regex muster(basis::Regex::maskieren(label), basis::Regex::ohneGrossKlein);
-        auto treffer = muster.suchen(text);
+        auto treffer = muster.suchen(umfang.text);
         if (!treffer) continue;
-        std::size_t ende = text.find_first_of(",;.\n", treffer->bereich().bis);
-        if (ende == std::string_view::npos) ende = text.size();
-        basis::Positionen pos(text);
-        return Zeichenbereich{pos.zeichenVonByte(treffer->bereich().von), pos.zeichenVonByte(ende)};
+        std::size_t ende = umfang.text.find_first_of(",;.\n", treffer->bereich().bis);
+        if (ende == std::string::npos) ende = umfang.text.size();
+        return Zeichenbereich{umfang.zeichenVonByte(treffer->bereich().von), umfang.zeichenVonByte(ende)};
     }
     return std::nullopt;
 }
 
-std::optional<Zeichenbereich> verschoben(std::optional<Zeichenbereich> b, std::size_t um) {
-    if (b) {
-        b->von += um;
-        b->bis += um;
-    }
-    return b;
-}
-
-// The search inside one text. With `satzPflicht`, a cited sentence that is not there ends it.
-std::optional<Zeichenbereich> suchen(std::string_view text, const Zitatteile& teile, bool satzPflicht) {
-    auto zeichen = basis::zeichenListe(text);
-    Zeichenbereich umfang{0, zeichen.size()};
-    if (teile.satz) {
-        auto satz = satzBereich(text, *teile.satz);
-        if (satz) umfang = *satz;
-        else if (satzPflicht) return std::nullopt;
-    }
-    // What stands when the finer parts are not found: the cited sentence, or the paragraph
-    // when that sentence is not there either.
-    auto rueckfall = teile.satz ? std::optional<Zeichenbereich>(umfang) : std::nullopt;
-
-    if (teile.nummer || teile.buchstabe) {
-        auto fund = Listensuche::suchen(zeichen, umfang, teile.nummer, teile.buchstabe);
-        if (fund.ausgang == Listensuche::Ausgang::gefunden) return fund.bereich;
-        if (fund.ausgang == Listensuche::Ausgang::fehlt) return rueckfall;
-    }
-
-    std::string umfangText = zusammenfuegen(zeichen, umfang);
-    for (const auto& zeile : beschriftungen(teile)) {
-        if (zeile.zaehltBegriffe) {
-            auto begriffe = Begriffsliste::begriffe(umfangText);
-            if (zeile.wert >= 1 && static_cast<std::uint64_t>(zeile.wert) <= begriffe.size()) {
-                return verschoben(begriffe[static_cast<std::size_t>(zeile.wert - 1)], umfang.von);
-            }
-        }
-        if (auto b = labelBereich(umfangText, zeile.labels)) return verschoben(b, umfang.von);
-    }
-    return rueckfall;
-}
-
-}  // namespace
-
-Zitatteile Zitatteile::aus(const zitat::NormReference& zitat) {
-    return {zitat.satzZahl(), zitat.nummerZahl(), zitat.varianteZahl(), zitat.alternativeZahl(), zitat.buchstabe,
-            zitat.unterabsatzZahl()};
-}
-
-std::vector<Satzmarke> satzmarken(std::string_view text) {
-    auto zeichen = basis::zeichenListe(text);
+std::vector<Satzmarke> satzmarkenIn(const Zeichen& zeichen) {
     struct Ziffernlauf {
         std::int64_t wert;
         std::size_t von;
@@ -135,29 +88,78 @@ std::vector<Satzmarke> satzmarken(std::string_view text) {
     return marken;
 }
 
-std::optional<Zeichenbereich> satzBereich(std::string_view text, std::int64_t satz) {
-    auto marken = satzmarken(text);
+std::optional<Zeichenbereich> satzBereichIn(const Zeichen& zeichen, std::int64_t satz) {
+    auto marken = satzmarkenIn(zeichen);
     if (!marken.empty()) {
         for (const auto& m : marken) {
             if (m.nummer == satz) return m.satz;
         }
         return std::nullopt;
     }
-    auto saetze = Satzzaehlung::saetze(text);
+    auto saetze = Satzzaehlung::saetze(zeichen);
     if (satz < 1 || static_cast<std::uint64_t>(satz) > saetze.size()) return std::nullopt;
     return saetze[static_cast<std::size_t>(satz - 1)];
 }
 
-std::optional<Zeichenbereich> bereich(std::string_view text, const Zitatteile& teile) {
-    if (!teile.unterabsatz) return suchen(text, teile, false);
+// The search inside one text. With `satzPflicht`, a cited sentence that is not there ends it.
+std::optional<Zeichenbereich> suchen(const Zeichen& zeichen, const Zitatteile& teile, bool satzPflicht) {
+    Zeichenbereich umfang{0, zeichen.size()};
+    if (teile.satz) {
+        auto satz = satzBereichIn(zeichen, *teile.satz);
+        if (satz) umfang = *satz;
+        else if (satzPflicht) return std::nullopt;
+    }
+    // What stands when the finer parts are not found: the cited sentence, or the paragraph
+    // when that sentence is not there either.
+    auto rueckfall = teile.satz ? std::optional<Zeichenbereich>(umfang) : std::nullopt;
 
-    auto teilbereiche = Unterabsaetze::bereiche(text);
+    if (teile.nummer || teile.buchstabe) {
+        auto fund = Listensuche::suchen(zeichen, umfang, teile.nummer, teile.buchstabe);
+        if (fund.ausgang == Listensuche::Ausgang::gefunden) return fund.bereich;
+        if (fund.ausgang == Listensuche::Ausgang::fehlt) return rueckfall;
+    }
+
+    auto ausschnitt = ausschneiden(zeichen, umfang);
+    std::optional<std::vector<Zeichenbereich>> begriffe;
+    for (const auto& zeile : beschriftungen(teile)) {
+        if (zeile.zaehltBegriffe) {
+            if (!begriffe) begriffe = Begriffsliste::begriffe(ausschnitt);
+            if (zeile.wert >= 1 && static_cast<std::uint64_t>(zeile.wert) <= begriffe->size()) {
+                return (*begriffe)[static_cast<std::size_t>(zeile.wert - 1)];
+            }
+        }
+        if (auto b = labelBereich(ausschnitt, zeile.labels)) return b;
+    }
+    return rueckfall;
+}
+
+}  // namespace
+
+Zitatteile Zitatteile::aus(const zitat::NormReference& zitat) {
+    return {zitat.satzZahl(), zitat.nummerZahl(), zitat.varianteZahl(), zitat.alternativeZahl(), zitat.buchstabe,
+            zitat.unterabsatzZahl()};
+}
+
+std::vector<Satzmarke> satzmarken(std::string_view text) { return satzmarkenIn(basis::zeichenListe(text)); }
+
+std::optional<Zeichenbereich> satzBereich(std::string_view text, std::int64_t satz) {
+    return satzBereichIn(basis::zeichenListe(text), satz);
+}
+
+std::optional<Zeichenbereich> bereich(std::string_view text, const Zitatteile& teile) {
+    auto zeichen = basis::zeichenListe(text);
+    if (!teile.unterabsatz) return suchen(zeichen, teile, false);
+
+    auto teilbereiche = Unterabsaetze::bereiche(zeichen);
     std::int64_t u = *teile.unterabsatz;
     if (u < 1 || static_cast<std::uint64_t>(u) > teilbereiche.size()) return std::nullopt;
     Zeichenbereich unterabsatz = teilbereiche[static_cast<std::size_t>(u - 1)];
 
-    basis::Positionen pos(text);
-    if (auto b = suchen(pos.teil(unterabsatz.von, unterabsatz.bis), teile, true)) return verschoben(b, unterabsatz.von);
+    const Zeichen teilzeichen(zeichen.begin() + static_cast<std::ptrdiff_t>(unterabsatz.von),
+                              zeichen.begin() + static_cast<std::ptrdiff_t>(unterabsatz.bis));
+    if (auto b = suchen(teilzeichen, teile, true)) {
+        return Zeichenbereich{b->von + unterabsatz.von, b->bis + unterabsatz.von};
+    }
     bool nurUnterabsatz = !teile.satz && !teile.nummer && !teile.variante && !teile.alternative && !teile.buchstabe;
     if (nurUnterabsatz) return unterabsatz;
     return std::nullopt;

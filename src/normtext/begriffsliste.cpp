@@ -79,8 +79,8 @@ std::optional<Stueck> letztesBindewort(std::string_view text, Stueck s) {
 
 }  // namespace
 
-std::vector<Zeichenbereich> begriffe(std::string_view text) {
-    std::string mitBlank = std::string(text) + " ";
+std::vector<Zeichenbereich> begriffe(const Ausschnitt& umfang) {
+    std::string mitBlank = umfang.text + " ";
     std::size_t anfang = 0;
     for (const auto& phrase : definitionsphrasen()) {
         if (auto treffer = phrase.suchen(mitBlank)) {
@@ -107,9 +107,8 @@ std::vector<Zeichenbereich> begriffe(std::string_view text) {
         }
     }
 
-    basis::Positionen pos(text);
     std::vector<Zeichenbereich> ergebnis;
-    for (auto s : stuecke) ergebnis.push_back({pos.zeichenVonByte(s.von), pos.zeichenVonByte(s.bis)});
+    for (auto s : stuecke) ergebnis.push_back({umfang.zeichenVonByte(s.von), umfang.zeichenVonByte(s.bis)});
     return ergebnis;
 }
 

@@ -103,8 +103,9 @@ std::vector<bool> fortsetzungszeilen(const std::vector<std::string>& zeichen, co
     return flaggen;
 }
 
-std::vector<Zeichenbereich> bereiche(std::string_view text) {
-    auto zeichen = basis::zeichenListe(text);
+std::vector<Zeichenbereich> bereiche(std::string_view text) { return bereiche(basis::zeichenListe(text)); }
+
+std::vector<Zeichenbereich> bereiche(const std::vector<std::string>& zeichen) {
     auto zeilen = Absatzgliederung::gliedern(zeichen);
     auto fortsetzung = fortsetzungszeilen(zeichen, zeilen);
 

@@ -20,6 +20,7 @@ std::vector<bool> fortsetzungszeilen(const std::vector<std::string>& zeichen,
 // new one begins with a plain line that starts a sentence after a line that ended one. Never
 // empty: a text without such a break, even an empty one, is one sub-paragraph.
 std::vector<Zeichenbereich> bereiche(std::string_view text);
+std::vector<Zeichenbereich> bereiche(const std::vector<std::string>& zeichen);
 // The name under which the library build tooling calls the same split.
 inline std::vector<Zeichenbereich> anfaenge(std::string_view text) { return bereiche(text); }
 

@@ -13,6 +13,18 @@ namespace normtext {
 // The characters of a half-open range (clamped to the list), joined into one text.
 std::string zusammenfuegen(const std::vector<std::string>& zeichen, Zeichenbereich bereich);
 
+// A stretch of a character list joined into one text, with the way back from byte offsets in
+// that text (such as the results of a regular expression) to positions in the list.
+struct Ausschnitt {
+    std::string text;
+    Zeichenbereich bereich;                // where the stretch lies in the list
+    std::vector<std::size_t> byteAnfaenge;  // byte offset of each character in `text`, plus the end
+
+    // The list position of the character that holds the byte; past the end gives the end.
+    std::size_t zeichenVonByte(std::size_t byte) const;
+};
+Ausschnitt ausschneiden(const std::vector<std::string>& zeichen, Zeichenbereich bereich);
+
 // A character whose first code point breaks a line (U+000A to U+000D, U+0085, U+2028, U+2029).
 bool istZeilenumbruch(std::string_view zeichen);
 

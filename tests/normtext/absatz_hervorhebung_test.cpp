@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,27 +19,44 @@ std::string hervorgehoben(const std::string& text, const Zitatteile& teile) {
     return b ? bereichstexte(text, {*b}).front() : "<keiner>";
 }
 
-Zitatteile satz(std::int64_t s) { return {.satz = s}; }
-Zitatteile nummer(std::int64_t n) { return {.nummer = n}; }
-Zitatteile buchstabe(std::string b) { return {.buchstabe = std::move(b)}; }
-Zitatteile unterabsatz(std::int64_t u) { return {.unterabsatz = u}; }
+// The cited parts as a table states them; a plain pointer for the letter keeps the tables
+// free of optional strings, which GCC 12 mistakes for uninitialised when it optimises.
+struct Teile {
+    std::optional<std::int64_t> satz = std::nullopt;
+    std::optional<std::int64_t> nummer = std::nullopt;
+    std::optional<std::int64_t> variante = std::nullopt;
+    std::optional<std::int64_t> alternative = std::nullopt;
+    const char* buchstabe = nullptr;
+    std::optional<std::int64_t> unterabsatz = std::nullopt;
+
+    Zitatteile zitatteile() const {
+        Zitatteile t{satz, nummer, variante, alternative, std::nullopt, unterabsatz};
+        if (buchstabe) t.buchstabe = buchstabe;
+        return t;
+    }
+};
+
+Teile satz(std::int64_t s) { return {.satz = s}; }
+Teile nummer(std::int64_t n) { return {.nummer = n}; }
+Teile buchstabe(const char* b) { return {.buchstabe = b}; }
+Teile unterabsatz(std::int64_t u) { return {.unterabsatz = u}; }
 
 struct Fall {
     const char* name;
     std::string text;
-    Zitatteile teile;
+    Teile teile;
     std::string erwartet;
 };
 
-void pruefen(const std::vector<Fall>& faelle) {
-    for (const auto& f : faelle) EXPECT_EQ(hervorgehoben(f.text, f.teile), f.erwartet) << f.name;
+void pruefen(std::span<const Fall> faelle) {
+    for (const auto& f : faelle) EXPECT_EQ(hervorgehoben(f.text, f.teile.zitatteile()), f.erwartet) << f.name;
 }
 
 }  // namespace
 
 TEST(AbsatzHervorhebung, SentencesByNumberOrBySplitting) {
     const std::string nummeriert = "¹Der erste Satz. ²Der zweite Satz.";
-    pruefen({
+    const Fall faelle[] = {
         {"zweiter Satz", nummeriert, satz(2), "Der zweite Satz."},
         {"erster Satz mit Blank", nummeriert, satz(1), "Der erste Satz. "},
         {"fehlender Satz gibt den Absatz", nummeriert, satz(3), nummeriert},
@@ -46,7 +64,8 @@ TEST(AbsatzHervorhebung, SentencesByNumberOrBySplitting) {
         {"Exponent und Fußnotenzeichen", "Fläche x² hier. Siehe ¹⁾ dort. Dritter ²⁾.", satz(3), "Dritter ²⁾."},
         {"ohne Satzzeichen", "Nur ein Satz ohne Punkt", satz(1), "Nur ein Satz ohne Punkt"},
         {"Satz 0", "Erster. Zweiter.", satz(0), "Erster. Zweiter."},
-    });
+    };
+    pruefen(faelle);
 }
 
 TEST(AbsatzHervorhebung, SentenceMarkers) {
@@ -68,7 +87,7 @@ TEST(AbsatzHervorhebung, SentenceMarkers) {
 TEST(AbsatzHervorhebung, NumbersAndLettersInListLines) {
     const std::string nummern = "1. erstens\n2. zweitens\n3. drittens";
     const std::string gemischt = "1. Satz\na) eins\nb) zwei\naa) tief\n2. Satz";
-    pruefen({
+    const Fall faelle[] = {
         {"Nummer 2", nummern, nummer(2), "2. zweitens"},
         {"Nummer fehlt", nummern, nummer(4), "<keiner>"},
         {"Nummer fehlt mit Satz", nummern, {.satz = 1, .nummer = 4}, nummern},
@@ -79,11 +98,12 @@ TEST(AbsatzHervorhebung, NumbersAndLettersInListLines) {
         {"Buchstabe fehlt", "a) eins\nb) zwei", buchstabe("c"), "<keiner>"},
         {"3a. ist nicht Nummer 3", "3a. x\n3. y", nummer(3), "3. y"},
         {"im zitierten Satz", "¹Erstens:\n1. a\n2. b ²Zweitens:\n1. c\n2. d", {.satz = 2, .nummer = 2}, "2. d"},
-    });
+    };
+    pruefen(faelle);
 }
 
 TEST(AbsatzHervorhebung, TermsAndLabelsInRunningText) {
-    pruefen({
+    const Fall faelle[] = {
         {"Begriffe vor Label", "Ordnungswidrig handelt, wer Nr. 2 verletzt, oder fahrlässig handelt", nummer(2),
          "wer Nr. 2 verletzt"},
         {"letzter Begriff mit Punkt", "Dazu gehören Waffen, Munition und Sprengstoff.", {.alternative = 3},
@@ -98,12 +118,13 @@ TEST(AbsatzHervorhebung, TermsAndLabelsInRunningText) {
         {"nichts gefunden", "Einfacher Text", {.alternative = 4}, "<keiner>"},
         {"nichts gefunden im Satz", "Erster Satz. Zweiter Satz.", {.satz = 2, .alternative = 4}, "Zweiter Satz."},
         {"nichts zitiert", "Text", {}, "<keiner>"},
-    });
+    };
+    pruefen(faelle);
 }
 
 TEST(AbsatzHervorhebung, SubParagraphs) {
     const std::string text = "Erster Teil. Noch einer.\nZweiter Teil. Mit zwei Sätzen.";
-    pruefen({
+    const Fall faelle[] = {
         {"Unterabsatz 0", text, unterabsatz(0), "<keiner>"},
         {"Unterabsatz 3", text, unterabsatz(3), "<keiner>"},
         {"Unterabsatz 1", text, unterabsatz(1), "Erster Teil. Noch einer.\n"},
@@ -111,15 +132,16 @@ TEST(AbsatzHervorhebung, SubParagraphs) {
         {"Satz im Unterabsatz", text, {.satz = 2, .unterabsatz = 2}, "Mit zwei Sätzen."},
         {"Satz fehlt im Unterabsatz", text, {.satz = 3, .unterabsatz = 2}, "<keiner>"},
         {"Label fehlt im Unterabsatz", text, {.alternative = 9, .unterabsatz = 2}, "<keiner>"},
-    });
+    };
+    pruefen(faelle);
 }
 
 TEST(AbsatzHervorhebung, TakesThePartsOfACitation) {
     zitat::NormReference z;
-    z.satz = "2";
-    z.nummer = "x";
-    z.buchstabe = "b";
-    z.unterabsatz = "1";
+    z.satz = std::string("2");
+    z.nummer = std::string("x");
+    z.buchstabe = std::string("b");
+    z.unterabsatz = std::string("1");
     auto teile = Zitatteile::aus(z);
     EXPECT_EQ(teile.satz, 2);
     EXPECT_EQ(teile.nummer, std::nullopt);

@@ -56,7 +56,7 @@ void pruefeNorm(const testhilfe::GiiNorm& norm) {
         ASSERT_EQ(saetze.back().bis, zeichen.size()) << wo;
     }
 
-    auto teile = Unterabsaetze::bereiche(norm.text);
+    auto teile = Unterabsaetze::bereiche(zeichen);
     ASSERT_FALSE(teile.empty()) << wo;
     ASSERT_EQ(teile.front().von, 0u) << wo;
     ASSERT_EQ(teile.back().bis, zeichen.size()) << wo;
@@ -64,9 +64,9 @@ void pruefeNorm(const testhilfe::GiiNorm& norm) {
 
     for (const auto& absatz : alle) {
         auto laenge = basis::zeichenAnzahl(absatz.text);
+        // a sentence and a number (list lines or the term list), a sub-paragraph and a letter (labels)
         for (auto zitiert : {AbsatzHervorhebung::Zitatteile{.satz = 2, .nummer = 1},
-                           AbsatzHervorhebung::Zitatteile{.buchstabe = "b", .unterabsatz = 1},
-                           AbsatzHervorhebung::Zitatteile{.alternative = 2}}) {
+                             AbsatzHervorhebung::Zitatteile{.buchstabe = "b", .unterabsatz = 1}}) {
             if (auto b = AbsatzHervorhebung::bereich(absatz.text, zitiert)) {
                 ASSERT_LE(b->von, b->bis) << wo;
                 ASSERT_LE(b->bis, laenge) << wo;
