@@ -13,7 +13,7 @@ namespace normtext {
 
 // A colour of the shared palette, named by its role (resolved light or dark by the views).
 struct Farbe {
-    std::string rolle;       // "tinte", "betonung", "notiz", "zweittinte", "akzent", "blassflaeche", ...
+    std::string rolle;       // the palette's own colour name: "tinte", "hervorhebung", "tinteLeise", "akzentTief", ...
     double deckkraft = 1.0;  // opacity applied on top of the role's colour
     bool operator==(const Farbe&) const = default;
 };
