@@ -31,17 +31,19 @@ int tageImMonat(int j, int m) {
     return m == 2 && schaltjahr(j) ? 29 : tage[m - 1];
 }
 
+std::string strftimeText(Zeitpunkt t, const char* format, bool utc) {
+    std::time_t s = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    if (utc) gmtime_r(&s, &tm);
+    else localtime_r(&s, &tm);
+    char b[32];
+    std::strftime(b, sizeof b, format, &tm);
+    return b;
+}
 
 }  // namespace
 
-std::string isoTag(Zeitpunkt t) {
-    std::time_t s = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    localtime_r(&s, &tm);
-    char b[16];
-    std::strftime(b, sizeof b, "%Y-%m-%d", &tm);
-    return b;
-}
+std::string isoTag(Zeitpunkt t) { return strftimeText(t, "%Y-%m-%d", false); }
 
 std::string heuteIso() { return isoTag(std::chrono::system_clock::now()); }
 
@@ -57,14 +59,7 @@ std::optional<std::string> deutscherTag(std::string_view t) {
     return std::string(t.substr(8, 2)) + "." + std::string(t.substr(5, 2)) + "." + std::string(t.substr(0, 4));
 }
 
-std::string iso8601(Zeitpunkt t) {
-    std::time_t s = std::chrono::system_clock::to_time_t(t);
-    std::tm tm{};
-    gmtime_r(&s, &tm);
-    char b[32];
-    std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return b;
-}
+std::string iso8601(Zeitpunkt t) { return strftimeText(t, "%Y-%m-%dT%H:%M:%SZ", true); }
 
 std::optional<Zeitpunkt> iso8601Lesen(std::string_view t) {
     if (t.size() < 20 || !istIsoTag(t.substr(0, 10)) || (t[10] != 'T' && t[10] != 't')) return std::nullopt;
