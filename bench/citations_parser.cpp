@@ -55,24 +55,33 @@ std::string bgbProsa() {
     return text;
 }
 
-// Sentences as briefs and judgements write them, with a citation every few words.
+// Sentences as briefs and judgements write them, with a citation every few words; "#" takes a
+// running number, so that the text cites ever new provisions rather than the same ones again.
 std::string dichterText(std::size_t mindestens) {
     static constexpr std::array<std::string_view, 12> saetze{
-        "Der Anspruch folgt aus §§ 823 Abs. 1, 826 BGB. ",
-        "Nach § 280 Abs. 1 S. 2 BGB wird das Vertretenmüssen vermutet. ",
-        "Die Verarbeitung ist nach Art. 6 Abs. 1 lit. f DSGVO rechtmäßig. ",
-        "Maßgeblich sind §§ 1 bis 5 SGB V und § 3 Nrn. 1 bis 4 UWG. ",
-        "Gemäß § 5 II 2 StGB i. V. m. Art. 103 Abs. 2 GG gilt dies nicht. ",
-        "Vgl. Art. 229 Einführungsgesetz zum Bürgerlichen Gesetzbuch. ",
-        "Die Frist ergibt sich aus § 187 Abs. 1, § 188 Abs. 2 des Bürgerlichen Gesetzbuches. ",
-        "Siehe Art. 5 RL 2011/83/EU sowie Art. 3 Verordnung (EU) 2016/679. ",
-        "Ebenso § 8 PolG NRW und § 2 KAG M-V. ",
-        "Anlage 3 zur StVO bleibt unberührt; § 242 ff. BGB ist anwendbar. ",
+        "Der Anspruch folgt aus §§ #, 826 BGB. ",
+        "Nach § 280 Abs. # S. 2 BGB wird das Vertretenmüssen vermutet. ",
+        "Die Verarbeitung ist nach Art. # Abs. 1 lit. f DSGVO rechtmäßig. ",
+        "Maßgeblich sind §§ # bis 5 SGB V und § 3 Nrn. 1 bis 4 UWG. ",
+        "Gemäß § # II 2 StGB i. V. m. Art. 103 Abs. 2 GG gilt dies nicht. ",
+        "Vgl. Art. # Einführungsgesetz zum Bürgerlichen Gesetzbuch. ",
+        "Die Frist ergibt sich aus § 187 Abs. 1, § # Abs. 2 des Bürgerlichen Gesetzbuches. ",
+        "Siehe Art. # RL 2011/83/EU sowie Art. 3 Verordnung (EU) 2016/679. ",
+        "Ebenso § # PolG NRW und § 2 KAG M-V. ",
+        "Anlage # zur StVO bleibt unberührt; § 242 ff. BGB ist anwendbar. ",
         "Das Gericht hat die Berufung zurückgewiesen und die Kosten auferlegt. ",
-        "Hierzu im Einzelnen § 40 Abs. 1 bis 20 VwVfG und § 4 Abs. 1 bis 3 AO. ",
+        "Hierzu im Einzelnen § # Abs. 1 bis 20 VwVfG und § 4 Abs. 1 bis 3 AO. ",
     };
     std::string text;
-    for (std::size_t i = 0; text.size() < mindestens; ++i) text += saetze[i % saetze.size()];
+    for (std::size_t i = 0; text.size() < mindestens; ++i) {
+        const std::string_view satz = saetze[i % saetze.size()];
+        const std::size_t stelle = satz.find('#');
+        if (stelle == std::string_view::npos) {
+            text += satz;
+        } else {
+            text.append(satz.substr(0, stelle)).append(std::to_string(i % 5000 + 1)).append(satz.substr(stelle + 1));
+        }
+    }
     return text;
 }
 

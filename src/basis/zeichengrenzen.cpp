@@ -6,6 +6,8 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace basis {
@@ -87,6 +89,22 @@ void grenzenDurchlaufen(std::string_view text, Grenze grenze) {
     };
 
     while (i < laenge) {
+        // Plain ASCII after a code point that binds nothing: every byte is a character. Most
+        // text goes through here, eight bytes at a time.
+        if (vorherBindung == Bindung::frei && gebiet == keinGebiet) {
+            const std::size_t vorBlock = i;
+            while (i + 8 <= laenge) {
+                std::uint64_t acht;
+                std::memcpy(&acht, bytes + i, 8);
+                const std::uint64_t cr = acht ^ 0x0D0D0D0D0D0D0D0Dull;
+                const bool hatCr = ((cr - 0x0101010101010101ull) & ~cr & 0x8080808080808080ull) != 0;
+                if ((acht & 0x8080808080808080ull) != 0 || hatCr) break;
+                for (std::size_t k = 0; k < 8; ++k) grenze(i + k);
+                i += 8;
+            }
+            if (i > vorBlock) letzteGrenze = i - 1;
+        }
+        if (i >= laenge) break;
         const std::size_t stelle = i;
         UChar32 c = bytes[i];
         if (c < 0x80) {

@@ -33,12 +33,16 @@ Zeichentext::Zeichentext(std::string_view text) : text_(text), anfaenge_(basis::
         return tabelle;
     }();
 
-    const std::size_t anzahl = anfaenge_.size() - 1;
-    info_.resize(anzahl);
+    anzahl_ = anfaenge_.size() - 1;
+    info_ = std::make_unique_for_overwrite<std::uint32_t[]>(anzahl_);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    for (std::size_t i = 0; i < anzahl; ++i) {
+    for (std::size_t i = 0; i < anzahl_; ++i) {
         std::size_t von = anfaenge_[i];
         const std::size_t bis = anfaenge_[i + 1];
+        if (bis == von + 1 && bytes[von] < 0x80) {
+            info_[i] = latin1[bytes[von]] | bytes[von] | einzelnBit;
+            continue;
+        }
         UChar32 c = bytes[von];
         if (c < 0x80) {
             ++von;

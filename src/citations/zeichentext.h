@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Zeichentext {
 public:
     explicit Zeichentext(std::string_view text);
 
-    std::size_t anzahl() const { return info_.size(); }
+    std::size_t anzahl() const { return anzahl_; }
     std::string_view text() const { return text_; }
     // Byte offset of character i; i may be the number of characters (the end of the text).
     std::size_t position(std::size_t i) const { return anfaenge_[i < anfaenge_.size() ? i : anfaenge_.size() - 1]; }
@@ -70,7 +71,10 @@ private:
 
     std::string_view text_;
     std::vector<std::size_t> anfaenge_;
-    std::vector<std::uint32_t> info_;  // first code point, single-code-point flag and classes
+    std::size_t anzahl_ = 0;
+    // First code point, single-code-point flag and classes of each character; written once,
+    // so it is not zeroed first.
+    std::unique_ptr<std::uint32_t[]> info_;
     // Built on first need only, for runs too long to walk again from every anchor inside them.
     mutable std::vector<std::size_t> laufTabellen_[3];
     mutable std::vector<std::size_t> schlussTabellen_[2];

@@ -59,6 +59,17 @@ TEST(Zeichengrenzen, AgreeWithIcuOnRandomMixtures) {
     }
 }
 
+TEST(Zeichengrenzen, LongAsciiRunsMeetJoiningSequencesAtEveryOffset) {
+    // Plain ASCII is split in blocks; what follows a block must still join the right character.
+    for (std::string_view fuge : {"\r\n", "\u0301", "\u200d👧", "\n\u0308", "🇩🇪", "\r"}) {
+        for (std::size_t vorne = 0; vorne < 20; ++vorne) {
+            const std::string text = std::string(vorne, 'a') + std::string(fuge) + std::string(vorne % 9 + 8, 'b') +
+                                     std::string(fuge) + "\u0301" + std::string(17, 'c');
+            ASSERT_EQ(basis::zeichenAnfaenge(text), nachIcu(text)) << ::testing::PrintToString(text);
+        }
+    }
+}
+
 TEST(Zeichengrenzen, EmptyTextHasOnlyItsEnd) {
     EXPECT_EQ(basis::zeichenAnfaenge(""), std::vector<std::size_t>{0});
     EXPECT_EQ(basis::zeichenZaehlen(""), 0u);
