@@ -8,8 +8,6 @@
 #include "citations/gesetzeslisten.h"
 #include "citations/schreibweise.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace citations::NormParser {
@@ -59,9 +57,9 @@ std::optional<std::string_view> wortDerArt(Leser& leser, Lauf lauf, bool auchPun
     return leser.zeichen.teil(von, bis);
 }
 
-// The law after "Einführungsgesetz zum": a written-out name, or else a known abbreviation.
 std::optional<std::string> langnameLesen(Leser& leser, bool mitEinfuehrungsgesetz);
 
+// The law after "Einführungsgesetz zum": a written-out name, or else a known abbreviation.
 std::optional<std::string> gesetzNachEinfuehrung(Leser& leser) {
     if (auto gesetz = langnameLesen(leser, false)) return gesetz;
     Merker merker(leser);

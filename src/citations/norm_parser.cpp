@@ -1,9 +1,9 @@
 #include "citations/norm_parser.h"
 
-#include "basis/text.h"
 #include "citations/anker.h"
 #include "citations/gesetzesergaenzung.h"
 #include "citations/lesecursor.h"
+#include "citations/schreibweise.h"
 #include "citations/zeichentext.h"
 #include "citations/zitatketten.h"
 
@@ -51,11 +51,13 @@ std::vector<Chain> kettenFinden(const Zeichentext& zeichen) {
     return ketten;
 }
 
-// The entries of a list once each, in the order of their first appearance.
+// The entries of a list once each, in the order of their first appearance; no more than one
+// provision can yield, so that a long hostile list costs linear time.
 template <typename T>
 std::vector<T> einmalig(std::vector<T> liste) {
     std::vector<T> ergebnis;
     for (T& eintrag : liste) {
+        if (ergebnis.size() == hoechstensJeAngabe) break;
         if (std::find(ergebnis.begin(), ergebnis.end(), eintrag) == ergebnis.end()) ergebnis.push_back(std::move(eintrag));
     }
     return ergebnis;
@@ -68,7 +70,7 @@ public:
         // The records of one chain share their law: it is upper-cased once per chain.
         if (referenz.gesetz != gesetz_ || gesetzGross_.empty()) {
             gesetz_ = referenz.gesetz;
-            gesetzGross_ = basis::gross(referenz.gesetz);
+            gesetzGross_ = gross(referenz.gesetz);
         }
         std::string schluessel = gesetzGross_;
         schluessel.append("|").append(referenz.schluessel());

@@ -287,6 +287,12 @@ TEST(NormParser, LongChainsAndHostileRangesStayBounded) {
     ASSERT_EQ(produkt.size(), 144u);
     EXPECT_EQ(produkt.front().description(), "§ 1 Abs. 1 Nr. 1 BGB");
     EXPECT_EQ(produkt.back().description(), "§ 1 Abs. 12 Nr. 12 BGB");
+    // A provision with thousands of sub-paragraphs yields no more than 144 records either.
+    std::string absaetze = "§ 40 Abs. 1";
+    for (int i = 2; i <= 20000; ++i) absaetze += " bis Abs. " + std::to_string(i);
+    const auto begrenzt = parse(absaetze + " BGB");
+    ASSERT_EQ(begrenzt.size(), 144u);
+    EXPECT_EQ(begrenzt.back().description(), "§ 40 Abs. 144 BGB");
     // Repeated ranges add no duplicate records.
     EXPECT_EQ(parse("§ 40 Abs. 1 bis 3 bis 3 bis 3 BGB").size(), 3u);
 }
