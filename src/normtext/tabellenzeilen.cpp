@@ -11,7 +11,7 @@ namespace normtext::Tabellenzeilen {
 std::vector<Block> bloecke(std::string_view text) {
     std::vector<Block> out;
     if (text.find('\t') == std::string_view::npos) {
-        if (!text.empty()) out.emplace_back(std::in_place_type<Fliesstext>, Zeichenbereich{0, basis::zeichenAnzahl(text)});
+        if (!text.empty()) out.emplace_back(Fliesstext{Zeichenbereich{0, basis::zeichenAnzahl(text)}});
         return out;
     }
 
@@ -21,11 +21,11 @@ std::vector<Block> bloecke(std::string_view text) {
     std::optional<Zeichenbereich> prosa;
 
     auto prosaAusgeben = [&] {
-        if (prosa && prosa->von < prosa->bis) out.emplace_back(std::in_place_type<Fliesstext>, *prosa);
+        if (prosa && prosa->von < prosa->bis) out.emplace_back(Fliesstext{*prosa});
         prosa.reset();
     };
     auto tabelleAusgeben = [&] {
-        if (!tabelle.empty()) out.emplace_back(std::in_place_type<Tabelle>, std::move(tabelle));
+        if (!tabelle.empty()) out.emplace_back(Tabelle{std::move(tabelle)});
         tabelle.clear();
     };
 

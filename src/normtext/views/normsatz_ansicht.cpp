@@ -10,6 +10,9 @@ template <class... F>
 struct Besucher : F... {
     using F::operator()...;
 };
+// clang 14 does not deduce aggregate template arguments by itself.
+template <class... F>
+Besucher(F...) -> Besucher<F...>;
 
 }  // namespace
 
