@@ -1,0 +1,197 @@
+#include "citations/ocr_correction.h"
+
+#include "basis/ganzzahl.h"
+#include "basis/regex.h"
+#include "basis/roman_numeral.h"
+#include "basis/text.h"
+#include "citations/gesetzesnamen.h"
+
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace citations::OCRCorrection {
+namespace {
+
+// Words after which a number is a citation for sure.
+const std::unordered_set<std::string_view>& designatorWords() {
+    static const std::unordered_set<std::string_view> woerter{
+        "Abs.", "Absatz", "S.", "Satz", "Nr.", "Nummer", "Buchst.", "lit.", "Alt.", "Var.", "Hs."};
+    return woerter;
+}
+
+// Currency and company-form words look like law abbreviations but prove nothing.
+const std::unordered_set<std::string_view>& nonLawWords() {
+    static const std::unordered_set<std::string_view> woerter{"EUR", "DM", "USD", "CHF", "GmbH", "KG", "OHG", "UG"};
+    return woerter;
+}
+
+// Longer tails first, so "5111" becomes "5 III" rather than "511 I".
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> numeralTails{{
+    {"111", "III"}, {"11", "II"}, {"1", "I"}, {"4", "IV"}}};
+
+// A pattern that does not compile leaves its repair without matches.
+std::unique_ptr<const basis::Regex> muster(std::string_view text) {
+    try {
+        return std::make_unique<const basis::Regex>(text);
+    } catch (const std::invalid_argument&) {
+        return nullptr;
+    }
+}
+
+// Replaces the matches from the last to the first, so that the places of the earlier ones stay
+// valid. The repair sees the match and the unchanged input after it, and gives the new text of
+// the whole match or nothing.
+using Reparatur = std::function<std::optional<std::string>(const basis::Treffer&, std::string_view rest)>;
+
+std::string ersetzeRueckwaerts(const basis::Regex* regex, std::string_view eingabe, const Reparatur& reparatur) {
+    std::string text(eingabe);
+    if (!regex) return text;
+    auto treffer = regex->alle(eingabe);
+    for (auto it = treffer.rbegin(); it != treffer.rend(); ++it) {
+        basis::Bereich ganz = it->bereich();
+        if (auto neu = reparatur(*it, eingabe.substr(ganz.bis))) text.replace(ganz.von, ganz.laenge(), *neu);
+    }
+    return text;
+}
+
+// The whole match with one group replaced.
+std::string mitGruppe(const basis::Treffer& t, std::size_t gruppe, std::string_view ersatz) {
+    basis::Bereich ganz = t.bereich();
+    basis::Bereich teil = t.bereich(gruppe);
+    std::string_view text = t.gruppe();
+    return std::string(text.substr(0, teil.von - ganz.von)) + std::string(ersatz) +
+           std::string(text.substr(teil.bis - ganz.von));
+}
+
+// The first words of a text, split at Unicode white space (line breaks included).
+std::vector<std::string_view> ersteWoerter(std::string_view rest, std::size_t hoechstens) {
+    std::vector<std::string_view> woerter;
+    std::size_t anfang = std::string_view::npos;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(rest.data());
+    const auto laenge = static_cast<int32_t>(rest.size());
+    for (int32_t i = 0; i < laenge && woerter.size() < hoechstens;) {
+        auto vorher = static_cast<std::size_t>(i);
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, laenge, c);
+        if (c >= 0 && basis::istLeerraum(static_cast<char32_t>(c))) {
+            if (anfang != std::string_view::npos) woerter.push_back(rest.substr(anfang, vorher - anfang));
+            anfang = std::string_view::npos;
+        } else if (anfang == std::string_view::npos) {
+            anfang = vorher;
+        }
+    }
+    if (anfang != std::string_view::npos && woerter.size() < hoechstens) woerter.push_back(rest.substr(anfang));
+    return woerter;
+}
+
+std::string_view ohneSatzzeichen(std::string_view wort) {
+    // A full stop stays: "Abs." is a designator only with it.
+    constexpr std::string_view zeichen = ",;:()";
+    while (!wort.empty() && zeichen.find(wort.front()) != std::string_view::npos) wort.remove_prefix(1);
+    while (!wort.empty() && zeichen.find(wort.back()) != std::string_view::npos) wort.remove_suffix(1);
+    return wort;
+}
+
+// Whether one of the next three words shows that the number before them is cited.
+bool citationFollows(std::string_view rest) {
+    for (std::string_view roh : ersteWoerter(rest, 3)) {
+        std::string_view wort = ohneSatzzeichen(roh);
+        if (designatorWords().contains(wort)) return true;
+        if (nonLawWords().contains(wort)) continue;
+        if (NormParser::siehtAusWieGesetz(wort)) return true;
+    }
+    return false;
+}
+
+// "8231" → "823 I": a Roman numeral read as ones (or "4") glued to a paragraph number. Only
+// numbers above the highest plausible paragraph, 2500, are split, and only into one of them.
+std::optional<std::string> splitNumeralTail(std::string_view ziffern) {
+    auto wert = basis::ganzzahlLesen(ziffern);
+    if (!wert || *wert <= 2500) return std::nullopt;
+    for (auto [tail, numeral] : numeralTails) {
+        if (!ziffern.ends_with(tail)) continue;
+        std::string_view vorne = ziffern.substr(0, ziffern.size() - tail.size());
+        auto paragraph = basis::ganzzahlLesen(vorne);
+        if (paragraph && *paragraph >= 1 && *paragraph <= 2500) {
+            return std::string(vorne) + " " + std::string(numeral);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string repairDoubleSectionSign(std::string_view text) {
+    static const auto regex =
+        muster(R"((?<![\p{L}\d§])§([58&$S]) (\d{1,4}[a-z]?)(?=\s*,\s*\d{1,4}[a-z]?(?![\p{L}\d])))");
+    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view rest) {
+        // "§S 1, 2" is more likely a list of ones than a misread "§§".
+        std::string_view nummer = t.gruppe(2);
+        bool nurEinsen = nummer.find_first_not_of('1') == std::string_view::npos;
+        return !nurEinsen && citationFollows(rest) ? std::optional(mitGruppe(t, 1, "§")) : std::nullopt;
+    });
+}
+
+std::string repairSectionSign(std::string_view text) {
+    static const auto regex = muster(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
+    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view rest) {
+        return citationFollows(rest) ? std::optional(mitGruppe(t, 1, "§")) : std::nullopt;
+    });
+}
+
+std::string repairBarNumerals(std::string_view text) {
+    static const auto regex = muster(R"((?<=\d)(\s{0,2})([|Il](?:[|Il]){0,3})(?![\p{L}\d]))");
+    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+        // Without a bar, "Il" after a number may be a word; the bar proves the misreading.
+        std::string_view lauf = t.gruppe(2);
+        if (lauf.find('|') == std::string_view::npos) return std::optional<std::string>();
+        std::string roemisch(lauf);
+        for (char& c : roemisch) {
+            if (c == '|' || c == 'l') c = 'I';
+        }
+        return std::optional(std::string(t.gruppe(1)) + roemisch);
+    });
+}
+
+std::string repairDesignatorNumerals(std::string_view text) {
+    static const auto regex = muster(
+        R"((Abs\.|Absatz|S\.|Satz|Nr\.|Nummer|Var\.|Variante|Alt\.|Alternative|Hs\.|Halbsatz)(\s*)([IlV]{1,4})(?![\p{L}]))");
+    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+        std::string numeral(t.gruppe(3));
+        for (char& c : numeral) {
+            if (c == 'l') c = 'I';
+        }
+        auto wert = basis::RomanNumeral::parse(numeral);
+        if (!wert || *wert < 1 || *wert > 20) return std::optional<std::string>();
+        return std::optional(std::string(t.gruppe(1)) + std::string(t.gruppe(2)) + std::to_string(*wert));
+    });
+}
+
+std::string repairLongNumbers(std::string_view text) {
+    static const auto regex = muster(R"((§§?\s*)(\d{4,}))");
+    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+        auto geteilt = splitNumeralTail(t.gruppe(2));
+        return geteilt ? std::optional(std::string(t.gruppe(1)) + *geteilt) : std::nullopt;
+    });
+}
+
+}  // namespace
+
+std::string correct(std::string_view text) {
+    // The order matters: the "§" written by the first repair keeps the second from reading
+    // "§8 12" again, and the numerals written by the last are not turned back into digits.
+    std::string ergebnis = repairDoubleSectionSign(text);
+    ergebnis = repairSectionSign(ergebnis);
+    ergebnis = repairBarNumerals(ergebnis);
+    ergebnis = repairDesignatorNumerals(ergebnis);
+    return repairLongNumbers(ergebnis);
+}
+
+}  // namespace citations::OCRCorrection

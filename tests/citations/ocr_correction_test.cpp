@@ -1,0 +1,144 @@
+#include "citations/ocr_correction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using citations::OCRCorrection::correct;
+
+struct Reparatur {
+    std::string gelesen;
+    std::string erwartet;
+};
+
+void pruefe(std::initializer_list<Reparatur> faelle) {
+    for (const auto& f : faelle) EXPECT_EQ(correct(f.gelesen), f.erwartet) << f.gelesen;
+}
+
+TEST(OCRCorrection, TextWithoutMisreadingsComesBackUnchanged) {
+    pruefe({
+        {"", ""},
+        {"Der Vertrag ist nichtig.", "Der Vertrag ist nichtig."},
+        {"§ 823 Abs. 1 BGB", "§ 823 Abs. 1 BGB"},
+        {"Art. 6 Abs. 1 lit. a DSGVO", "Art. 6 Abs. 1 lit. a DSGVO"},
+    });
+}
+
+TEST(OCRCorrection, SectionSignReadAsDigitOrSymbolBeforeACitation) {
+    pruefe({
+        {"8 823 BGB", "§ 823 BGB"},
+        {"[8 823 BGB]", "[§ 823 BGB]"},
+        {"gemäß 8 823 BGB", "gemäß § 823 BGB"},
+        {"8 823 Abs. 1", "§ 823 Abs. 1"},
+        {"$ 5 Abs. 2", "§ 5 Abs. 2"},
+        {"& 5 Satz 2", "§ 5 Satz 2"},
+        {"S 12a StrlSchG", "§ 12a StrlSchG"},   // an unknown word shaped like an abbreviation
+        {"8 823\nBGB", "§ 823\nBGB"},            // the next word may stand on the next line
+        {"8 100 EUR BGB", "§ 100 EUR BGB"},      // the currency word is passed over
+        {"8 5 (BGB)", "§ 5 (BGB)"},
+        {"8 1, 2 BGB", "§ 1, 2 BGB"},
+    });
+}
+
+TEST(OCRCorrection, DigitsAndLettersThatAreNoSectionSignStay) {
+    pruefe({
+        {"S 12 EUR", "S 12 EUR"},
+        {"8 100 EUR Strafe", "8 100 EUR Strafe"},
+        {"8 100 Personen kamen", "8 100 Personen kamen"},
+        {"a8 823 BGB", "a8 823 BGB"},        // part of a word
+        {"5.8 823 BGB", "5.8 823 BGB"},      // part of a number
+        {"8 823.5", "8 823.5"},
+        {"8 823 und so weiter BGB", "8 823 und so weiter BGB"},  // the law is the fourth word
+        {"[8 823 und so weiter BGB]", "[8 823 und so weiter BGB]"},
+        {"8 823 OLG", "8 823 OLG"},          // a court is no law
+        {"8 823 Olg", "8 823 Olg"},
+        {"8 12345 BGB", "8 12345 BGB"},      // no paragraph has five digits
+    });
+}
+
+TEST(OCRCorrection, DoubleSectionSignBeforeAListOfNumbers) {
+    pruefe({
+        {"§8 12, 13 BGB", "§§ 12, 13 BGB"},
+        {"§& 12 , 13a BGB", "§§ 12 , 13a BGB"},
+        {"§5 12, 13 Abs. 2", "§§ 12, 13 Abs. 2"},
+        {"§$ 12, 13 BGB", "§§ 12, 13 BGB"},
+        {"[§8 11, 12 BGB]", "[§8 11, 12 BGB]"},     // a first number of ones only is left alone
+        {"§S 1, 2 BGB", "§S 1, 2 BGB"},
+        {"§8 12 BGB", "§8 12 BGB"},                 // no list follows, and the "8" stands after a "§"
+        {"§8 12, 13 Personen", "§8 12, 13 Personen"},
+        {"x§8 12, 13 BGB", "x§8 12, 13 BGB"},
+    });
+}
+
+TEST(OCRCorrection, BarsAfterANumberAreRomanOnes) {
+    pruefe({
+        {"Art. 3 |", "Art. 3 I"},
+        {"§ 5 |l", "§ 5 II"},
+        {"§ 5 |I| 2", "§ 5 III 2"},
+        {"§ 280 | BGB", "§ 280 I BGB"},
+        {"§ 5|", "§ 5I"},
+        {"§ 5 Il", "§ 5 Il"},          // no bar, no proof
+        {"§ 5 |x", "§ 5 |x"},
+        {"Tabelle | Spalte", "Tabelle | Spalte"},
+    });
+}
+
+TEST(OCRCorrection, RomanNumeralsAfterDesignatorsBecomeDigits) {
+    pruefe({
+        {"Abs. II", "Abs. 2"},
+        {"Satz l", "Satz 1"},
+        {"Nr. IV", "Nr. 4"},
+        {"Var.III", "Var.3"},
+        {"Abs. VVVV", "Abs. 20"},
+        {"Abs. IIII", "Abs. 4"},
+        {"Halbsatz lI", "Halbsatz 2"},
+        {"Absatz X", "Absatz X"},     // not among the letters a misreading produces
+        {"Abs. VVVVV", "Abs. VVVVV"}, // more than four letters
+        {"Abs. IVa", "Abs. IVa"},
+    });
+}
+
+TEST(OCRCorrection, RomanNumeralsGluedToAParagraphNumberAreSplitOff) {
+    pruefe({
+        {"§ 8231", "§ 823 I"},
+        {"[§ 5111]", "[§ 5 III]"},
+        {"§ 2511", "§ 25 II"},
+        {"§ 5234", "§ 523 IV"},
+        {"§ 2501", "§ 250 I"},
+        {"§§ 3111", "§§ 3 III"},
+        {"[§ 25001]", "[§ 2500 I]"},
+        {"§8231", "§823 I"},
+        {"§ 2500", "§ 2500"},
+        {"§ 1234", "§ 1234"},
+        {"§ 12345", "§ 12345"},
+        {"[§ 30001]", "[§ 30001]"},
+        {"§ 99999999999999999999991", "§ 99999999999999999999991"},  // beyond 64 bits
+        {"§ \u0668\u0662\u0663\u0661", "§ \u0668\u0662\u0663\u0661"},    // digits of another script
+    });
+}
+
+TEST(OCRCorrection, LaterRepairsSeeTheEarlierOnes) {
+    pruefe({
+        {"§8 1234, 5 BGB", "§§ 1234, 5 BGB"},
+        {"§8 8231, 13 BGB", "§§ 823 I, 13 BGB"},
+        {"8 8231 BGB", "§ 823 I BGB"},
+        {"8 823 | BGB", "§ 823 I BGB"},
+        {"Abs. 5111", "Abs. 5111"},    // only a number after a section sign is split
+    });
+}
+
+// Lines as Tesseract 5 (deu+eng, dictionaries off) recognised them from rendered text.
+TEST(OCRCorrection, RealRecognisedLinesReadAsTyped) {
+    pruefe({
+        {"Der Anspruch folgt aus $ 823 Abs. 1 BGB i.V.m. Art. 2 Abs. 1 GG sowie",
+         "Der Anspruch folgt aus § 823 Abs. 1 BGB i.V.m. Art. 2 Abs. 1 GG sowie"},
+        {"Siehe ferner $ 1004 Abs. 1 Satz 2 BGB analog und Art. 8 EMRK.",
+         "Siehe ferner § 1004 Abs. 1 Satz 2 BGB analog und Art. 8 EMRK."},
+        {"gemäß §§ 12, 13 BGB sowie $ 280 | BGB", "gemäß §§ 12, 13 BGB sowie § 280 I BGB"},
+        {"vgl. $ 242 BGB; $ 15 Abs. 2 Nr. 3 lit. a UWG", "vgl. § 242 BGB; § 15 Abs. 2 Nr. 3 lit. a UWG"},
+    });
+}
+
+}  // namespace
