@@ -27,5 +27,5 @@ function(tessaluma_tests name)
   target_compile_definitions(test_${name} PRIVATE
     TESSALUMA_TESTDATEN="${TESSALUMA_TESTDATEN}"
     TESSALUMA_FIXTURES="${TESSALUMA_FIXTURES}")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
