@@ -2,7 +2,7 @@
 
 #include "basis/dateien.h"
 #include "basis/sha256.h"
-#include "library/dezimalzahl.h"
+#include "basis/ganzzahl.h"
 
 #include <nlohmann/json.hpp>
 
@@ -155,7 +155,7 @@ std::vector<std::int64_t> BibliothekManifest::versionsteile(std::string_view ver
     while (!version.empty()) {
         const auto punkt = version.find('.');
         const std::string_view teil = version.substr(0, punkt);
-        if (!teil.empty()) teile.push_back(dezimalzahl(teil).value_or(0));
+        if (!teil.empty()) teile.push_back(basis::ganzzahlLesen(teil).value_or(0));
         if (punkt == std::string_view::npos) break;
         version.remove_prefix(punkt + 1);
     }

@@ -3,7 +3,7 @@
 #include "basis/sqlite.h"
 #include "basis/text.h"
 #include "library/bibliothek_meta.h"
-#include "library/dezimalzahl.h"
+#include "basis/ganzzahl.h"
 #include "library/rechtskreis.h"
 
 #include <sqlite3.h>
@@ -37,12 +37,12 @@ std::optional<BibliothekStand> BibliothekStand::laden(const std::filesystem::pat
     if (const auto gebaut = paare.find(gebautSchluessel); gebaut != paare.end())
         stand.gebaut = internetZeitLesen(gebaut->second).value_or(basis::Zeitpunkt{});
     if (const auto normen = paare.find(normenSchluessel); normen != paare.end())
-        stand.normen = dezimalzahl(normen->second).value_or(0);
+        stand.normen = basis::ganzzahlLesen(normen->second).value_or(0);
     for (const auto& [schluessel, wert] : paare) {
         if (!schluessel.starts_with(quellenVorsilbe)) continue;
         std::string code = schluessel.substr(quellenVorsilbe.size());
         if (code == bundImSchluessel) code.clear();
-        if (const auto anzahl = dezimalzahl(wert)) stand.quellen[code] = *anzahl;
+        if (const auto anzahl = basis::ganzzahlLesen(wert)) stand.quellen[code] = *anzahl;
     }
     return stand;
 }
