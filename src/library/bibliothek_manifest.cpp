@@ -1,8 +1,8 @@
 #include "library/bibliothek_manifest.h"
 
 #include "basis/dateien.h"
-#include "basis/sha256.h"
 #include "basis/ganzzahl.h"
+#include "basis/sha256.h"
 
 #include <nlohmann/json.hpp>
 

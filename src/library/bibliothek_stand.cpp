@@ -1,9 +1,9 @@
 #include "library/bibliothek_stand.h"
 
+#include "basis/ganzzahl.h"
 #include "basis/sqlite.h"
 #include "basis/text.h"
 #include "library/bibliothek_meta.h"
-#include "basis/ganzzahl.h"
 #include "library/rechtskreis.h"
 
 #include <sqlite3.h>
