@@ -5,18 +5,21 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 namespace citations::TitelAbkuerzung {
 
 std::vector<std::string> klammerinhalte(std::string_view titel, int hoechstLaenge) {
+    // Parenthesised texts hold no parenthesis, so the length limit can be applied to each match
+    // afterwards and the pattern compiled once for every limit.
+    static const basis::Regex klammer("\\(([^()]*)\\)");
     std::vector<std::string> inhalte;
-    try {
-        // The length is part of the pattern, so it is built for each call.
-        basis::Regex klammer("\\(([^()]{2," + std::to_string(hoechstLaenge) + "})\\)");
-        for (const auto& treffer : klammer.alle(titel)) inhalte.push_back(basis::trimmen(treffer.gruppe(1)));
-    } catch (const std::invalid_argument&) {
-        inhalte.clear();
+    if (hoechstLaenge < 2) return inhalte;
+    for (const auto& treffer : klammer.alle(titel)) {
+        const std::string_view inhalt = treffer.gruppe(1);
+        const std::size_t codepunkte = basis::zuUtf32(inhalt).size();
+        if (codepunkte >= 2 && codepunkte <= static_cast<std::size_t>(hoechstLaenge)) {
+            inhalte.push_back(basis::trimmen(inhalt));
+        }
     }
     return inhalte;
 }

@@ -23,7 +23,7 @@ TEST(TitelAbkuerzung, CollectsShortParenthesisedTextsTrimmed) {
         {"(Bundesnaturschutzgesetz – BNatSchG)", 20, {}},            // too long for 20
         {"Verordnung (über (innen) außen)", 20, {"innen"}},          // only the innermost pair
         {"ohne Klammern", 20, {}},
-        {"(AB)", 1, {}},   // a maximum below the minimum builds no pattern
+        {"(AB)", 1, {}},   // a maximum below the minimum allows no text
         {"(AB)", -3, {}},
         {"(AB)", 2, {"AB"}},
     };
