@@ -6,6 +6,7 @@
 #include "basis/zeichenklasse.h"
 #include "citations/eu_rechtsakt.h"
 #include "citations/gesetzeslisten.h"
+#include "citations/randzeichen.h"
 #include "citations/schreibweise.h"
 
 #include <vector>
@@ -14,14 +15,6 @@ namespace citations::NormParser {
 namespace {
 
 using Lauf = Zeichentext::Lauf;
-
-// Without the punctuation that often clings to a word: . , ; : ( ) [ ]
-std::string_view ohneSatzzeichen(std::string_view text) {
-    constexpr std::string_view satzzeichen = ".,;:()[]";
-    while (!text.empty() && satzzeichen.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
-    while (!text.empty() && satzzeichen.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
-    return text;
-}
 
 // No table key is this long, even allowing for case mapping and folding changing the length:
 // such a word is rejected without reading it, so that a long word costs nothing per anchor.
@@ -266,7 +259,7 @@ std::optional<std::string_view> kuerzelwortLesen(Leser& leser, bool ersteZifferE
 }
 
 std::optional<std::string> bekanntesGesetz(std::string_view text) {
-    text = ohneSatzzeichen(text);
+    text = ohneRandzeichen(text);
     if (zuLang(text) || (istAscii(text) ? text.size() : basis::zeichenZaehlen(text)) < 2) return std::nullopt;
     const auto& listen = gesetzeslisten();
     if (listen.stoppwoerter.contains(text)) return std::nullopt;
@@ -277,7 +270,7 @@ std::optional<std::string> bekanntesGesetz(std::string_view text) {
 }
 
 bool siehtAusWieGesetz(std::string_view text) {
-    text = ohneSatzzeichen(text);
+    text = ohneRandzeichen(text);
     const std::size_t zeichen = istAscii(text) ? text.size() : basis::zeichenZaehlen(text);
     if (zeichen < 2) return false;
     const auto& listen = gesetzeslisten();

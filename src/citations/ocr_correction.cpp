@@ -5,6 +5,7 @@
 #include "basis/roman_numeral.h"
 #include "basis/text.h"
 #include "citations/gesetzesnamen.h"
+#include "citations/randzeichen.h"
 
 #include <unicode/utf8.h>
 
@@ -93,18 +94,11 @@ std::vector<std::string_view> ersteWoerter(std::string_view rest, std::size_t ho
     return woerter;
 }
 
-std::string_view ohneSatzzeichen(std::string_view wort) {
-    // A full stop stays: "Abs." is a designator only with it.
-    constexpr std::string_view zeichen = ",;:()";
-    while (!wort.empty() && zeichen.find(wort.front()) != std::string_view::npos) wort.remove_prefix(1);
-    while (!wort.empty() && zeichen.find(wort.back()) != std::string_view::npos) wort.remove_suffix(1);
-    return wort;
-}
-
 // Whether one of the next three words shows that the number before them is cited.
 bool citationFollows(std::string_view rest) {
     for (std::string_view roh : ersteWoerter(rest, 3)) {
-        std::string_view wort = ohneSatzzeichen(roh);
+        // A full stop stays: "Abs." is a designator only with it.
+        const std::string_view wort = ohneRandzeichen(roh, ",;:()");
         if (designatorWords().contains(wort)) return true;
         if (nonLawWords().contains(wort)) continue;
         if (NormParser::siehtAusWieGesetz(wort)) return true;

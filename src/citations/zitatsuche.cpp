@@ -2,6 +2,7 @@
 
 #include "basis/text.h"
 #include "basis/zeichenklasse.h"
+#include "citations/randzeichen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -32,10 +33,6 @@ std::string ersetzen(std::string text, std::string_view alt, std::string_view ne
     return text;
 }
 
-bool istSatzzeichenAmRand(char c) {
-    return std::string_view(".,;:()[]").find(c) != std::string_view::npos;
-}
-
 std::vector<std::string> token(std::string_view anfrage) {
     std::string text(anfrage);
     for (std::string_view trenner : {"§", ",", "/", "\t"}) text = ersetzen(std::move(text), trenner, " ");
@@ -43,9 +40,7 @@ std::vector<std::string> token(std::string_view anfrage) {
     std::size_t anfang = 0;
     while (anfang <= text.size()) {
         std::size_t ende = std::min(text.find(' ', anfang), text.size());
-        std::string_view stueck = std::string_view(text).substr(anfang, ende - anfang);
-        while (!stueck.empty() && istSatzzeichenAmRand(stueck.front())) stueck.remove_prefix(1);
-        while (!stueck.empty() && istSatzzeichenAmRand(stueck.back())) stueck.remove_suffix(1);
+        const std::string_view stueck = ohneRandzeichen(std::string_view(text).substr(anfang, ende - anfang));
         if (!stueck.empty()) ergebnis.emplace_back(stueck);
         anfang = ende + 1;
     }
