@@ -12,9 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -39,24 +37,14 @@ const std::unordered_set<std::string_view>& nonLawWords() {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> numeralTails{{
     {"111", "III"}, {"11", "II"}, {"1", "I"}, {"4", "IV"}}};
 
-// A pattern that does not compile leaves its repair without matches.
-std::unique_ptr<const basis::Regex> muster(std::string_view text) {
-    try {
-        return std::make_unique<const basis::Regex>(text);
-    } catch (const std::invalid_argument&) {
-        return nullptr;
-    }
-}
-
 // Replaces the matches from the last to the first, so that the places of the earlier ones stay
 // valid. The repair sees the match and the unchanged input after it, and gives the new text of
 // the whole match or nothing.
 using Reparatur = std::function<std::optional<std::string>(const basis::Treffer&, std::string_view rest)>;
 
-std::string ersetzeRueckwaerts(const basis::Regex* regex, std::string_view eingabe, const Reparatur& reparatur) {
+std::string ersetzeRueckwaerts(const basis::Regex& regex, std::string_view eingabe, const Reparatur& reparatur) {
     std::string text(eingabe);
-    if (!regex) return text;
-    auto treffer = regex->alle(eingabe);
+    auto treffer = regex.alle(eingabe);
     for (auto it = treffer.rbegin(); it != treffer.rend(); ++it) {
         basis::Bereich ganz = it->bereich();
         if (auto neu = reparatur(*it, eingabe.substr(ganz.bis))) text.replace(ganz.von, ganz.laenge(), *neu);
@@ -123,9 +111,9 @@ std::optional<std::string> splitNumeralTail(std::string_view ziffern) {
 }
 
 std::string repairDoubleSectionSign(std::string_view text) {
-    static const auto regex =
-        muster(R"((?<![\p{L}\d§])§([58&$S]) (\d{1,4}[a-z]?)(?=\s*,\s*\d{1,4}[a-z]?(?![\p{L}\d])))");
-    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view rest) {
+    static const basis::Regex regex(
+        R"((?<![\p{L}\d§])§([58&$S]) (\d{1,4}[a-z]?)(?=\s*,\s*\d{1,4}[a-z]?(?![\p{L}\d])))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         // "§S 1, 2" is more likely a list of ones than a misread "§§".
         std::string_view nummer = t.gruppe(2);
         bool nurEinsen = nummer.find_first_not_of('1') == std::string_view::npos;
@@ -134,15 +122,15 @@ std::string repairDoubleSectionSign(std::string_view text) {
 }
 
 std::string repairSectionSign(std::string_view text) {
-    static const auto regex = muster(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
-    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view rest) {
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         return citationFollows(rest) ? std::optional(mitGruppe(t, 1, "§")) : std::nullopt;
     });
 }
 
 std::string repairBarNumerals(std::string_view text) {
-    static const auto regex = muster(R"((?<=\d)(\s{0,2})([|Il](?:[|Il]){0,3})(?![\p{L}\d]))");
-    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+    static const basis::Regex regex(R"((?<=\d)(\s{0,2})([|Il](?:[|Il]){0,3})(?![\p{L}\d]))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
         // Without a bar, "Il" after a number may be a word; the bar proves the misreading.
         std::string_view lauf = t.gruppe(2);
         if (lauf.find('|') == std::string_view::npos) return std::optional<std::string>();
@@ -155,9 +143,9 @@ std::string repairBarNumerals(std::string_view text) {
 }
 
 std::string repairDesignatorNumerals(std::string_view text) {
-    static const auto regex = muster(
+    static const basis::Regex regex(
         R"((Abs\.|Absatz|S\.|Satz|Nr\.|Nummer|Var\.|Variante|Alt\.|Alternative|Hs\.|Halbsatz)(\s*)([IlV]{1,4})(?![\p{L}]))");
-    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
         std::string numeral(t.gruppe(3));
         for (char& c : numeral) {
             if (c == 'l') c = 'I';
@@ -169,8 +157,8 @@ std::string repairDesignatorNumerals(std::string_view text) {
 }
 
 std::string repairLongNumbers(std::string_view text) {
-    static const auto regex = muster(R"((§§?\s*)(\d{4,}))");
-    return ersetzeRueckwaerts(regex.get(), text, [](const basis::Treffer& t, std::string_view) {
+    static const basis::Regex regex(R"((§§?\s*)(\d{4,}))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
         auto geteilt = splitNumeralTail(t.gruppe(2));
         return geteilt ? std::optional(std::string(t.gruppe(1)) + *geteilt) : std::nullopt;
     });
