@@ -50,7 +50,7 @@ std::vector<std::string> ocrVarianten(std::string_view name) {
     std::vector<std::string> zeichen = basis::zeichenListe(name);
     std::vector<std::size_t> stellen;
     for (std::size_t i = 0; i < zeichen.size(); ++i) {
-        if (zeichen[i] == "I" || zeichen[i] == "l" || zeichen[i] == "|") stellen.push_back(i);
+        if (std::ranges::find(verwechselbar, zeichen[i]) != verwechselbar.end()) stellen.push_back(i);
     }
     std::vector<std::string> varianten{std::string(name)};
     if (stellen.empty() || stellen.size() > 5) return varianten;
