@@ -7,7 +7,6 @@
 #include "basis/zeichenklasse.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 namespace normtext::AbsatzExtractor {
@@ -28,10 +27,7 @@ std::optional<std::int64_t> fuehrendeZahl(std::string_view bezeichnung) {
         if (c < U'0' || c > U'9') return std::nullopt;
         ziffern += static_cast<char>(c);
     }
-    std::int64_t wert = 0;
-    auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
-    if (fehler != std::errc() || ende != ziffern.data() + ziffern.size() || ziffern.empty()) return std::nullopt;
-    return wert;
+    return basis::ganzzahlLesen(ziffern);
 }
 
 std::optional<std::int64_t> gesuchterAbsatz(const std::vector<Absatz>& liste, std::string_view gewuenscht) {
