@@ -11,6 +11,15 @@ Kind Setzbar::alsKind() const {
                 [this](std::optional<double> b) { return ersteGrundlinie(b); }};
 }
 
+int Setzbar::pixelhoehe(int breite) const {
+    return static_cast<int>(std::ceil(setzgroesse(breite).hoehe));
+}
+
+QSize Setzbar::pixelgroesse() const {
+    const Groesse g = setzgroesse(std::nullopt);
+    return QSize(static_cast<int>(std::ceil(g.breite)), static_cast<int>(std::ceil(g.hoehe)));
+}
+
 QRect pixelrahmen(const Rechteck& r) {
     const int links = static_cast<int>(std::floor(r.x));
     const int oben = static_cast<int>(std::floor(r.y));
@@ -54,12 +63,11 @@ double Setzflaeche::ersteGrundlinie(std::optional<double> breite) const {
 }
 
 int Setzflaeche::heightForWidth(int breite) const {
-    return static_cast<int>(std::ceil(setzgroesse(breite).hoehe));
+    return pixelhoehe(breite);
 }
 
 QSize Setzflaeche::sizeHint() const {
-    const Groesse g = setzgroesse(std::nullopt);
-    return QSize(static_cast<int>(std::ceil(g.breite)), static_cast<int>(std::ceil(g.hoehe)));
+    return pixelgroesse();
 }
 
 QSize Setzflaeche::minimumSizeHint() const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "normtext/views/geometrie.h"
@@ -19,6 +20,11 @@ public:
     virtual Groesse setzgroesse(std::optional<double> breite) const = 0;
     virtual double ersteGrundlinie(std::optional<double> breite) const = 0;
     Kind alsKind() const;
+
+    // The measures in whole pixels, rounded up so that nothing is cut off: what the widget
+    // size hints hand to Qt.
+    int pixelhoehe(int breite) const;
+    QSize pixelgroesse() const;
 };
 
 // Whole pixels for a frame: the left and top edge rounded down, the right and bottom edge up,

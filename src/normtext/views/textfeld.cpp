@@ -1,7 +1,6 @@
 #include "normtext/views/textfeld.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
@@ -75,12 +74,11 @@ QString TextFeld::reinerText() const {
 }
 
 int TextFeld::heightForWidth(int breite) const {
-    return static_cast<int>(std::ceil(setzgroesse(breite).hoehe));
+    return pixelhoehe(breite);
 }
 
 QSize TextFeld::sizeHint() const {
-    const Groesse g = setzgroesse(std::nullopt);
-    return QSize(static_cast<int>(std::ceil(g.breite)), static_cast<int>(std::ceil(g.hoehe)));
+    return pixelgroesse();
 }
 
 void TextFeld::paintEvent(QPaintEvent*) {
