@@ -42,7 +42,14 @@ void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view in
                                                     std::make_error_code(std::errc::io_error));
         }
     }
-    std::filesystem::rename(temp, pfad);
+    std::error_code fehler;
+    std::filesystem::rename(temp, pfad, fehler);
+    if (fehler) {
+        // A failed replacement must not leave the temporary copy behind in the user's folder.
+        std::error_code ignoriert;
+        std::filesystem::remove(temp, ignoriert);
+        throw std::filesystem::filesystem_error("Datei nicht ersetzbar", temp, pfad, fehler);
+    }
 }
 
 std::filesystem::path datenOrdner() { return xdgOrdner("XDG_DATA_HOME", ".local/share"); }
