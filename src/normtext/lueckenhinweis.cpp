@@ -4,6 +4,7 @@
 #include "basis/regex.h"
 #include "basis/text.h"
 #include "normtext/absatz_extractor.h"
+#include "normtext/rand_abschneiden.h"
 
 #include <algorithm>
 #include <vector>
@@ -29,12 +30,8 @@ bool istAabg(std::string_view gesetz, std::string_view quelle) {
 }
 
 std::string statusregel(std::string_view titel) {
-    std::u32string u = basis::zuUtf32(titel);
     auto weg = [](char32_t c) { return basis::istLeerraum(c) || c == U'(' || c == U')' || c == U'[' || c == U']'; };
-    std::size_t a = 0, b = u.size();
-    while (a < b && weg(u[a])) ++a;
-    while (b > a && weg(u[b - 1])) --b;
-    std::string wort = basis::klein(basis::zuUtf8(std::u32string_view(u).substr(a, b - a)));
+    std::string wort = basis::klein(randAbschneiden(titel, weg));
     if (std::find(statuswoerter.begin(), statuswoerter.end(), wort) != statuswoerter.end()) {
         return "Die Stelle ist als „" + wort + "“ gekennzeichnet; weiterer Wortlaut " +
                "wird im mitgelieferten Bestand nicht wiedergegeben.";

@@ -5,6 +5,7 @@
 
 #include "basis/text.h"
 #include "basis/zeichenklasse.h"
+#include "normtext/rand_abschneiden.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -60,14 +61,6 @@ std::vector<std::string> woerter(std::string_view text, std::size_t hoechstens) 
     return out;
 }
 
-std::string ohneRand(std::string_view wort, bool (*weg)(char32_t)) {
-    const std::u32string zeichen = basis::zuUtf32(wort);
-    std::size_t a = 0, b = zeichen.size();
-    while (a < b && weg(zeichen[a])) ++a;
-    while (b > a && weg(zeichen[b - 1])) --b;
-    return basis::zuUtf8(std::u32string_view(zeichen).substr(a, b - a));
-}
-
 bool istKommaOderSemikolon(char32_t c) {
     return c == U',' || c == U';';
 }
@@ -90,7 +83,7 @@ bool istBezeichnungswort(std::string_view wort) {
 
 bool fremdesGesetzFolgt(std::string_view folgetext) {
     std::vector<std::string> w = woerter(folgetext, 12);
-    for (auto& x : w) x = ohneRand(x, istKommaOderSemikolon);
+    for (auto& x : w) x = randAbschneiden(x, istKommaOderSemikolon);
 
     std::size_t i = 0;
     while (i < w.size() && istBezeichnungswort(w[i])) ++i;
@@ -98,7 +91,7 @@ bool fremdesGesetzFolgt(std::string_view folgetext) {
     if ((w[i] != "des" && w[i] != "der") || i + 1 >= w.size()) return false;
     const std::string& folgend = w[i + 1];
     if (folgend.empty() || !basis::istGross(basis::zeichenListe(folgend).front())) return false;
-    const std::string kern = ohneRand(folgend, istSatzzeichen);
+    const std::string kern = randAbschneiden(folgend, istSatzzeichen);
     return kern != "Absatzes" && kern != "Satzes";
 }
 
