@@ -25,14 +25,15 @@ std::string platzhalter(std::size_t n) {
     return liste;
 }
 
-// Deletes the law's rows of one table under every stored name and returns their number.
+// Deletes the source's rows of one table whose `spalte` holds one of the values (by default the
+// law under every stored name) and returns their number.
 std::int64_t zeilenLoeschen(SQLite::Database& db, const char* tabelle, const std::string& quelle,
-                            const std::vector<std::string>& namen) {
-    SQLite::Statement loeschen(
-        db, std::string("DELETE FROM \"") + tabelle + "\" WHERE quelle = ? AND gesetz IN (" + platzhalter(namen.size()) + ")");
+                            const std::vector<std::string>& werte, const char* spalte = "gesetz") {
+    SQLite::Statement loeschen(db, std::string("DELETE FROM \"") + tabelle + "\" WHERE quelle = ? AND " + spalte +
+                                       " IN (" + platzhalter(werte.size()) + ")");
     int stelle = 1;
     loeschen.bind(stelle++, quelle);
-    for (const auto& name : namen) loeschen.bind(stelle++, name);
+    for (const auto& wert : werte) loeschen.bind(stelle++, wert);
     return loeschen.exec();
 }
 
@@ -87,25 +88,13 @@ GesetzImporter::Entfernt GesetzImporter::gesetzEntfernen(const std::string& gese
     entfernt.gliederung = zeilenLoeschen(db, Gliederung::tabelle, quelle, namen);
     entfernt.stand = zeilenLoeschen(db, tabelle::gesetzStand, quelle, namen);
     entfernt.fussnoten = zeilenLoeschen(db, tabelle::normFussnote, quelle, namen);
-    SQLite::Statement anlagen(db, "DELETE FROM norm_anlage WHERE quelle=? AND gesetz=?");
-    for (const auto& name : namen) {
-        anlagen.bind(1, quelle);
-        anlagen.bind(2, name);
-        anlagen.exec();
-        anlagen.reset();
-    }
+    zeilenLoeschen(db, tabelle::normAnlage, quelle, namen);
     zeilenLoeschen(db, tabelle::gesetzHerkunft, quelle, namen);
     zeilenLoeschen(db, tabelle::gesetzVorgemerkt, quelle, namen);
     zeilenLoeschen(db, tabelle::satzzaehlungBerechnet, quelle, namen);
 
     const auto aliase = aliaseDerNamen(db, quelle, namen);
-    if (!aliase.empty()) {
-        SQLite::Statement loeschen(db, "DELETE FROM gesetz_alias WHERE quelle = ? AND alias IN (" + platzhalter(aliase.size()) + ")");
-        int stelle = 1;
-        loeschen.bind(stelle++, quelle);
-        for (const auto& alias : aliase) loeschen.bind(stelle++, alias);
-        loeschen.exec();
-    }
+    if (!aliase.empty()) zeilenLoeschen(db, tabelle::gesetzAlias, quelle, aliase, "alias");
     return entfernt;
 }
 
