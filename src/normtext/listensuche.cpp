@@ -16,16 +16,16 @@ bool istPunkt(const Zeile& z, int ebene) { return z.art.fall == Art::Fall::punkt
 bool istTiefer(const Zeile& z, int ebene) { return z.art.fall == Art::Fall::punkt && z.art.ebene > ebene; }
 
 // An item and its sub-items: the lines after it as long as they lie deeper than `ebene`.
-Zeichenbereich umfangAb(const std::vector<Zeile>& zeilen, std::size_t item, int ebene) {
-    std::size_t letzte = item;
-    while (letzte + 1 < zeilen.size() && istTiefer(zeilen[letzte + 1], ebene)) ++letzte;
-    return {zeilen[item].marke->von, zeilen[letzte].rumpf.bis};
-}
-
+// The index of the first line past them.
 std::size_t umfangEnde(const std::vector<Zeile>& zeilen, std::size_t item, int ebene) {
     std::size_t ende = item + 1;
     while (ende < zeilen.size() && istTiefer(zeilen[ende], ebene)) ++ende;
     return ende;
+}
+
+// The same stretch as characters, from the item's mark to the end of its last sub-item.
+Zeichenbereich umfangAb(const std::vector<Zeile>& zeilen, std::size_t item, int ebene) {
+    return {zeilen[item].marke->von, zeilen[umfangEnde(zeilen, item, ebene) - 1].rumpf.bis};
 }
 
 }  // namespace
