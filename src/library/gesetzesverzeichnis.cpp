@@ -6,6 +6,7 @@
 #include "library/gesetz_importer.h"
 #include "library/lesehilfen.h"
 #include "library/quellen_gruppe.h"
+#include "zitat/paragraphzeichen.h"
 
 #include <sqlite3.h>
 
@@ -33,11 +34,9 @@ SQLite::Statement gesetzesAbfrage(SQLite::Database& db, const char* sql, std::st
     return abfrage;
 }
 
+// European and international law numbers its provisions as articles.
 std::string bezeichnungImVerzeichnis(const std::string& paragraph, std::string_view quelle) {
-    if (paragraph.starts_with("Anlage") || paragraph.starts_with("Anhang") || paragraph.starts_with("Art. ")) {
-        return paragraph;
-    }
-    return std::string(istUeberstaatlicheQuelle(quelle) ? "Art." : "§") + " " + paragraph;
+    return zitat::Paragraphzeichen::mitZeichen(paragraph, istUeberstaatlicheQuelle(quelle));
 }
 
 FussnotenEintrag fussnoteAusZeile(const SQLite::Statement& abfrage) {
