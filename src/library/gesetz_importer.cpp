@@ -91,17 +91,17 @@ void GesetzImporter::imSicherungspunkt(const std::function<void()>& block) {
     // A savepoint that cannot be released is rolled back, so it never outlives the call silently.
     const auto freigeben = [&] {
         try {
-            db_->exec("RELEASE SAVEPOINT '" + name + "'");
+            db_->exec("RELEASE SAVEPOINT " + name);
         } catch (const std::exception&) {
             try {
-                db_->exec("ROLLBACK TO SAVEPOINT '" + name + "'");
+                zuruecknehmen();
             } catch (const std::exception&) {
             }
             throw;
         }
     };
 
-    db_->exec("SAVEPOINT '" + name + "'");
+    db_->exec("SAVEPOINT " + name);
     std::exception_ptr blockFehler;
     try {
         block();
