@@ -4,6 +4,7 @@
 #include "basis/text.h"
 #include "basis/zeichenklasse.h"
 #include "normtext/zeichenbereich.h"
+#include "normtext/zeichenliste.h"
 
 #include <array>
 #include <limits>
@@ -77,13 +78,10 @@ std::string einzelzaehlungEntfernen(const std::string& absatz) {
         i = bis;
     }
     if (anzahl != 1) return absatz;
-    std::string nummer;
-    for (std::size_t i = einzige->von; i < einzige->bis; ++i) nummer += zeichen[i];
-    if (hochzahlWert(nummer) != 1) return absatz;
+    if (hochzahlWert(zusammenfuegen(zeichen, *einzige)) != 1) return absatz;
 
-    std::string vorher, nachher;
-    for (std::size_t i = 0; i < einzige->von; ++i) vorher += zeichen[i];
-    for (std::size_t i = einzige->bis; i < zeichen.size(); ++i) nachher += zeichen[i];
+    std::string vorher = zusammenfuegen(zeichen, {0, einzige->von});
+    std::string nachher = zusammenfuegen(zeichen, {einzige->bis, zeichen.size()});
     if (!vorher.empty() && vorher.back() == ' ' && !nachher.empty() && nachher.front() == ' ') vorher.pop_back();
     return vorher + nachher;
 }
