@@ -95,7 +95,7 @@ std::string bez(std::string_view kopf) { return zerlegen(kopf).first; }
 std::string titel(std::string_view kopf) { return zerlegen(kopf).second; }
 
 bool wiederholtTitel(std::string_view text, const std::vector<std::string>& titel) {
-    const std::string bezeichnung = R"(^\s*(?:§+\s*|Artikel\s+|Art\.\s*|Art\s+)(?:)" + s(zahl) + s(zusatz) + "?|" +
+    static const std::string bezeichnung = R"(^\s*(?:§+\s*|Artikel\s+|Art\.\s*|Art\s+)(?:)" + s(zahl) + s(zusatz) + "?|" +
                                     s(roemisch) + R"()\s+)";
     for (const auto& t : titel) {
         std::string getrimmt = basis::trimmen(t);
