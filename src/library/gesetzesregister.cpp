@@ -110,14 +110,12 @@ std::vector<Gesetzesregister::Gesetz> Gesetzesregister::suchen(std::string_view 
             kandidaten.push_back(alle_[i]);
         }
     }
+    // The law whose abbreviation is the search text comes first; the partition keeps the order
+    // within both parts and asks for each law's upper case only once.
+    std::stable_sort(kandidaten.begin(), kandidaten.end(), mehrNormenOderKleineresKuerzel);
     const std::string genau = schluesselFuer(text);
-    const auto istGenau = [&](const Gesetz& g) { return basis::gross(g.gesetz) == genau; };
-    std::stable_sort(kandidaten.begin(), kandidaten.end(), [&](const Gesetz& a, const Gesetz& b) {
-        const bool aGenau = istGenau(a);
-        const bool bGenau = istGenau(b);
-        if (aGenau != bGenau) return aGenau;
-        return mehrNormenOderKleineresKuerzel(a, b);
-    });
+    std::stable_partition(kandidaten.begin(), kandidaten.end(),
+                          [&](const Gesetz& g) { return basis::gross(g.gesetz) == genau; });
     return ersteN(std::move(kandidaten), limit);
 }
 
