@@ -4,6 +4,7 @@
 #include "basis/regex.h"
 #include "basis/text.h"
 #include "normtext/farbrollen.h"
+#include "normtext/zeichenliste.h"
 
 namespace normtext {
 namespace {
@@ -28,11 +29,8 @@ StilText begriffHervorheben(std::string_view stueck, std::string_view begriff) {
     StilText out;
     std::size_t bisher = 0;  // characters already appended
     for (const auto& treffer : suche.alle(stueck)) {
-        auto b = treffer.bereich();
         // A match that begins or ends inside a character marks that whole character.
-        std::size_t von = pos.zeichenVonByte(b.von);
-        std::size_t bis = pos.zeichenVonByte(b.bis);
-        if (pos.byteVonZeichen(bis) < b.bis) ++bis;
+        auto [von, bis] = umschliessendeZeichen(pos, treffer.bereich().von, treffer.bereich().bis);
         if (von < bisher) von = bisher;
         if (von >= bis) continue;
         out.anhaengen(pos.teil(bisher, von));

@@ -3,6 +3,7 @@
 #include "basis/text.h"
 #include "citations/norm_parser.h"
 #include "library/falten.h"
+#include "normtext/zeichenliste.h"
 
 #include <algorithm>
 #include <set>
@@ -49,14 +50,6 @@ StilText mitLinks(const StilText& text, const std::vector<Verknuepfung>& links) 
     return out;
 }
 
-// Character range of a byte range; a bound inside a character widens to that whole character.
-Zeichenbereich zeichenbereich(const basis::Positionen& pos, zitat::Textbereich b) {
-    std::size_t von = pos.zeichenVonByte(b.von);
-    std::size_t bis = pos.zeichenVonByte(b.bis);
-    if (pos.byteVonZeichen(bis) < b.bis) ++bis;
-    return {von, bis};
-}
-
 }  // namespace
 
 std::vector<Verweis> finden(std::string_view text, std::string_view gesetz, std::string_view quelle,
@@ -67,7 +60,7 @@ std::vector<Verweis> finden(std::string_view text, std::string_view gesetz, std:
     std::set<std::pair<std::size_t, std::size_t>> gesehen;
     for (const auto& r : citations::NormParser::parse(text)) {
         if (!gesehen.insert({r.stelle.von, r.stelle.bis}).second) continue;
-        const Zeichenbereich bereich = zeichenbereich(pos, r.stelle);
+        const Zeichenbereich bereich = umschliessendeZeichen(pos, r.stelle.von, r.stelle.bis);
         bool ausDemText = !r.gesetzVermutet && !r.gesetz.empty();
         if (ausDemText && library::falten(r.gesetz) != eigenesGesetz) {
             out.push_back({bereich, ZitatZiel{label(r) + " " + r.gesetz}});

@@ -33,6 +33,12 @@ Ausschnitt ausschneiden(const std::vector<std::string>& zeichen, Zeichenbereich 
     return a;
 }
 
+Zeichenbereich umschliessendeZeichen(const basis::Positionen& pos, std::size_t von, std::size_t bis) {
+    Zeichenbereich b{pos.zeichenVonByte(von), pos.zeichenVonByte(bis)};
+    if (pos.byteVonZeichen(b.bis) < bis) ++b.bis;
+    return b;
+}
+
 bool istZeilenumbruch(std::string_view zeichen) {
     auto codepunkte = basis::zuUtf32(zeichen);
     return !codepunkte.empty() && basis::istZeilenumbruch(codepunkte.front());

@@ -2,6 +2,7 @@
 // Helpers for texts held as lists of user-perceived characters (each a UTF-8 string), the
 // form in which the norm text analysis walks its texts so that positions are plain offsets.
 
+#include "basis/text.h"
 #include "normtext/zeichenbereich.h"
 
 #include <string>
@@ -24,6 +25,10 @@ struct Ausschnitt {
     std::size_t zeichenVonByte(std::size_t byte) const;
 };
 Ausschnitt ausschneiden(const std::vector<std::string>& zeichen, Zeichenbereich bereich);
+
+// The characters that cover bytes [von, bis) of the text of `pos`; a bound inside a
+// character widens the range to that whole character.
+Zeichenbereich umschliessendeZeichen(const basis::Positionen& pos, std::size_t von, std::size_t bis);
 
 // A character whose first code point breaks a line (U+000A to U+000D, U+0085, U+2028, U+2029).
 bool istZeilenumbruch(std::string_view zeichen);
