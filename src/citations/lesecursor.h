@@ -68,7 +68,6 @@ public:
     Merker& operator=(const Merker&) = delete;
 
     void behalten() { behalten_ = true; }
-    std::size_t start() const { return start_; }
 
 private:
     Leser& leser_;

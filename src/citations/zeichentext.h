@@ -16,7 +16,6 @@ public:
     explicit Zeichentext(std::string_view text);
 
     std::size_t anzahl() const { return anzahl_; }
-    std::string_view text() const { return text_; }
     // Byte offset of character i; i may be the number of characters (the end of the text).
     std::size_t position(std::size_t i) const { return anfaenge_[i < anfaenge_.size() ? i : anfaenge_.size() - 1]; }
     // The bytes of the characters [von, bis).
