@@ -57,7 +57,6 @@ protected:
     // of the signal that led here.
     void kinderEntfernen();
     std::vector<Kind> kinder() const;
-    const std::vector<std::pair<QWidget*, const Setzbar*>>& kinderWidgets() const { return kinder_; }
 
     virtual Groesse messen(const std::vector<Kind>& kinder, std::optional<double> breite) const = 0;
     virtual std::vector<Platz> anordnen(const std::vector<Kind>& kinder, const Rechteck& rahmen) const = 0;
