@@ -7,31 +7,10 @@ namespace normtext::views {
 
 using Fall = Absatzgliederung::Art::Fall;
 
-namespace {
-
-int ebene(Absatzgliederung::Art art) {
-    return std::clamp(art.ebene, 1, 4);
-}
-
-// The marker column of a line; plain lines have none.
-std::optional<int> spalte(Absatzgliederung::Art art) {
-    switch (art.fall) {
-        case Fall::absatz:
-            return 0;
-        case Fall::punkt:
-            return ebene(art);
-        case Fall::text:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 Gliederungslayout::Spalten Gliederungslayout::markenbreiten(const std::vector<Kind>& kinder) const {
     Spalten breiten{};
     for (std::size_t i = 0; i < arten.size() && 2 * i < kinder.size(); ++i) {
-        auto s = spalte(arten[i]);
+        auto s = arten[i].spalte();
         if (!s) continue;
         const double kandidat = std::ceil(kinder[2 * i].groesse(std::nullopt).breite) + markenabstand;
         breiten[*s] = std::max(breiten[*s], kandidat);
@@ -46,7 +25,7 @@ Gliederungslayout::Einzug Gliederungslayout::einzug(Absatzgliederung::Art art, c
         case Fall::text:
             return {w[0], w[0]};
         case Fall::punkt: {
-            const int k = ebene(art);
+            const int k = *art.spalte();
             double marke = 0;
             for (int i = 0; i < k; ++i) marke += w[i];
             return {marke, marke + w[k]};
