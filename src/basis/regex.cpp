@@ -18,14 +18,11 @@ class Lauf {
 public:
     Lauf(const icu::RegexPattern& pattern, std::string_view text) : text_(text) {
         UErrorCode status = U_ZERO_ERROR;
-        ut_ = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+        ut_.reset(utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
         matcher_.reset(pattern.matcher(status));
         if (U_FAILURE(status) || !matcher_) throw std::runtime_error("regex matcher");
-        matcher_->reset(ut_);
+        matcher_->reset(ut_.get());
     }
-    ~Lauf() { matcher_.reset(); if (ut_) utext_close(ut_); }
-    Lauf(const Lauf&) = delete;
-    Lauf& operator=(const Lauf&) = delete;
 
     icu::RegexMatcher& m() { return *matcher_; }
 
@@ -45,8 +42,13 @@ public:
     }
 
 private:
+    struct UTextSchliessen {
+        void operator()(UText* ut) const { utext_close(ut); }
+    };
+
     std::string_view text_;
-    UText* ut_ = nullptr;
+    // Declared before the matcher, which reads it until the matcher is gone.
+    std::unique_ptr<UText, UTextSchliessen> ut_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
 };
 
