@@ -1,5 +1,6 @@
 #include "basis/text.h"
 
+#include "basis/raender.h"
 #include "basis/zeichengrenzen.h"
 
 #include <unicode/locid.h>
@@ -118,21 +119,7 @@ bool istLeerraum(char32_t c) {
 }
 
 std::string trimmen(std::string_view utf8) {
-    std::size_t anfang = 0;
-    std::size_t ende = utf8.size();
-    while (anfang < ende) {
-        std::size_t i = anfang;
-        if (!istLeerraum(naechsterCodepunkt(utf8, i))) break;
-        anfang = i;
-    }
-    while (ende > anfang) {
-        std::size_t start = ende - 1;
-        while (start > anfang && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
-        std::size_t i = start;
-        if (!istLeerraum(naechsterCodepunkt(utf8, i))) break;
-        ende = start;
-    }
-    return std::string(utf8.substr(anfang, ende - anfang));
+    return std::string(ohneRaender(utf8, [](char32_t c) { return istLeerraum(c); }));
 }
 
 Positionen::Positionen(std::string_view utf8) : text_(utf8) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 using namespace basis;
 
 TEST(Positionen, ConvertsBetweenBytesUtf16AndCharacters) {
@@ -35,4 +39,14 @@ TEST(Text, InvalidUtf8IsReplacedNotTrusted) {
     EXPECT_EQ(gueltigesUtf8("ok §"), "ok §");
     Positionen p("\xFF\xFE");
     EXPECT_EQ(p.zeichenAnzahl(), 2u);
+}
+
+TEST(Text, TrimmenCutsWhiteSpaceOnlyNeverBrokenBytes) {
+    const std::vector<std::pair<std::string_view, std::string_view>> faelle{
+        {"\xE2\x80\x83" "a\xE3\x80\x80", "a"},                           // em space, ideographic space
+        {"a\xE2\x80\x83\x80", "a\xE2\x80\x83\x80"},                    // a stray byte after a space stays
+        {"\x80\xE2\x80\x83 x", "\x80\xE2\x80\x83 x"},                   // and so does one before it
+        {" \xC3 ", "\xC3"},
+    };
+    for (const auto& [text, erwartet] : faelle) EXPECT_EQ(trimmen(text), erwartet) << text;
 }
