@@ -4,6 +4,8 @@
 // ends the read with its empty result. The readers express that with `oderLeer` and the strict
 // column getters below, which throw inside the read and are caught at its edge.
 
+#include "basis/raender.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <exception>
@@ -46,10 +48,7 @@ inline long long ganzzahl(const SQLite::Column& spalte) {
 
 // Trims blanks (U+0020) and tabs only; line breaks and other white space stay.
 inline std::string_view blankTabTrimmen(std::string_view text) {
-    auto istRand = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && istRand(text.front())) text.remove_prefix(1);
-    while (!text.empty() && istRand(text.back())) text.remove_suffix(1);
-    return text;
+    return basis::ohneRaender(text, [](char32_t c) { return c == U' ' || c == U'\t'; });
 }
 
 }  // namespace library::lesen
