@@ -1,5 +1,6 @@
 #include "library/gesetzes_stand.h"
 
+#include "basis/raender.h"
 #include "basis/regex.h"
 #include "basis/text.h"
 #include "library/lesehilfen.h"
@@ -127,17 +128,11 @@ bool istWeggefallen(std::string_view inhalt) {
     if (auto treffer = paragraphZeichen.suchen(text)) text.erase(0, treffer->bereich().bis);
     if (auto treffer = absatzNummer.suchen(text)) text.erase(0, treffer->bereich().bis);
 
-    static const std::u32string rand = U"()[]-–— \t\n\r";
-    std::u32string zeichen = basis::zuUtf32(text);
-    const auto istRand = [](char32_t c) { return rand.find(c) != std::u32string::npos; };
-    std::size_t von = 0;
-    std::size_t bis = zeichen.size();
-    while (von < bis && istRand(zeichen[von])) ++von;
-    while (bis > von && istRand(zeichen[bis - 1])) --bis;
-    while (bis > von && zeichen[bis - 1] == U'.') --bis;
-
-    const std::u32string rest = zeichen.substr(von, bis - von);
-    return rest == U"aufgehoben" || rest == U"weggefallen";
+    std::string_view rest = basis::ohneRaender(text, [](char32_t c) {
+        return std::u32string_view(U"()[]-–— \t\n\r").find(c) != std::u32string_view::npos;
+    });
+    while (rest.ends_with('.')) rest.remove_suffix(1);
+    return rest == "aufgehoben" || rest == "weggefallen";
 }
 
 }  // namespace NormStand
