@@ -12,7 +12,7 @@ std::filesystem::path Pfade::anwendungsdaten() {
 }
 
 std::string bibliotheksPfad() {
-    const auto ordner = Pfade::anwendungsdaten() / "Tessaluma";
+    const auto ordner = basis::datenOrdner();
     std::error_code ignoriert;  // an existing folder is fine; a missing one shows when the file is opened
     std::filesystem::create_directories(ordner, ignoriert);
     return (ordner / "normen.sqlite3").string();
