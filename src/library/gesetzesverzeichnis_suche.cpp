@@ -8,7 +8,6 @@
 #include "library/lesehilfen.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -102,13 +101,17 @@ bool istAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Lower case without the process locale, which a desktop program takes from the user's
+// environment (a Turkish locale would not lower "I" to "i").
+char asciiKlein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 GefalteterText gefaltetJeZeichen(const std::vector<std::string>& zeichen) {
     GefalteterText ergebnis;
     for (std::size_t i = 0; i < zeichen.size(); ++i) {
         const std::string& z = zeichen[i];
         // Most characters of a wording are ASCII, whose folded form is their lower case.
         const std::string teil =
-            z.size() == 1 && istAscii(z) ? std::string(1, static_cast<char>(std::tolower(z[0]))) : falten(z);
+            z.size() == 1 && istAscii(z) ? std::string(1, asciiKlein(z[0])) : falten(z);
         // A folded umlaut or ß is two ASCII characters; any other folded character stays one.
         const bool jedesByteEinZeichen = istAscii(teil);
         for (std::size_t b = 0; b < teil.size(); ++b) {
