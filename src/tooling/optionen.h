@@ -1,0 +1,27 @@
+#pragma once
+// Reading the options of a subcommand: "--name WERT" or "--name=WERT", and switches without value.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tooling {
+
+// Options by name (with the leading "--"); a switch maps to the empty text, a repeated option
+// keeps its last value. An unknown option, a missing value, a value given to a switch or an
+// argument that is no option throws `Aufruffehler`.
+std::map<std::string, std::string> optionenLesen(const std::vector<std::string>& argumente,
+                                                 const std::set<std::string, std::less<>>& mitWert,
+                                                 const std::set<std::string, std::less<>>& schalter = {});
+
+// The value as a whole number from 1 up; anything else throws `Aufruffehler` naming the option.
+std::int64_t positiveZahl(std::string_view option, std::string_view wert);
+
+// An https address with a host that ends with "/", so that appending a path to it stays on that
+// host; anything else throws `Aufruffehler` naming the option.
+void basisAdressePruefen(std::string_view option, std::string_view wert);
+
+}  // namespace tooling
