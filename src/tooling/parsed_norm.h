@@ -1,5 +1,6 @@
 #pragma once
-// What the portal reader makes of one law document: its norms and its outline, in document order.
+// What the portal reader makes of one law document: its norms and its outline, in document order,
+// and the status lines of the law.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +9,7 @@ namespace tooling {
 
 struct ParsedNorm {
     std::string gesetzLang;
-    // The norm's key within the law ("5", "12a", "1 § 3", "Anlage 2", "Eingangsformel").
+    // The norm's key within the law ("5", "12a", "1 § 5", "Anlage 2", "Eingangsformel").
     std::string paragraph;
     std::string titel;
     // Lines separated by "\n", table cells by TAB, no line break at the end.
@@ -28,6 +29,14 @@ struct ParsedGliederung {
     std::string bezeichnung;
     std::string paragraph;
     bool operator==(const ParsedGliederung&) const = default;
+};
+
+// One status line of a law: ("Ausfertigung", "18.08.1896"), ("Fundstelle", "RGBl 1896, 195"),
+// ("Stand", "Zuletzt geändert durch …").
+struct Standangabe {
+    std::string typ;
+    std::string kommentar;
+    bool operator==(const Standangabe&) const = default;
 };
 
 }  // namespace tooling
