@@ -6,10 +6,12 @@ namespace tooling {
 // Each subcommand lives in a file of its own (befehl_NAME.cpp) that offers `Befehl befehlNAME()`.
 // To add one, declare its function here and add one line to the table below.
 Befehl befehlBauen();
+Befehl befehlPflege();
 
 const std::vector<Befehl>& befehle() {
     static const std::vector<Befehl> alle{
         befehlBauen(),
+        befehlPflege(),
     };
     return alle;
 }

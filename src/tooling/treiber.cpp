@@ -21,7 +21,8 @@ void uebersicht(std::ostream& aus) {
     for (const auto& befehl : befehle()) aus << "\nOptionen von " << befehl.name << ":\n" << befehl.optionen;
     aus << "\nRückgabewerte:\n"
         << "  0  fertig\n"
-        << "  1  ein Dokument ist fehlgeschlagen, oder eine Quelle blieb ohne Ergebnis\n"
+        << "  1  ein Dokument ist fehlgeschlagen, eine Quelle blieb ohne Ergebnis, oder eine Pflegearbeit ist\n"
+        << "     fehlgeschlagen (ihre Datei bleibt dann unverändert)\n"
         << "  2  falscher Aufruf (unbekannte Option, fehlender Wert, ungültige Adresse, fehlender Ordner)\n";
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../library/lesen_testbibliothek.h"
+#include "basis/dateien.h"
+#include "tooling/namenspflege.h"
+#include "tooling/treiber.h"
+
+namespace {
+
+struct Lauf {
+    int rueckgabe;
+    std::string aus;
+    std::string fehler;
+};
+
+Lauf pflege(const std::vector<std::string>& argumente) {
+    std::vector<std::string> alle{"pflege"};
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    std::ostringstream aus, fehler;
+    const int rueckgabe = tooling::treiber(alle, aus, fehler);
+    return {rueckgabe, aus.str(), fehler.str()};
+}
+
+TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {
+    Testbibliothek bib;
+    const std::string datei = bib.pfad();
+    const struct {
+        std::vector<std::string> argumente;
+        const char* meldung;
+    } faelle[] = {
+        {{}, "Welche Pflegearbeit?"},
+        {{"putzen", datei}, "Unbekannte Pflegearbeit: putzen"},
+        {{"aufhebungen"}, "DATEI fehlt"},
+        {{"aufhebungen", "--quelle", "bund"}, "DATEI fehlt"},
+        {{"aufhebungen", datei + "-fehlt", "--quelle", "bund"}, "Keine Bibliotheksdatei"},
+        {{"aufhebungen", datei}, "--quelle fehlt"},
+        {{"aufhebungen", datei, "--quelle", ""}, "Unbekannte Quelle"},
+        {{"aufhebungen", datei, "--quelle", "lxx"}, "Unbekannte Quelle \"lxx\""},
+        {{"aufhebungen", datei, "--quelle", "bund", "--anwenden"}, "Unbekannte Option: --anwenden"},
+        {{"namen", datei, "--quelle", "bund"}, "--erhebung fehlt"},
+    };
+    for (const auto& fall : faelle) {
+        const Lauf lauf = pflege(fall.argumente);
+        EXPECT_EQ(lauf.rueckgabe, 2) << fall.meldung;
+        EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << lauf.fehler;
+    }
+    EXPECT_FALSE(std::filesystem::exists(datei + "-fehlt"));
+}
+
+TEST(BefehlPflege, HilfeNenntDieArbeiten) {
+    const Lauf lauf = pflege({"--help"});
+    EXPECT_EQ(lauf.rueckgabe, 0);
+    for (const char* teil : {"aufhebungen DATEI", "namen DATEI", "--erhebung"})
+        EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
+}
+
+TEST(BefehlPflege, AufhebungenEntferntUndNenntDieGesetze) {
+    Testbibliothek bib;
+    bib.norm("Alt", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.", "lby")
+        .norm("Neu", "1", "Text", "lby")
+        .norm("Alt", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.");
+    const Lauf lauf = pflege({"aufhebungen", bib.pfad(), "--quelle", "lby"});
+    EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Alt\n");
+    EXPECT_EQ(bib.db().execAndGet("SELECT group_concat(quelle || '/' || gesetz) FROM normen").getString(),
+              "lby/Neu,/Alt");
+}
+
+TEST(BefehlPflege, AufhebungenUebergehtDieEnddatenDerWortlautAusnahmen) {
+    Testbibliothek bib;
+    bib.norm("PreisG", "16", "Dieses Gesetz tritt am 31. Dezember 1948 außer Kraft.");
+    const Lauf lauf = pflege({"aufhebungen", bib.pfad(), "--quelle=bund"});
+    EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(bib.db().execAndGet("SELECT count(*) FROM normen").getInt64(), 1);
+}
+
+TEST(BefehlPflege, NamenNenntDieVeraltetenNamen) {
+    Testbibliothek bib;
+    bib.norm("GÜG", "1", "a").norm("GrdstVG", "1", "b");
+    const auto erhebung = bib.pfad() + ".namen.json";
+    tooling::Namenspflege::schreibeErhebung({{"gueg", {"Gueg", "GrdstVG"}, {"GrdstVG"}}}, erhebung);
+    const Lauf lauf = pflege({"namen", bib.pfad(), "--quelle", "bund", "--erhebung", erhebung});
+    EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Gueg\tgueg\tGrdstVG\t1\n");
+
+    basis::dateiAtomarSchreiben(erhebung, "{}");
+    const Lauf kaputt = pflege({"namen", bib.pfad(), "--quelle", "bund", "--erhebung", erhebung});
+    EXPECT_EQ(kaputt.rueckgabe, 1);
+    EXPECT_NE(kaputt.fehler.find("Keine Namensdatei"), std::string::npos) << kaputt.fehler;
+}
+
+}  // namespace
