@@ -14,18 +14,40 @@ function(tessaluma_module name)
   target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# tessaluma_tests(NAME LIBS <libs...>) builds every .cpp of the calling test folder into
-# one GoogleTest program and registers its tests with CTest.
+# tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>]) builds the .cpp files of the calling
+# test folder into the GoogleTest program test_NAME and registers its tests with CTest, labelled
+# with the folder's path below tests/ ("basis", "panel/palette"; `ctest -L panel` picks both a folder
+# and those below it). Every program links the shared test support (tests/testhilfe).
+#
+# Files named *_x11_test.cpp form a second program, test_NAME_x11, for what needs a real X server
+# (hot keys, capture, overlays, focus, XTest input): its tests carry the label NAME_x11 and "x11",
+# use the xcb platform on the DISPLAY they are run with (scripts/test runs ctest under xvfb-run),
+# and hold the resource lock "x11", so two of them never share the server at once. Every other
+# program draws offscreen.
 function(tessaluma_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;X11_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  if(NOT sources)
-    return()
+  set(x11_sources ${sources})
+  list(FILTER sources EXCLUDE REGEX "_x11_test\\.cpp$")
+  list(FILTER x11_sources INCLUDE REGEX "_x11_test\\.cpp$")
+  file(RELATIVE_PATH ordner "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(sources)
+    _tessaluma_testprogramm(test_${name} "${sources}" "${ARG_LIBS}")
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
-  add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(test_${name} PRIVATE
+  if(x11_sources)
+    _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
+    # Listing the tests needs no display; running them does.
+    gtest_discover_tests(test_${name}_x11 DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES LABELS "${ordner};${name}_x11;x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x11)
+  endif()
+endfunction()
+
+function(_tessaluma_testprogramm ziel sources libs)
+  add_executable(${ziel} ${sources})
+  target_link_libraries(${ziel} PRIVATE ${libs} tessaluma_testhilfe GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${ziel} PRIVATE
     TESSALUMA_TESTDATEN="${TESSALUMA_TESTDATEN}"
     TESSALUMA_FIXTURES="${TESSALUMA_FIXTURES}")
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

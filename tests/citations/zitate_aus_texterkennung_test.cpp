@@ -1,14 +1,14 @@
 // Text recognition repairs and the citation parser together, on real norm wording and on lines
 // as Tesseract recognised them: what a reader sees cited must come out.
 
-#include "citations/norm_parser.h"
-#include "citations/ocr_correction.h"
-#include "gii_absatz.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "citations/norm_parser.h"
+#include "citations/ocr_correction.h"
+#include "testhilfe/gii_normen.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ std::vector<std::string> beschreibungen(const std::vector<zitat::NormReference>&
     return texte;
 }
 
-std::string testdatei(const std::string& name) { return std::string(TESSALUMA_TESTDATEN) + "/gii/" + name; }
+std::string testdatei(const std::string& name) {
+    return std::string(TESSALUMA_TESTDATEN) + "/gii/" + name;
+}
 
 struct Absatz {
     std::string datei, enbez, anfang;

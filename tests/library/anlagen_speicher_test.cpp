@@ -1,10 +1,5 @@
 #include "library/anlagen_speicher.h"
 
-#include "library/anlagen_pruefung.h"
-#include "library/digest_hex.h"
-#include "library/gesetz_importer.h"
-#include "temporaerer_ordner.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +7,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "library/anlagen_pruefung.h"
+#include "library/digest_hex.h"
+#include "library/gesetz_importer.h"
+#include "testhilfe/temporaerer_ordner.h"
+
+using testhilfe::TemporaererOrdner;
 
 using library::AnlagenFehler;
 using library::AnlagenSpeicher;
@@ -22,8 +24,14 @@ namespace {
 AnlagenSpeicher::Eintrag eintrag(const std::string& paragraph, const std::string& kennung,
                                  const std::string& bytes = "%PDF-1.7 Inhalt", const std::string& gesetz = "GmbHG",
                                  const std::string& quelle = "") {
-    NormAnlage a{quelle,      gesetz, paragraph, kennung, "Anlage " + kennung, "application/pdf",
-                 "https://www.gesetze-im-internet.de/anlage.pdf", library::sha256Hex(bytes)};
+    NormAnlage a{quelle,
+                 gesetz,
+                 paragraph,
+                 kennung,
+                 "Anlage " + kennung,
+                 "application/pdf",
+                 "https://www.gesetze-im-internet.de/anlage.pdf",
+                 library::sha256Hex(bytes)};
     return {a, bytes};
 }
 
@@ -55,7 +63,8 @@ protected:
 }  // namespace
 
 TEST_F(AnlagenSpeicherTest, ListsALawOrOneNormSortedByParagraphAndIdentifier) {
-    schreibend().speichern({eintrag("2", "b"), eintrag("2", "a"), eintrag("1", "z"), eintrag("1", "x", "p", "PAG", "lby")});
+    schreibend().speichern(
+        {eintrag("2", "b"), eintrag("2", "a"), eintrag("1", "z"), eintrag("1", "x", "p", "PAG", "lby")});
     auto speicher = lesend();
     EXPECT_EQ(kennungen(speicher.anlagen("", "GmbHG")), (std::vector<std::string>{"1/z", "2/a", "2/b"}));
     EXPECT_EQ(kennungen(speicher.anlagen("", "GmbHG", "2")), (std::vector<std::string>{"2/a", "2/b"}));
@@ -145,7 +154,9 @@ TEST_F(AnlagenSpeicherTest, ReplacesTheAttachmentsOfOneNorm) {
     auto speicher = schreibend();
     speicher.speichern({eintrag("1", "a"), eintrag("1", "b"), eintrag("2", "c")});
 
-    EXPECT_EQ(fallVon([&] { speicher.ersetzen("", "GmbHG", "1", {eintrag("1", "d"), eintrag("1", "e", "")}); }),
+    EXPECT_EQ(fallVon([&] {
+                  speicher.ersetzen("", "GmbHG", "1", {eintrag("1", "d"), eintrag("1", "e", "")});
+              }),
               AnlagenFehler::ungueltigeAnlage);
     EXPECT_EQ(fallVon([&] { speicher.ersetzen("", "GmbHG", "1", {eintrag("2", "d")}); }),
               AnlagenFehler::ungueltigeAnlage);

@@ -1,11 +1,6 @@
 #include "library/bibliothek_manifest.h"
 
-#include "basis/sha256.h"
-#include "temporaerer_ordner.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,10 +8,16 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "basis/sha256.h"
+#include "testhilfe/temporaerer_ordner.h"
+
+using testhilfe::TemporaererOrdner;
 
 using library::BibliothekManifest;
 using library::ManifestFehler;
@@ -75,7 +76,10 @@ TEST(BibliothekManifest, MissingKeysAndWrongKindsAreDecodingFailures) {
         {"fraction for an integer", [](nlohmann::json& j) { j["groesse"] = 4.5; }},
         {"integer beyond 64 bits", [](nlohmann::json& j) { j["groesse"] = 18446744073709551615u; }},
         {"count that is no integer", [](nlohmann::json& j) { j["quellen"]["lby"] = "viele"; }},
-        {"counts that are no object", [](nlohmann::json& j) { j["quellen"] = nlohmann::json::array({1, 2}); }},
+        {"counts that are no object",
+         [](nlohmann::json& j) {
+             j["quellen"] = nlohmann::json::array({1, 2});
+         }},
         {"no object at all", [](nlohmann::json& j) { j = nlohmann::json::array(); }},
     };
     for (const auto& f : faelle) {
@@ -174,9 +178,9 @@ TEST(BibliothekManifest, VersionNumbers) {
         bool neuer;
     };
     const std::vector<Fall> faelle = {
-        {"1.10", "1.9", true},  {"1.9", "1.10", false}, {"2", "1.9.9", true},  {"1.0", "1", false},
-        {"1", "1.0", false},    {"1.2a", "1.1", false}, {"1.2a", "1", false},  {"", "0", false},
-        {"0.0.1", "", true},    {"1.10", "1.10", false},
+        {"1.10", "1.9", true}, {"1.9", "1.10", false},  {"2", "1.9.9", true}, {"1.0", "1", false},
+        {"1", "1.0", false},   {"1.2a", "1.1", false},  {"1.2a", "1", false}, {"", "0", false},
+        {"0.0.1", "", true},   {"1.10", "1.10", false},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(BibliothekManifest::istNeuer(f.a, f.b), f.neuer) << f.a << " vs " << f.b;

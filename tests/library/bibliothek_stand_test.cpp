@@ -1,17 +1,19 @@
 #include "library/bibliothek_stand.h"
 
-#include "library/bibliothek_meta.h"
-#include "lesen_testbibliothek.h"
-#include "temporaerer_ordner.h"
-
-#include <gtest/gtest.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "library/bibliothek_meta.h"
+#include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::TemporaererOrdner;
+using testhilfe::Testbibliothek;
 
 using library::BibliothekStand;
 namespace BibliothekMeta = library::BibliothekMeta;
@@ -27,7 +29,9 @@ std::string mitMeta(const TemporaererOrdner& ordner, const std::vector<std::pair
     return pfad;
 }
 
-basis::Zeitpunkt zeit(const char* iso) { return *basis::iso8601Lesen(iso); }
+basis::Zeitpunkt zeit(const char* iso) {
+    return *basis::iso8601Lesen(iso);
+}
 
 }  // namespace
 
@@ -59,14 +63,18 @@ TEST(BibliothekStand, ReadsValuesAndForgivesUnreadableOnes) {
           {"quelle_lby", "2"},
           {"anderer_schluessel", "bleibt unbeachtet"}},
          {"1.10", zeit("2025-03-03T10:00:00Z"), 7, {{"", 5}, {"lby", 2}}}},
-        {"offset in the build time", {{"bibliothek_version", "1"}, {"bibliothek_gebaut", "2025-03-03T11:00:00+01:00"}},
+        {"offset in the build time",
+         {{"bibliothek_version", "1"}, {"bibliothek_gebaut", "2025-03-03T11:00:00+01:00"}},
          {"1", zeit("2025-03-03T10:00:00Z"), 0, {}}},
-        {"fraction of a second", {{"bibliothek_version", "1"}, {"bibliothek_gebaut", "2025-03-03T10:00:00.5Z"}},
+        {"fraction of a second",
+         {{"bibliothek_version", "1"}, {"bibliothek_gebaut", "2025-03-03T10:00:00.5Z"}},
          {"1", {}, 0, {}}},
         {"no build time, count with a letter",
-         {{"bibliothek_version", "1"}, {"bibliothek_normen", "12a"}}, {"1", {}, 0, {}}},
+         {{"bibliothek_version", "1"}, {"bibliothek_normen", "12a"}},
+         {"1", {}, 0, {}}},
         {"count of a source that is a word",
-         {{"bibliothek_version", "1"}, {"quelle_lby", "viele"}, {"quelle_lsa", "-3"}}, {"1", {}, 0, {{"lsa", -3}}}},
+         {{"bibliothek_version", "1"}, {"quelle_lby", "viele"}, {"quelle_lsa", "-3"}},
+         {"1", {}, 0, {{"lsa", -3}}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -84,10 +92,10 @@ TEST(BibliothekStand, WritesFederalLawUnderBundAndUpdatesRowsOnSecondWrite) {
 
     const auto paare = BibliothekMeta::alle(bibliothek.db());
     EXPECT_EQ(paare, (std::map<std::string, std::string>{{"bibliothek_version", "2.0"},
-                                                          {"bibliothek_gebaut", "2025-03-03T10:00:00Z"},
-                                                          {"bibliothek_normen", "8"},
-                                                          {"quelle_bund", "5"},
-                                                          {"quelle_lby", "2"}}));
+                                                         {"bibliothek_gebaut", "2025-03-03T10:00:00Z"},
+                                                         {"bibliothek_normen", "8"},
+                                                         {"quelle_bund", "5"},
+                                                         {"quelle_lby", "2"}}));
     EXPECT_EQ(bibliothek.db().execAndGet("SELECT COUNT(*) FROM meta").getInt(), 5);
     EXPECT_EQ(BibliothekStand::laden(bibliothek.pfad()), stand);
 }
@@ -115,7 +123,9 @@ TEST(BibliothekStand, MetaTableHelpers) {
 
 TEST(BibliothekStand, CountsNormsInAllAndPerSource) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "a").norm("BGB", "2", "b").norm("PAG", "1", "c", "lby");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "a"})
+        .norm({.gesetz = "BGB", .paragraph = "2", .inhalt = "b"})
+        .norm({.gesetz = "PAG", .paragraph = "1", .inhalt = "c", .quelle = "lby"});
     const BibliothekStand::Zaehlung erwartet{3, {{"", 2}, {"lby", 1}}};
     EXPECT_EQ(BibliothekStand::zaehlen(bibliothek.pfad()), erwartet);
 
@@ -130,8 +140,12 @@ TEST(BibliothekStand, MonthAndSourceNames) {
     EXPECT_EQ(stand.monat(), "März 2025");
 
     const std::vector<std::pair<std::string, std::string>> namen = {
-        {"", "Bundesrecht"}, {"lsa", "Sachsen-Anhalt"}, {"lbw", "Baden-Württemberg"},
-        {"lth", "Thüringen"}, {"eu", "EU"},             {"coe", "COE"},
+        {"", "Bundesrecht"},
+        {"lsa", "Sachsen-Anhalt"},
+        {"lbw", "Baden-Württemberg"},
+        {"lth", "Thüringen"},
+        {"eu", "EU"},
+        {"coe", "COE"},
     };
     for (const auto& [code, name] : namen) EXPECT_EQ(BibliothekStand::quellenName(code), name) << code;
     EXPECT_EQ(BibliothekStand::landNamen().size(), 16u);

@@ -1,12 +1,13 @@
-#include "library/gesetzesverzeichnis.h"
-
-#include "lesen_testbibliothek.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "library/gesetzesverzeichnis.h"
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::Testbibliothek;
 
 namespace {
 
@@ -42,7 +43,8 @@ std::string zeichenAb(std::size_t von, std::size_t bis) {
 
 void normen(Testbibliothek& bibliothek, const std::string& gesetz, int anzahl, const std::string& quelle,
             const std::string& lang) {
-    for (int i = 0; i < anzahl; ++i) bibliothek.norm(gesetz, std::to_string(i), "", quelle, "", lang);
+    for (int i = 0; i < anzahl; ++i)
+        bibliothek.norm({.gesetz = gesetz, .paragraph = std::to_string(i), .quelle = quelle, .gesetzLang = lang});
 }
 
 TEST(Gesetzessuche, GenauesKuerzelVorMehrNormen) {
@@ -50,7 +52,7 @@ TEST(Gesetzessuche, GenauesKuerzelVorMehrNormen) {
     normen(bibliothek, "BGB", 2, "", "Bürgerliches Gesetzbuch");
     normen(bibliothek, "BGBEG", 5, "", "Einführungsgesetz zum BGB");
     normen(bibliothek, "XG", 9, "", "Gesetz zur Änderung des bgb");
-    bibliothek.gliederung("BGB", "", 0, "norm", "§ 1", "0");
+    bibliothek.gliederung({.gesetz = "BGB", .art = "norm", .bezeichnung = "§ 1", .paragraph = "0"});
     for (const char* text : {"bgb", "BGB", "Bgb"}) {
         const auto gesetze = verzeichnis::gesetzeSuchen(bibliothek.db(), text, 40);
         EXPECT_THAT(idsVon(gesetze), testing::ElementsAre("|BGB", "|XG", "|BGBEG")) << text;
@@ -73,10 +75,10 @@ TEST(Gesetzessuche, LangnamenGefaltetUndNachGroesse) {
 
 TEST(Gesetzessuche, HaeufigsterLangnameUndJedeQuelle) {
     Testbibliothek bibliothek;
-    bibliothek.norm("PolG", "1", "", "lbw", "", "Polizeigesetz")
-        .norm("PolG", "2", "", "lbw", "", "Polizeigesetz")
-        .norm("PolG", "3", "", "lbw", "", "Zzz seltener Name")
-        .norm("PolG", "1", "", "lnw", "", "Polizeigesetz NRW");
+    bibliothek.norm({.gesetz = "PolG", .paragraph = "1", .quelle = "lbw", .gesetzLang = "Polizeigesetz"})
+        .norm({.gesetz = "PolG", .paragraph = "2", .quelle = "lbw", .gesetzLang = "Polizeigesetz"})
+        .norm({.gesetz = "PolG", .paragraph = "3", .quelle = "lbw", .gesetzLang = "Zzz seltener Name"})
+        .norm({.gesetz = "PolG", .paragraph = "1", .quelle = "lnw", .gesetzLang = "Polizeigesetz NRW"});
     const auto gesetze = verzeichnis::gesetzeSuchen(bibliothek.db(), "polg", 40);
     EXPECT_THAT(gesetze, testing::ElementsAre(verzeichnis::Gesetz{"PolG", "Polizeigesetz", "lbw", 3, false},
                                               verzeichnis::Gesetz{"PolG", "Polizeigesetz NRW", "lnw", 1, false}));
@@ -88,7 +90,10 @@ TEST(Gesetzessuche, HaeufigsterLangnameUndJedeQuelle) {
 
 TEST(Gesetzessuche, SuchtextIstKeinMuster) {
     Testbibliothek bibliothek;
-    bibliothek.norm("A_B", "1", "").norm("AXB", "1", "").norm("G50", "1", "", "", "", "Quote 50%").norm("G500", "1", "", "", "", "500 Euro");
+    bibliothek.norm({.gesetz = "A_B", .paragraph = "1"})
+        .norm({.gesetz = "AXB", .paragraph = "1"})
+        .norm({.gesetz = "G50", .paragraph = "1", .gesetzLang = "Quote 50%"})
+        .norm({.gesetz = "G500", .paragraph = "1", .gesetzLang = "500 Euro"});
     EXPECT_THAT(idsVon(verzeichnis::gesetzeSuchen(bibliothek.db(), "a_b", 40)), testing::ElementsAre("|A_B"));
     EXPECT_THAT(idsVon(verzeichnis::gesetzeSuchen(bibliothek.db(), "50%", 40)), testing::ElementsAre("|G50"));
     EXPECT_TRUE(verzeichnis::gesetzeSuchen(bibliothek.db(), "\\", 40).empty());
@@ -96,13 +101,15 @@ TEST(Gesetzessuche, SuchtextIstKeinMuster) {
 
 TEST(Wortsuche, TitelTrefferVorTreffernImWortlaut) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "1", "Die Kündigung ist schriftlich zu erklären.", "", "Form")
-        .norm("G", "2", "Keine Erwähnung.", "", "Kündigung")
-        .norm("G", "3", "Zur KUENDIGUNG siehe oben.", "", "Fristen")
-        .norm("G", "4", "Ohne Treffer.", "", "Sonstiges")
-        .norm("G", "2", "Kündigung im Land", "lby", "Kündigung")
-        .gliederung("G", "", 0, "norm", "§ 3 Fristen", "3")
-        .gliederung("G", "", 1, "gruppe", "Abschnitt", "1");
+    bibliothek
+        .norm(
+            {.gesetz = "G", .paragraph = "1", .inhalt = "Die Kündigung ist schriftlich zu erklären.", .titel = "Form"})
+        .norm({.gesetz = "G", .paragraph = "2", .inhalt = "Keine Erwähnung.", .titel = "Kündigung"})
+        .norm({.gesetz = "G", .paragraph = "3", .inhalt = "Zur KUENDIGUNG siehe oben.", .titel = "Fristen"})
+        .norm({.gesetz = "G", .paragraph = "4", .inhalt = "Ohne Treffer.", .titel = "Sonstiges"})
+        .norm({.gesetz = "G", .paragraph = "2", .inhalt = "Kündigung im Land", .quelle = "lby", .titel = "Kündigung"})
+        .gliederung({.gesetz = "G", .art = "norm", .bezeichnung = "§ 3 Fristen", .paragraph = "3"})
+        .gliederung({.gesetz = "G", .reihenfolge = 1, .art = "gruppe", .bezeichnung = "Abschnitt", .paragraph = "1"});
     const auto treffer = verzeichnis::normenSuchen(bibliothek.db(), "g", "", "kündigung", 60);
     EXPECT_THAT(treffer, testing::ElementsAre(Treffer{"2", "", "Kündigung", ""},
                                               Treffer{"1", "", "Form", "Die Kündigung ist schriftlich zu erklären."},
@@ -113,10 +120,10 @@ TEST(Wortsuche, TitelTrefferVorTreffernImWortlaut) {
 
 TEST(Wortsuche, SuchtextIstKeinMuster) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "1", "Zuschlag von 500 Euro.")
-        .norm("G", "2", "Zuschlag von 50% des Preises.")
-        .norm("G", "3", "Feld a_b ist Pflicht.")
-        .norm("G", "4", "Feld axb ist frei.");
+    bibliothek.norm({.gesetz = "G", .paragraph = "1", .inhalt = "Zuschlag von 500 Euro."})
+        .norm({.gesetz = "G", .paragraph = "2", .inhalt = "Zuschlag von 50% des Preises."})
+        .norm({.gesetz = "G", .paragraph = "3", .inhalt = "Feld a_b ist Pflicht."})
+        .norm({.gesetz = "G", .paragraph = "4", .inhalt = "Feld axb ist frei."});
     EXPECT_THAT(paragraphenVon(verzeichnis::normenSuchen(bibliothek.db(), "G", "", "50%", 60)),
                 testing::ElementsAre("2"));
     EXPECT_THAT(paragraphenVon(verzeichnis::normenSuchen(bibliothek.db(), "G", "", "a_b", 60)),

@@ -1,7 +1,5 @@
 #include "library/gesetz_importer.h"
 
-#include "temporaerer_ordner.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -13,13 +11,17 @@
 #include <thread>
 #include <vector>
 
+#include "testhilfe/temporaerer_ordner.h"
+
+using testhilfe::TemporaererOrdner;
+
 using library::GesetzImporter;
 
 namespace {
 
 std::set<std::string> namen(SQLite::Database& db, const std::string& art) {
-    SQLite::Statement abfrage(db,
-                              "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    SQLite::Statement abfrage(
+        db, "SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     abfrage.bind(1, art);
     std::set<std::string> ergebnis;
     while (abfrage.executeStep()) ergebnis.insert(abfrage.getColumn(0).getString());
@@ -28,7 +30,8 @@ std::set<std::string> namen(SQLite::Database& db, const std::string& art) {
 
 // Every column as "name type notnull default pk", in table order.
 std::vector<std::string> spalten(SQLite::Database& db, const std::string& tabelle) {
-    SQLite::Statement abfrage(db, "SELECT name, type, \"notnull\", ifnull(dflt_value, '-'), pk FROM pragma_table_info(?)");
+    SQLite::Statement abfrage(db,
+                              "SELECT name, type, \"notnull\", ifnull(dflt_value, '-'), pk FROM pragma_table_info(?)");
     abfrage.bind(1, tabelle);
     std::vector<std::string> ergebnis;
     while (abfrage.executeStep()) {
@@ -50,7 +53,9 @@ std::map<std::string, std::vector<std::string>> indexe(SQLite::Database& db) {
     return ergebnis;
 }
 
-long long zahl(SQLite::Database& db, const std::string& sql) { return db.execAndGet(sql).getInt64(); }
+long long zahl(SQLite::Database& db, const std::string& sql) {
+    return db.execAndGet(sql).getInt64();
+}
 
 std::vector<std::string> normenMitSchluessel(SQLite::Database& db) {
     std::vector<std::string> zeilen;
@@ -68,7 +73,8 @@ void alteBibliothekSchreiben(const std::string& pfad, const std::vector<std::str
         "CREATE TABLE satzzaehlung_berechnet (gesetz TEXT NOT NULL, quelle TEXT NOT NULL, paragraph TEXT NOT NULL,"
         " absaetze TEXT NOT NULL, PRIMARY KEY (quelle, gesetz, paragraph));"
         "INSERT INTO satzzaehlung_berechnet VALUES ('BGB', '', '1', '[]');");
-    SQLite::Statement einfuegen(db, "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt) VALUES (?, 'Lang', '1', '', 'x')");
+    SQLite::Statement einfuegen(
+        db, "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt) VALUES (?, 'Lang', '1', '', 'x')");
     for (const auto& gesetz : gesetze) {
         einfuegen.bind(1, gesetz);
         einfuegen.exec();
@@ -77,8 +83,9 @@ void alteBibliothekSchreiben(const std::string& pfad, const std::vector<std::str
 }
 
 void norm(SQLite::Database& db, const std::string& gesetz, const std::string& quelle = "") {
-    SQLite::Statement einfuegen(
-        db, "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, quelle) VALUES (?, 'Lang', '1', '', 'x', ?)");
+    SQLite::Statement einfuegen(db,
+                                "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, quelle) VALUES (?, "
+                                "'Lang', '1', '', 'x', ?)");
     einfuegen.bind(1, gesetz);
     einfuegen.bind(2, quelle);
     einfuegen.exec();
@@ -167,7 +174,7 @@ TEST(GesetzImporterSchema, SecondOpeningWritesNothing) {
     const auto sqlVorher = beobachter.execAndGet("SELECT group_concat(sql, ';') FROM sqlite_master").getString();
     { GesetzImporter zweitesMal(pfad); }
     EXPECT_EQ(zahl(beobachter, "PRAGMA schema_version"), schemaVorher);  // no ALTER, no CREATE
-    EXPECT_EQ(zahl(beobachter, "PRAGMA data_version"), datenVorher);      // no UPDATE either
+    EXPECT_EQ(zahl(beobachter, "PRAGMA data_version"), datenVorher);     // no UPDATE either
     EXPECT_EQ(beobachter.execAndGet("SELECT group_concat(sql, ';') FROM sqlite_master").getString(), sqlVorher);
 }
 
@@ -267,20 +274,19 @@ TEST_F(GesetzImporterSchreiben, RemovingALawTakesItsRowsInEveryTableOfThatSource
         norm(db, "BauGB", quelle);
         norm(db, "Baugb", quelle);
         norm(db, "HGB", quelle);
-        SQLite::Statement zeilen(db,
-                                 "INSERT INTO gliederung (gesetz, quelle, reihenfolge) VALUES ('BauGB', :q, 1), ('Baugb', :q, 2);"
-                                 );
+        SQLite::Statement zeilen(
+            db, "INSERT INTO gliederung (gesetz, quelle, reihenfolge) VALUES ('BauGB', :q, 1), ('Baugb', :q, 2);");
         zeilen.bind(":q", quelle);
         zeilen.exec();
-        for (const char* sql :
-             {"INSERT INTO gesetz_stand VALUES ('BauGB', ?, 'Stand', 'x')",
-              "INSERT INTO norm_fussnote VALUES ('BauGB', ?, '1', 'x')",
-              "INSERT INTO gesetz_alias VALUES ('baugesetzbuch', 'BAUGB', ?)",
-              "INSERT INTO gesetz_alias VALUES ('hgb-alt', 'HGB', ?)",
-              "INSERT INTO gesetz_herkunft VALUES ('BauGB', ?, 'https://example.org/baugb')",
-              "INSERT INTO gesetz_vorgemerkt VALUES ('BauGB', ?, '2024-01-01')",
-              "INSERT INTO satzzaehlung_berechnet VALUES ('BauGB', ?, '1', '[]', NULL)",
-              "INSERT INTO norm_anlage VALUES (?, 'BauGB', '1', 'a', 'Anlage', 'image/png', 'https://x', 'h', x'00')"}) {
+        for (const char* sql : {"INSERT INTO gesetz_stand VALUES ('BauGB', ?, 'Stand', 'x')",
+                                "INSERT INTO norm_fussnote VALUES ('BauGB', ?, '1', 'x')",
+                                "INSERT INTO gesetz_alias VALUES ('baugesetzbuch', 'BAUGB', ?)",
+                                "INSERT INTO gesetz_alias VALUES ('hgb-alt', 'HGB', ?)",
+                                "INSERT INTO gesetz_herkunft VALUES ('BauGB', ?, 'https://example.org/baugb')",
+                                "INSERT INTO gesetz_vorgemerkt VALUES ('BauGB', ?, '2024-01-01')",
+                                "INSERT INTO satzzaehlung_berechnet VALUES ('BauGB', ?, '1', '[]', NULL)",
+                                "INSERT INTO norm_anlage VALUES (?, 'BauGB', '1', 'a', 'Anlage', 'image/png', "
+                                "'https://x', 'h', x'00')"}) {
             SQLite::Statement einfuegen(db, sql);
             einfuegen.bind(1, quelle);
             einfuegen.exec();
@@ -300,8 +306,8 @@ TEST_F(GesetzImporterSchreiben, RemovingALawTakesItsRowsInEveryTableOfThatSource
     EXPECT_EQ(entfernt.gliederung, 2);
 
     const auto restJeQuelle = [&](const std::string& tabelle) {
-        SQLite::Statement abfrage(db, "SELECT group_concat(quelle || ':' || gesetz, ',') FROM (SELECT * FROM " + tabelle +
-                                          " ORDER BY quelle, gesetz)");
+        SQLite::Statement abfrage(db, "SELECT group_concat(quelle || ':' || gesetz, ',') FROM (SELECT * FROM " +
+                                          tabelle + " ORDER BY quelle, gesetz)");
         abfrage.executeStep();
         return abfrage.getColumn(0).getString();
     };

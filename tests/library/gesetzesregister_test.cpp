@@ -1,12 +1,15 @@
 #include "library/gesetzesregister.h"
 
-#include "lesen_testbibliothek.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::TemporaererOrdner;
+using testhilfe::Testbibliothek;
 
 namespace {
 
@@ -25,11 +28,11 @@ Gesetz gesetz(std::string kuerzel, long long anzahl, std::string quelle = "", st
 
 TEST(Gesetzesregister, GesetzeLesenJeGesetzUndQuelle) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "", "", "", "Bürgerliches Gesetzbuch")
-        .norm("BGB", "2", "", "", "", "Buergerliches Gesetzbuch")
-        .norm("BGB", "1", "", "lby", "", "Bayerisches BGB")
-        .norm("AO", "1", "")
-        .gliederung("BGB", "lby", 0, "norm", "§ 1", "1");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .gesetzLang = "Bürgerliches Gesetzbuch"})
+        .norm({.gesetz = "BGB", .paragraph = "2", .gesetzLang = "Buergerliches Gesetzbuch"})
+        .norm({.gesetz = "BGB", .paragraph = "1", .quelle = "lby", .gesetzLang = "Bayerisches BGB"})
+        .norm({.gesetz = "AO", .paragraph = "1"})
+        .gliederung({.gesetz = "BGB", .quelle = "lby", .art = "norm", .bezeichnung = "§ 1", .paragraph = "1"});
     EXPECT_THAT(Gesetzesregister::gesetzeLesen(bibliothek.db()),
                 testing::ElementsAre(Gesetz{"AO", "", "", 1, false},
                                      // The greatest long name in byte order, not the most frequent one.
@@ -42,8 +45,9 @@ TEST(Gesetzesregister, GesetzeLesenUeberspringtUnlesbareZeilen) {
     SQLite::Database db(ordner.datei("alt.sqlite3"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // An old file without constraints and without an outline table.
     db.exec("CREATE TABLE normen (gesetz, quelle, gesetz_lang, paragraph)");
-    db.exec("INSERT INTO normen VALUES (NULL, '', 'ohne Kürzel', '1'), ('G', NULL, 'ohne Quelle', '1'),"
-            " ('H', '', NULL, '1'), ('I', '', 'Lang', '1')");
+    db.exec(
+        "INSERT INTO normen VALUES (NULL, '', 'ohne Kürzel', '1'), ('G', NULL, 'ohne Quelle', '1'),"
+        " ('H', '', NULL, '1'), ('I', '', 'Lang', '1')");
     EXPECT_THAT(Gesetzesregister::gesetzeLesen(db),
                 testing::ElementsAre(Gesetz{"H", "", "", 1, false}, Gesetz{"I", "Lang", "", 1, false}));
 
@@ -83,8 +87,8 @@ TEST(Gesetzesregister, SuchenFaltetUmlauteUndEszett) {
 }
 
 TEST(Gesetzesregister, GesetzNachKuerzelUndQuelle) {
-    const Gesetzesregister register_({gesetz("PolG", 80, "lbw"), gesetz("PolG", 120, "lnw"), gesetz("PolG", 120, "lby"),
-                                      gesetz("BGB", 2400)});
+    const Gesetzesregister register_(
+        {gesetz("PolG", 80, "lbw"), gesetz("PolG", 120, "lnw"), gesetz("PolG", 120, "lby"), gesetz("BGB", 2400)});
     EXPECT_EQ(register_.gesetz("  polg\t", "lbw")->id(), "lbw|PolG");
     // Without that source (or without any), the one with the most norms; the first of equals.
     EXPECT_EQ(register_.gesetz("POLG", "lhe")->id(), "lnw|PolG");

@@ -1,18 +1,22 @@
 #include "library/gesetzesverzeichnis.h"
 
-#include "lesen_testbibliothek.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::TemporaererOrdner;
+using testhilfe::Testbibliothek;
+using testhilfe::VollscanZaehler;
+
 namespace {
 
 namespace verzeichnis = library::Gesetzesverzeichnis;
-using verzeichnis::Eintrag;
 using library::FussnotenEintrag;
+using verzeichnis::Eintrag;
 
 std::string wiederholt(const std::string& zeichen, std::size_t anzahl) {
     std::string text;
@@ -36,7 +40,9 @@ TEST(Gesetzesverzeichnis, OeffnenLegtKeineFehlendeBibliothekAn) {
 
 TEST(Gesetzesverzeichnis, EinzelaufrufeOeffnenDieBibliothekLesend) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "").stand("BGB", "", "stand", "Zuletzt geändert").fussnote("BGB", "", "", "Gesamtnote");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1"})
+        .stand({.gesetz = "BGB", .typ = "stand", .kommentar = "Zuletzt geändert"})
+        .fussnote({.gesetz = "BGB", .text = "Gesamtnote"});
     EXPECT_EQ(verzeichnis::stand(bibliothek.pfad(), "bgb", "").standZeile(), "Stand: Zuletzt geändert");
     EXPECT_THAT(verzeichnis::fussnoten(bibliothek.pfad(), "BGB", "", std::nullopt),
                 testing::ElementsAre(FussnotenEintrag{"", "Gesamtnote"}));
@@ -44,8 +50,10 @@ TEST(Gesetzesverzeichnis, EinzelaufrufeOeffnenDieBibliothekLesend) {
 
 TEST(Gesetzesverzeichnis, NamensaufloesungUeberAliasUndGespeicherteSchreibweise) {
     Testbibliothek bibliothek;
-    bibliothek.norm("SGB IX", "1", "Selbstbestimmung", "", "Titel").alias("teilhabegesetz", "SGB IX");
-    bibliothek.alias("polizeigesetz", "PolG", "lnw").norm("PolG", "1", "NRW", "lnw");
+    bibliothek.norm({.gesetz = "SGB IX", .paragraph = "1", .inhalt = "Selbstbestimmung", .titel = "Titel"})
+        .alias({.alias = "teilhabegesetz", .gesetz = "SGB IX"});
+    bibliothek.alias({.alias = "polizeigesetz", .gesetz = "PolG", .quelle = "lnw"})
+        .norm({.gesetz = "PolG", .paragraph = "1", .inhalt = "NRW", .quelle = "lnw"});
     auto& db = bibliothek.db();
 
     for (const char* name : {"SGB IX", "sgb 9", "SGB  IX", "Teilhabegesetz", "TEILHABEGESETZ"}) {
@@ -64,15 +72,15 @@ TEST(Gesetzesverzeichnis, NamensaufloesungUeberAliasUndGespeicherteSchreibweise)
 
 TEST(Gesetzesverzeichnis, FlachesNormenverzeichnisInSpeicherreihenfolge) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "5", "", "", "Fünf")
-        .norm("G", "Anlage 1", "")
-        .norm("G", "Art. 3", "")
-        .norm("G", "1", "", "", "Eins")
-        .norm("G", "Anhang II", "")
-        .norm("R", "5", "", "eu")
-        .norm("R", "5", "", "coe")
-        .norm("L", "5", "", "lby")
-        .norm("X", "5", "", "unbekannt");
+    bibliothek.norm({.gesetz = "G", .paragraph = "5", .titel = "Fünf"})
+        .norm({.gesetz = "G", .paragraph = "Anlage 1"})
+        .norm({.gesetz = "G", .paragraph = "Art. 3"})
+        .norm({.gesetz = "G", .paragraph = "1", .titel = "Eins"})
+        .norm({.gesetz = "G", .paragraph = "Anhang II"})
+        .norm({.gesetz = "R", .paragraph = "5", .quelle = "eu"})
+        .norm({.gesetz = "R", .paragraph = "5", .quelle = "coe"})
+        .norm({.gesetz = "L", .paragraph = "5", .quelle = "lby"})
+        .norm({.gesetz = "X", .paragraph = "5", .quelle = "unbekannt"});
     auto& db = bibliothek.db();
 
     EXPECT_THAT(verzeichnis::normenVerzeichnis(db, "G", ""),
@@ -94,10 +102,21 @@ TEST(Gesetzesverzeichnis, FlachesNormenverzeichnisInSpeicherreihenfolge) {
 
 TEST(Gesetzesverzeichnis, GespeicherteGliederungNachReihenfolge) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "")
-        .gliederung("BGB", "", 2, "norm", "§ 1", "1", "Beginn der Rechtsfähigkeit", 2)
-        .gliederung("BGB", "", 1, "gruppe", "", "", "Allgemeiner Teil", 1, "Buch 1")
-        .gliederung("BGB", "lby", 0, "gruppe", "", "", "anderes Land");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1"})
+        .gliederung({.gesetz = "BGB",
+                     .reihenfolge = 2,
+                     .stufe = 2,
+                     .art = "norm",
+                     .titel = "Beginn der Rechtsfähigkeit",
+                     .bezeichnung = "§ 1",
+                     .paragraph = "1"})
+        .gliederung({.gesetz = "BGB",
+                     .reihenfolge = 1,
+                     .stufe = 1,
+                     .art = "gruppe",
+                     .bez = "Buch 1",
+                     .titel = "Allgemeiner Teil"})
+        .gliederung({.gesetz = "BGB", .quelle = "lby", .art = "gruppe", .titel = "anderes Land"});
     const auto eintraege = verzeichnis::gliederung(bibliothek.db(), "bgb", "");
     EXPECT_THAT(eintraege, testing::ElementsAre(Eintrag{1, "gruppe", 1, "Buch 1", "Allgemeiner Teil", "", ""},
                                                 Eintrag{2, "norm", 2, "", "Beginn der Rechtsfähigkeit", "§ 1", "1"}));
@@ -107,50 +126,51 @@ TEST(Gesetzesverzeichnis, GespeicherteGliederungNachReihenfolge) {
 
 TEST(Gesetzesverzeichnis, WeggefalleneNormen) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "1", "(weggefallen)")
-        .norm("G", "2", "§ 2 (aufgehoben)")
-        .norm("G", "3", "Die Vorschrift ist aufgehoben, soweit sie Kosten regelt.")
-        .norm("G", "4", "(weggefallen)" + wiederholt(" ", 48))  // 61 characters
-        .norm("G", "5", "(weggefallen)" + wiederholt(" ", 47))  // 60 characters
-        .norm("G", "6", "Geltende Fassung")
-        .norm("G", "1", "(weggefallen)", "lby");
+    bibliothek.norm({.gesetz = "G", .paragraph = "1", .inhalt = "(weggefallen)"})
+        .norm({.gesetz = "G", .paragraph = "2", .inhalt = "§ 2 (aufgehoben)"})
+        .norm({.gesetz = "G", .paragraph = "3", .inhalt = "Die Vorschrift ist aufgehoben, soweit sie Kosten regelt."})
+        .norm({.gesetz = "G", .paragraph = "4", .inhalt = "(weggefallen)" + wiederholt(" ", 48)})  // 61 characters
+        .norm({.gesetz = "G", .paragraph = "5", .inhalt = "(weggefallen)" + wiederholt(" ", 47)})  // 60 characters
+        .norm({.gesetz = "G", .paragraph = "6", .inhalt = "Geltende Fassung"})
+        .norm({.gesetz = "G", .paragraph = "1", .inhalt = "(weggefallen)", .quelle = "lby"});
     EXPECT_EQ(verzeichnis::weggefalleneNormen(bibliothek.db(), "G", ""), (std::set<std::string>{"1", "2", "5"}));
 }
 
 TEST(Gesetzesverzeichnis, GrosseNormenAbMehrAls20000Zeichen) {
     Testbibliothek bibliothek;
     // Umlauts take two bytes each: the limit counts characters, not bytes.
-    bibliothek.norm("G", "genau", wiederholt("ä", 20000))
-        .norm("G", "groesser", wiederholt("ä", 20001))
-        .norm("G", "klein", "kurz");
+    bibliothek.norm({.gesetz = "G", .paragraph = "genau", .inhalt = wiederholt("ä", 20000)})
+        .norm({.gesetz = "G", .paragraph = "groesser", .inhalt = wiederholt("ä", 20001)})
+        .norm({.gesetz = "G", .paragraph = "klein", .inhalt = "kurz"});
     EXPECT_EQ(verzeichnis::grosseNormen(bibliothek.db(), "G", ""), (std::set<std::string>{"groesser"}));
 }
 
 TEST(Gesetzesverzeichnis, Fussnoten) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "1", "")
-        .fussnote("G", "", "5", "erste zu 5")
-        .fussnote("G", "", "", "Gesetz")
-        .fussnote("G", "", "5", "zweite zu 5")
-        .fussnote("G", "lby", "5", "Land");
+    bibliothek.norm({.gesetz = "G", .paragraph = "1"})
+        .fussnote({.gesetz = "G", .paragraph = "5", .text = "erste zu 5"})
+        .fussnote({.gesetz = "G", .text = "Gesetz"})
+        .fussnote({.gesetz = "G", .paragraph = "5", .text = "zweite zu 5"})
+        .fussnote({.gesetz = "G", .quelle = "lby", .paragraph = "5", .text = "Land"});
     auto& db = bibliothek.db();
 
     EXPECT_THAT(verzeichnis::fussnoten(db, "G", "", "5"),
                 testing::ElementsAre(FussnotenEintrag{"5", "erste zu 5"}, FussnotenEintrag{"5", "zweite zu 5"}));
-    EXPECT_THAT(verzeichnis::fussnoten(db, "G", "", std::nullopt), testing::ElementsAre(FussnotenEintrag{"", "Gesetz"}));
+    EXPECT_THAT(verzeichnis::fussnoten(db, "G", "", std::nullopt),
+                testing::ElementsAre(FussnotenEintrag{"", "Gesetz"}));
     const auto jeParagraph = verzeichnis::fussnotenJeParagraph(db, "G", "");
     ASSERT_EQ(jeParagraph.size(), 2u);
-    EXPECT_THAT(jeParagraph.at("5"), testing::ElementsAre(FussnotenEintrag{"5", "erste zu 5"},
-                                                          FussnotenEintrag{"5", "zweite zu 5"}));
+    EXPECT_THAT(jeParagraph.at("5"),
+                testing::ElementsAre(FussnotenEintrag{"5", "erste zu 5"}, FussnotenEintrag{"5", "zweite zu 5"}));
     EXPECT_THAT(jeParagraph.at(""), testing::ElementsAre(FussnotenEintrag{"", "Gesetz"}));
 }
 
 TEST(Gesetzesverzeichnis, StandDesGesetzes) {
     Testbibliothek bibliothek;
-    bibliothek.norm("EStG", "1", "")
-        .stand("EStG", "", "Inkrafttreten", "2027-01-01")
-        .stand("EStG", "", "Verkuendung", "BGBl. I Nr. 5")
-        .stand("EStG", "", "stand", "Neugefasst;");
+    bibliothek.norm({.gesetz = "EStG", .paragraph = "1"})
+        .stand({.gesetz = "EStG", .typ = "Inkrafttreten", .kommentar = "2027-01-01"})
+        .stand({.gesetz = "EStG", .typ = "Verkuendung", .kommentar = "BGBl. I Nr. 5"})
+        .stand({.gesetz = "EStG", .typ = "stand", .kommentar = "Neugefasst;"});
     const auto stand = verzeichnis::stand(bibliothek.db(), "estg", "");
     EXPECT_EQ(stand.kennzeichnung("2026-12-31"), "Noch nicht in Kraft – gilt ab 01.01.2027 · verkündet: BGBl. I Nr. 5");
     EXPECT_EQ(stand.standZeile(), "Stand: Neugefasst");
@@ -159,21 +179,25 @@ TEST(Gesetzesverzeichnis, StandDesGesetzes) {
 
 TEST(Gesetzesverzeichnis, AliasZieleGefaltetOderGrossgeschrieben) {
     Testbibliothek bibliothek;
-    bibliothek.alias("bgb", "BGB").alias("BGB", "BGB-Land", "lby").alias("bgbx", "Anderes");
+    bibliothek.alias({.alias = "bgb", .gesetz = "BGB"})
+        .alias({.alias = "BGB", .gesetz = "BGB-Land", .quelle = "lby"})
+        .alias({.alias = "bgbx", .gesetz = "Anderes"});
     for (const char* name : {"bgb", "BGB", "Bgb"}) {
-        EXPECT_THAT(verzeichnis::aliasZiele(bibliothek.db(), name),
-                    testing::UnorderedElementsAre(verzeichnis::AliasZiel{"BGB", ""},
-                                                  verzeichnis::AliasZiel{"BGB-Land", "lby"}))
+        EXPECT_THAT(
+            verzeichnis::aliasZiele(bibliothek.db(), name),
+            testing::UnorderedElementsAre(verzeichnis::AliasZiel{"BGB", ""}, verzeichnis::AliasZiel{"BGB-Land", "lby"}))
             << name;
     }
 }
 
 TEST(Gesetzesverzeichnis, UnlesbareZeilenGebenDasLeereErgebnis) {
     Testbibliothek bibliothek;
-    bibliothek.norm("G", "1", "(weggefallen)").fussnote("G", "", "1", "Note").stand("G", "", "stand", "x");
+    bibliothek.norm({.gesetz = "G", .paragraph = "1", .inhalt = "(weggefallen)"})
+        .fussnote({.gesetz = "G", .paragraph = "1", .text = "Note"})
+        .stand({.gesetz = "G", .typ = "stand", .kommentar = "x"});
     auto& db = bibliothek.db();
     // A library from an older build whose outline holds a level that is not a number.
-    bibliothek.gliederung("G", "", 0, "norm", "§ 1", "1");
+    bibliothek.gliederung({.gesetz = "G", .art = "norm", .bezeichnung = "§ 1", .paragraph = "1"});
     db.exec("UPDATE gliederung SET stufe = 'eins'");
     EXPECT_TRUE(verzeichnis::gliederung(db, "G", "").empty());
 
@@ -189,11 +213,16 @@ TEST(Gesetzesverzeichnis, AbfragenEinesGesetzesNutzenIndizes) {
     Testbibliothek bibliothek;
     for (int i = 0; i < 40; ++i) {
         const std::string n = std::to_string(i);
-        bibliothek.norm("G" + n, "1", "Kündigung " + n, i % 2 ? "" : "lby", "Titel")
-            .stand("G" + n, "", "stand", n)
-            .fussnote("G" + n, "", "1", n)
-            .alias("alias " + n, "G" + n)
-            .gliederung("G" + n, "", 0, "norm", "§ 1", "1");
+        bibliothek
+            .norm({.gesetz = "G" + n,
+                   .paragraph = "1",
+                   .inhalt = "Kündigung " + n,
+                   .quelle = i % 2 ? "" : "lby",
+                   .titel = "Titel"})
+            .stand({.gesetz = "G" + n, .typ = "stand", .kommentar = n})
+            .fussnote({.gesetz = "G" + n, .paragraph = "1", .text = n})
+            .alias({.alias = "alias " + n, .gesetz = "G" + n})
+            .gliederung({.gesetz = "G" + n, .art = "norm", .bezeichnung = "§ 1", .paragraph = "1"});
     }
     auto& db = bibliothek.db();
 

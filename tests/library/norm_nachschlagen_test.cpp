@@ -1,11 +1,15 @@
-#include "lesen_testbibliothek.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::Testbibliothek;
+using testhilfe::VollscanZaehler;
+using testhilfe::zitiert;
 
 namespace {
 
@@ -39,24 +43,26 @@ class BesteQuelleTest : public testing::TestWithParam<QuellenFall> {};
 
 TEST_P(BesteQuelleTest, NormNachschlagenWaehltDieQuelle) {
     Testbibliothek bibliothek;
-    for (const Zeile& z : GetParam().zeilen) bibliothek.norm(z.gesetz, "5", z.inhalt, z.quelle);
+    for (const Zeile& z : GetParam().zeilen)
+        bibliothek.norm({.gesetz = z.gesetz, .paragraph = "5", .inhalt = z.inhalt, .quelle = z.quelle});
     EXPECT_EQ(inhaltVon(bibliothek.importer().normNachschlagen(zitiert("DSGVO", "5"))), GetParam().erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Quellen, BesteQuelleTest,
-    testing::Values(
-        QuellenFall{"BundVorLand", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "", "Bund"}}, "Bund"},
-        QuellenFall{"EuVorBund", {{"DSGVO", "", "Bund"}, {"DSGVO", "eu", "EU"}}, "EU"},
-        QuellenFall{"ZweiLaenderNachCode", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "lbw", "BW"}}, "BW"},
-        // EU and Council of Europe rank equal: the first row read (abbreviation descending) stays.
-        QuellenFall{"EuUndEuroparatGleichrangig", {{"DSGVO", "eu", "EU"}, {"DSGVO 2016", "coe", "Europarat"}},
-                    "Europarat"}),
+    testing::Values(QuellenFall{"BundVorLand", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "", "Bund"}}, "Bund"},
+                    QuellenFall{"EuVorBund", {{"DSGVO", "", "Bund"}, {"DSGVO", "eu", "EU"}}, "EU"},
+                    QuellenFall{"ZweiLaenderNachCode", {{"DSGVO", "lby", "Bayern"}, {"DSGVO", "lbw", "BW"}}, "BW"},
+                    // EU and Council of Europe rank equal: the first row read (abbreviation descending) stays.
+                    QuellenFall{"EuUndEuroparatGleichrangig",
+                                {{"DSGVO", "eu", "EU"}, {"DSGVO 2016", "coe", "Europarat"}},
+                                "Europarat"}),
     [](const testing::TestParamInfo<QuellenFall>& info) { return std::string(info.param.name); });
 
 TEST(NormNachschlagen, ZweiSchreibweisenEinesSchluesselsDieSpaeterSortierendeGewinnt) {
     Testbibliothek bibliothek;
-    bibliothek.norm("SGB 9", "2", "arabisch").norm("SGB IX", "2", "römisch");
+    bibliothek.norm({.gesetz = "SGB 9", .paragraph = "2", .inhalt = "arabisch"})
+        .norm({.gesetz = "SGB IX", .paragraph = "2", .inhalt = "römisch"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("SGB IX", "2"))), "römisch");
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("SGB 9", "2"))), "römisch");
@@ -68,7 +74,8 @@ TEST(NormNachschlagen, ZweiSchreibweisenEinesSchluesselsDieSpaeterSortierendeGew
 
 TEST(NormNachschlagen, ArtikelUndParagraphFindenEinander) {
     Testbibliothek bibliothek;
-    bibliothek.norm("GG", "Art. 5", "Meinungsfreiheit").norm("DSGVO", "6", "Rechtmäßigkeit", "eu");
+    bibliothek.norm({.gesetz = "GG", .paragraph = "Art. 5", .inhalt = "Meinungsfreiheit"})
+        .norm({.gesetz = "DSGVO", .paragraph = "6", .inhalt = "Rechtmäßigkeit", .quelle = "eu"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("GG", "5", true))), "Meinungsfreiheit");
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("DSGVO", "Art. 6", true))), "Rechtmäßigkeit");
@@ -78,9 +85,15 @@ TEST(NormNachschlagen, ArtikelUndParagraphFindenEinander) {
 
 TEST(NormNachschlagen, KandidatenJeQuelleInDerReihenfolgeDesLesens) {
     Testbibliothek bibliothek;
-    bibliothek.norm("PolG", "1", "Bayern", "lby", "Aufgaben", "Polizeiaufgabengesetz")
-        .norm("PolG", "1", "BW", "lbw", "Allgemeines")
-        .norm("POLG", "1", "großgeschrieben", "lbe");
+    bibliothek
+        .norm({.gesetz = "PolG",
+               .paragraph = "1",
+               .inhalt = "Bayern",
+               .quelle = "lby",
+               .titel = "Aufgaben",
+               .gesetzLang = "Polizeiaufgabengesetz"})
+        .norm({.gesetz = "PolG", .paragraph = "1", .inhalt = "BW", .quelle = "lbw", .titel = "Allgemeines"})
+        .norm({.gesetz = "POLG", .paragraph = "1", .inhalt = "großgeschrieben", .quelle = "lbe"});
     const auto fassungen = bibliothek.importer().normKandidaten(zitiert("PolG", "1"));
     // Abbreviations descending first ("PolG" after "POLG"), then the source.
     EXPECT_THAT(quellenVon(fassungen), testing::ElementsAre("lbw", "lby", "lbe"));
@@ -89,11 +102,11 @@ TEST(NormNachschlagen, KandidatenJeQuelleInDerReihenfolgeDesLesens) {
 
 TEST(NormNachschlagen, LeereNormNimmtDenTextDesEinzigenArtikelsMitDiesemParagraphen) {
     Testbibliothek bibliothek;
-    bibliothek.norm("ÄndG", "5", " \n", "", "Inkrafttreten")
-        .norm("ÄndG", "Art. 1 § 5", "Wortlaut aus Artikel 1", "", "Übergang")
-        .norm("ÄndG", "Art. 1 § 15", "anderer Paragraph")
-        .norm("ÄndG", "Art. 3 § 5", "   ")
-        .norm("ÄndG", "Art. 1 Nr. 2 § 5", "Artikelteil mit Leerzeichen");
+    bibliothek.norm({.gesetz = "ÄndG", .paragraph = "5", .inhalt = " \n", .titel = "Inkrafttreten"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 § 5", .inhalt = "Wortlaut aus Artikel 1", .titel = "Übergang"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 § 15", .inhalt = "anderer Paragraph"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 3 § 5", .inhalt = "   "})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 Nr. 2 § 5", .inhalt = "Artikelteil mit Leerzeichen"});
     auto norm = bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5"));
     ASSERT_TRUE(norm);
     EXPECT_EQ(norm->titel, "Art. 1 § 5 – Übergang");
@@ -106,27 +119,31 @@ TEST(NormNachschlagen, LeereNormNimmtDenTextDesEinzigenArtikelsMitDiesemParagrap
 
 TEST(NormNachschlagen, LeereNormOhneTitelDesErsatzesTraegtDessenBezeichnung) {
     Testbibliothek bibliothek;
-    bibliothek.norm("ÄndG", "5", "").norm("ÄndG", "Art. 7 § 5", "Text");
+    bibliothek.norm({.gesetz = "ÄndG", .paragraph = "5"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 7 § 5", .inhalt = "Text"});
     EXPECT_EQ(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5")), (GefundeneNorm{"Art. 7 § 5", "Text"}));
 }
 
 TEST(NormNachschlagen, LeereNormBleibtBeiZweiMoeglichenArtikeln) {
     Testbibliothek bibliothek;
-    bibliothek.norm("ÄndG", "5", "", "", "Inkrafttreten")
-        .norm("ÄndG", "Art. 1 § 5", "eins")
-        .norm("ÄndG", "Art. 2 § 5", "zwei");
+    bibliothek.norm({.gesetz = "ÄndG", .paragraph = "5", .titel = "Inkrafttreten"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 § 5", .inhalt = "eins"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 2 § 5", .inhalt = "zwei"});
     EXPECT_EQ(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5")), (GefundeneNorm{"Inkrafttreten", ""}));
 }
 
 TEST(NormNachschlagen, LeereNormSuchtNurInGesetzUndQuelleDerNorm) {
     Testbibliothek bibliothek;
-    bibliothek.norm("ÄndG", "5", "", "lby").norm("ÄndG", "Art. 1 § 5", "Bund").norm("AndG", "Art. 1 § 5", "anderes");
+    bibliothek.norm({.gesetz = "ÄndG", .paragraph = "5", .quelle = "lby"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 § 5", .inhalt = "Bund"})
+        .norm({.gesetz = "AndG", .paragraph = "Art. 1 § 5", .inhalt = "anderes"});
     EXPECT_EQ(inhaltVon(bibliothek.importer().normNachschlagen(zitiert("ÄndG", "5"))), "");
 }
 
 TEST(NormNachschlagen, TexterkennungsvariantenDesKuerzels) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BImSchG", "3", "Begriffsbestimmungen").norm("IIIIII", "1", "sechs");
+    bibliothek.norm({.gesetz = "BImSchG", .paragraph = "3", .inhalt = "Begriffsbestimmungen"})
+        .norm({.gesetz = "IIIIII", .paragraph = "1", .inhalt = "sechs"});
     auto& importer = bibliothek.importer();
 
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("BlmSchG", "3"))), "Begriffsbestimmungen");
@@ -141,7 +158,8 @@ TEST(NormNachschlagen, TexterkennungsvariantenDesKuerzels) {
 
 TEST(NormNachschlagen, AliasFuehrtZumGesetz) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "823", "Schadensersatzpflicht").alias("buergerliches gesetzbuch", "BGB");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "823", .inhalt = "Schadensersatzpflicht"})
+        .alias({.alias = "buergerliches gesetzbuch", .gesetz = "BGB"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("Bürgerliches Gesetzbuch", "823"))), "Schadensersatzpflicht");
     EXPECT_EQ(importer.gesetzBerichtigen(zitiert("Bürgerliches Gesetzbuch", "823")).gesetz, "BGB");
@@ -152,19 +170,22 @@ TEST(NormNachschlagen, AliasFuehrtZumGesetz) {
 
 TEST(NormNachschlagen, AliasMitJahrNurWennEsDasEinzigeGesetzIst) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BauO", "5", "Bauordnung").alias("bauordnung 2019", "BauO");
+    bibliothek.norm({.gesetz = "BauO", .paragraph = "5", .inhalt = "Bauordnung"})
+        .alias({.alias = "bauordnung 2019", .gesetz = "BauO"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("Bauordnung", "5"))), "Bauordnung");
     // A name that ends in a year is not extended.
     EXPECT_EQ(importer.normNachschlagen(zitiert("Bauordnung 2020", "5")), std::nullopt);
 
-    bibliothek.norm("BauO alt", "5", "alt").alias("BAUORDNUNG 2009", "BauO alt");
+    bibliothek.norm({.gesetz = "BauO alt", .paragraph = "5", .inhalt = "alt"})
+        .alias({.alias = "BAUORDNUNG 2009", .gesetz = "BauO alt"});
     EXPECT_EQ(importer.normNachschlagen(zitiert("Bauordnung", "5")), std::nullopt);
 }
 
 TEST(NormNachschlagen, AusserhalbKommendeZeichenSindKeinePlatzhalter) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BauO", "5", "Bauordnung").alias("bauordnung 2019", "BauO");
+    bibliothek.norm({.gesetz = "BauO", .paragraph = "5", .inhalt = "Bauordnung"})
+        .alias({.alias = "bauordnung 2019", .gesetz = "BauO"});
     auto& importer = bibliothek.importer();
     for (const char* name : {"Bau*", "Bauordnun?", "Bauordnun[a-z]"}) {
         EXPECT_EQ(importer.normNachschlagen(zitiert(name, "5")), std::nullopt) << name;
@@ -177,13 +198,15 @@ TEST(NormNachschlagen, AusserhalbKommendeZeichenSindKeinePlatzhalter) {
 
 TEST(NormNachschlagen, GespeichertesKuerzelWirdNichtUeberDenAliasBerichtigt) {
     Testbibliothek bibliothek;
-    bibliothek.norm("AO", "1", "Abgabenordnung").norm("AO-Anpassung", "1", "anders").alias("AO", "AO-Anpassung");
+    bibliothek.norm({.gesetz = "AO", .paragraph = "1", .inhalt = "Abgabenordnung"})
+        .norm({.gesetz = "AO-Anpassung", .paragraph = "1", .inhalt = "anders"})
+        .alias({.alias = "AO", .gesetz = "AO-Anpassung"});
     EXPECT_EQ(bibliothek.importer().gesetzBerichtigen(zitiert("AO", "1")).gesetz, "AO");
 }
 
 TEST(NormNachschlagen, BerichtigenLaesstAlleAnderenFelderStehen) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BImSchG", "3", "x");
+    bibliothek.norm({.gesetz = "BImSchG", .paragraph = "3", .inhalt = "x"});
     zitat::NormReference ref = zitiert("BlmSchG", "3");
     ref.absatz = "2";
     ref.originalText = "§ 3 Abs. 2 BlmSchG";
@@ -194,9 +217,9 @@ TEST(NormNachschlagen, BerichtigenLaesstAlleAnderenFelderStehen) {
 
 TEST(Landesrecht, KuerzelMitLandeszusatz) {
     Testbibliothek bibliothek;
-    bibliothek.norm("PolG", "8", "Generalklausel NRW", "lnw")
-        .norm("PolG", "8", "Generalklausel BW", "lbw")
-        .norm("BauO BE", "3", "Berliner Bauordnung", "lbe");
+    bibliothek.norm({.gesetz = "PolG", .paragraph = "8", .inhalt = "Generalklausel NRW", .quelle = "lnw"})
+        .norm({.gesetz = "PolG", .paragraph = "8", .inhalt = "Generalklausel BW", .quelle = "lbw"})
+        .norm({.gesetz = "BauO BE", .paragraph = "3", .inhalt = "Berliner Bauordnung", .quelle = "lbe"});
     auto& importer = bibliothek.importer();
 
     auto nrw = importer.landesrechtAufloesen(zitiert("PolG NRW", "8"));
@@ -219,18 +242,20 @@ TEST(Landesrecht, KuerzelMitLandeszusatz) {
 
 TEST(Landesrecht, BekannterVollerNameWirdNichtZerlegt) {
     Testbibliothek bibliothek;
-    bibliothek.norm("PolG", "8", "Land", "lnw").norm("PolG NRW", "8", "so gespeichert");
+    bibliothek.norm({.gesetz = "PolG", .paragraph = "8", .inhalt = "Land", .quelle = "lnw"})
+        .norm({.gesetz = "PolG NRW", .paragraph = "8", .inhalt = "so gespeichert"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(importer.landesrechtAufloesen(zitiert("PolG NRW", "8")), std::nullopt);
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("PolG NRW", "8"))), "so gespeichert");
 
-    bibliothek.alias("KAG BW", "KAG", "lbw").norm("KAG", "1", "Kommunalabgaben", "lbw");
+    bibliothek.alias({.alias = "KAG BW", .gesetz = "KAG", .quelle = "lbw"})
+        .norm({.gesetz = "KAG", .paragraph = "1", .inhalt = "Kommunalabgaben", .quelle = "lbw"});
     EXPECT_EQ(importer.landesrechtAufloesen(zitiert("KAG BW", "1")), std::nullopt);
 }
 
 TEST(NormNachschlagen, UnbekanntesGesetz) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "x");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "x"});
     auto& importer = bibliothek.importer();
     EXPECT_EQ(importer.normNachschlagen(zitiert("XYZG", "1")), std::nullopt);
     EXPECT_EQ(importer.normTextNachschlagen(zitiert("XYZG", "1")), std::nullopt);
@@ -240,11 +265,11 @@ TEST(NormNachschlagen, UnbekanntesGesetz) {
 
 TEST(Bezeichnungsart, AusDerGliederung) {
     Testbibliothek bibliothek;
-    bibliothek.gliederung("GG", "", 0, "norm", "Art 5", "5")
-        .gliederung("BGB", "", 0, "norm", "§ 823", "823")
-        .gliederung("BGB", "", 1, "gruppe", "Art 823", "823")
-        .gliederung("EGBGB", "", 0, "norm", "Art. 1", "Art. 1")
-        .gliederung("AnlG", "", 0, "norm", "Anlage 1", "Anlage 1");
+    bibliothek.gliederung({.gesetz = "GG", .art = "norm", .bezeichnung = "Art 5", .paragraph = "5"})
+        .gliederung({.gesetz = "BGB", .art = "norm", .bezeichnung = "§ 823", .paragraph = "823"})
+        .gliederung({.gesetz = "BGB", .reihenfolge = 1, .art = "gruppe", .bezeichnung = "Art 823", .paragraph = "823"})
+        .gliederung({.gesetz = "EGBGB", .art = "norm", .bezeichnung = "Art. 1", .paragraph = "Art. 1"})
+        .gliederung({.gesetz = "AnlG", .art = "norm", .bezeichnung = "Anlage 1", .paragraph = "Anlage 1"});
     auto& importer = bibliothek.importer();
 
     const std::vector<std::pair<zitat::NormReference, bool>> faelle{
@@ -265,14 +290,17 @@ TEST(Bezeichnungsart, AusDerGliederung) {
 
 TEST(GesetzImporterListen, GesetzeMitAnzahlUndDerQuelle) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "a", "", "", "Bürgerliches Gesetzbuch")
-        .norm("BGB", "2", "b", "", "", "Bürgerliches Gesetzbuch")
-        .norm("BGB", "1", "c", "lby", "", "Bürgerliches Gesetzbuch")
-        .norm("AO", "1", "d", "", "", "Abgabenordnung");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "a", .gesetzLang = "Bürgerliches Gesetzbuch"})
+        .norm({.gesetz = "BGB", .paragraph = "2", .inhalt = "b", .gesetzLang = "Bürgerliches Gesetzbuch"})
+        .norm({.gesetz = "BGB",
+               .paragraph = "1",
+               .inhalt = "c",
+               .quelle = "lby",
+               .gesetzLang = "Bürgerliches Gesetzbuch"})
+        .norm({.gesetz = "AO", .paragraph = "1", .inhalt = "d", .gesetzLang = "Abgabenordnung"});
     auto& importer = bibliothek.importer();
-    EXPECT_EQ(importer.gesetzeMitAnzahl(),
-              (std::vector<GesetzImporter::GesetzMitAnzahl>{{"AO", "Abgabenordnung", 1},
-                                                            {"BGB", "Bürgerliches Gesetzbuch", 3}}));
+    EXPECT_EQ(importer.gesetzeMitAnzahl(), (std::vector<GesetzImporter::GesetzMitAnzahl>{
+                                               {"AO", "Abgabenordnung", 1}, {"BGB", "Bürgerliches Gesetzbuch", 3}}));
     EXPECT_EQ(importer.gesetzeDerQuelle("lby"), (std::set<std::string>{"BGB"}));
     EXPECT_TRUE(importer.schluesselVorhanden("BGB"));
     EXPECT_FALSE(importer.schluesselVorhanden("bgb"));
@@ -280,7 +308,9 @@ TEST(GesetzImporterListen, GesetzeMitAnzahlUndDerQuelle) {
 
 TEST(NamenInQuelle, AliasUndGespeicherteSchreibweise) {
     Testbibliothek bibliothek;
-    bibliothek.norm("StVO", "1", "x").norm("SGB IX", "1", "y", "lby").alias("strassenverkehrsordnung", "StVO");
+    bibliothek.norm({.gesetz = "StVO", .paragraph = "1", .inhalt = "x"})
+        .norm({.gesetz = "SGB IX", .paragraph = "1", .inhalt = "y", .quelle = "lby"})
+        .alias({.alias = "strassenverkehrsordnung", .gesetz = "StVO"});
     auto& db = bibliothek.db();
     EXPECT_EQ(GesetzImporter::aliasInQuelle("Straßenverkehrsordnung", "", db), "StVO");
     EXPECT_EQ(GesetzImporter::aliasInQuelle("Straßenverkehrsordnung", "lby", db), "strassenverkehrsordnung");
@@ -293,7 +323,8 @@ TEST(NamenInQuelle, AliasUndGespeicherteSchreibweise) {
 
 TEST(NormNachschlagen, DatenbankfehlerGebenDasLeereErgebnis) {
     Testbibliothek bibliothek;
-    bibliothek.norm("BGB", "1", "x").gliederung("BGB", "", 0, "norm", "Art 1", "1");
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "x"})
+        .gliederung({.gesetz = "BGB", .art = "norm", .bezeichnung = "Art 1", .paragraph = "1"});
     bibliothek.db().exec("DROP TABLE normen");
     bibliothek.db().exec("DROP TABLE gliederung");
     auto& importer = bibliothek.importer();
@@ -310,11 +341,15 @@ TEST(NormNachschlagen, JedeAbfrageNutztEinenIndex) {
     Testbibliothek bibliothek;
     for (int i = 0; i < 50; ++i) {
         const std::string n = std::to_string(i);
-        bibliothek.norm("G" + n, n, "Text " + n, i % 2 ? "" : "lby").alias("alias " + n, "G" + n);
-        bibliothek.gliederung("G" + n, "", i, "norm", "§ " + n, n);
+        bibliothek.norm({.gesetz = "G" + n, .paragraph = n, .inhalt = "Text " + n, .quelle = i % 2 ? "" : "lby"})
+            .alias({.alias = "alias " + n, .gesetz = "G" + n});
+        bibliothek.gliederung(
+            {.gesetz = "G" + n, .reihenfolge = i, .art = "norm", .bezeichnung = "§ " + n, .paragraph = n});
     }
-    bibliothek.norm("PolG", "8", "NRW", "lnw").norm("ÄndG", "5", "").norm("ÄndG", "Art. 1 § 5", "Ersatz");
-    bibliothek.alias("bauordnung 2019", "G3");
+    bibliothek.norm({.gesetz = "PolG", .paragraph = "8", .inhalt = "NRW", .quelle = "lnw"})
+        .norm({.gesetz = "ÄndG", .paragraph = "5"})
+        .norm({.gesetz = "ÄndG", .paragraph = "Art. 1 § 5", .inhalt = "Ersatz"});
+    bibliothek.alias({.alias = "bauordnung 2019", .gesetz = "G3"});
     auto& importer = bibliothek.importer();
 
     VollscanZaehler zaehler(bibliothek.db());

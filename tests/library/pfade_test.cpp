@@ -1,14 +1,16 @@
 #include "library/pfade.h"
 
-#include "basis/datum.h"
-#include "temporaerer_ordner.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+
+#include "basis/datum.h"
+#include "testhilfe/temporaerer_ordner.h"
+
+using testhilfe::TemporaererOrdner;
 
 namespace {
 

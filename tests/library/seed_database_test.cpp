@@ -1,12 +1,5 @@
 #include "library/seed_database.h"
 
-#include "basis/dateien.h"
-#include "basis/lzfse.h"
-#include "basis/sha256.h"
-#include "library/bibliothek_meta.h"
-#include "library/gesetz_importer.h"
-#include "temporaerer_ordner.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +9,15 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "basis/dateien.h"
+#include "basis/lzfse.h"
+#include "basis/sha256.h"
+#include "library/bibliothek_meta.h"
+#include "library/gesetz_importer.h"
+#include "testhilfe/temporaerer_ordner.h"
+
+using testhilfe::TemporaererOrdner;
 
 using library::BibliothekManifest;
 using library::BibliothekStand;
@@ -53,7 +55,8 @@ void bibliothekAnlegen(const std::filesystem::path& pfad, const Inhalt& inhalt) 
     db.exec("PRAGMA synchronous = OFF");
     if (!inhalt.normenTabelle) db.exec("DROP TABLE normen");
     for (int i = 0; i < inhalt.normen; ++i) {
-        SQLite::Statement s(db, "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt) VALUES (?, '', ?, '', '')");
+        SQLite::Statement s(
+            db, "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt) VALUES (?, '', ?, '', '')");
         s.bind(1, "L" + inhalt.version.value_or("-"));
         s.bind(2, std::to_string(i + 1));
         s.exec();
@@ -64,7 +67,9 @@ void bibliothekAnlegen(const std::filesystem::path& pfad, const Inhalt& inhalt) 
     }
 }
 
-std::string lesen(const std::filesystem::path& pfad) { return basis::dateiLesen(pfad).value_or("<fehlt>"); }
+std::string lesen(const std::filesystem::path& pfad) {
+    return basis::dateiLesen(pfad).value_or("<fehlt>");
+}
 
 void schreiben(const std::filesystem::path& pfad, const std::string& inhalt) {
     std::ofstream(pfad, std::ios::binary) << inhalt;
@@ -146,14 +151,22 @@ TEST_F(SeedDatabaseTest, DecidesByTheInstalledLibrary) {
         {"no table meta", {.version = std::nullopt, .metaTabelle = false}, {}, true},
         {"no version in meta", {.version = std::nullopt}, {}, true},
         {"older version", {.version = "1.9"}, {.version = "1.10"}, true},
-        {"newer version built earlier", {.version = "2.0", .gebaut = "2025-01-01T00:00:00Z"},
-         {.version = "1.10", .gebaut = "2025-06-01T00:00:00Z"}, false},
-        {"same version built a second later", {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
-         {.version = "1.10", .gebaut = "2025-03-03T10:00:01Z"}, true},
-        {"same version built at the same second", {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
-         {.version = "1.10", .gebaut = "2025-03-03T11:00:00+01:00"}, false},
-        {"same version, later build time with a fraction", {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
-         {.version = "1.10", .gebaut = "2025-03-04T10:00:00.5Z"}, false},
+        {"newer version built earlier",
+         {.version = "2.0", .gebaut = "2025-01-01T00:00:00Z"},
+         {.version = "1.10", .gebaut = "2025-06-01T00:00:00Z"},
+         false},
+        {"same version built a second later",
+         {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
+         {.version = "1.10", .gebaut = "2025-03-03T10:00:01Z"},
+         true},
+        {"same version built at the same second",
+         {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
+         {.version = "1.10", .gebaut = "2025-03-03T11:00:00+01:00"},
+         false},
+        {"same version, later build time with a fraction",
+         {.version = "1.10", .gebaut = "2025-03-03T10:00:00Z"},
+         {.version = "1.10", .gebaut = "2025-03-04T10:00:00.5Z"},
+         false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -219,8 +232,8 @@ TEST_F(SeedDatabaseTest, OnlyTheExactExtensionIsUnpacked) {
 TEST_F(SeedDatabaseTest, StaleTemporaryAndSideFilesAreGoneAfterwards) {
     installieren({.normen = 0});
     const auto ordner = installiert().parent_path();
-    for (const char* name : {"normen.einlesen.sqlite3", "normen.sqlite3-wal", "normen.sqlite3-shm",
-                             "normen.sqlite3-journal"}) {
+    for (const char* name :
+         {"normen.einlesen.sqlite3", "normen.sqlite3-wal", "normen.sqlite3-shm", "normen.sqlite3-journal"}) {
         schreiben(ordner / name, "alt");
     }
     ausliefern({});
@@ -263,7 +276,8 @@ TEST(SeedDatabase, NewerManifest) {
         return m;
     };
     EXPECT_TRUE(SeedDatabase::istNeuer(manifest("1.10", "2020-01-01T00:00:00Z"), stand("1.9", "2025-01-01T00:00:00Z")));
-    EXPECT_FALSE(SeedDatabase::istNeuer(manifest("1.9", "2030-01-01T00:00:00Z"), stand("1.10", "2025-01-01T00:00:00Z")));
+    EXPECT_FALSE(
+        SeedDatabase::istNeuer(manifest("1.9", "2030-01-01T00:00:00Z"), stand("1.10", "2025-01-01T00:00:00Z")));
     EXPECT_TRUE(SeedDatabase::istNeuer(manifest("1.0", "2025-01-01T00:00:01Z"), stand("1", "2025-01-01T00:00:00Z")));
     EXPECT_FALSE(SeedDatabase::istNeuer(manifest("1", "kein Datum"), stand("1", "2025-01-01T00:00:00Z")));
 }

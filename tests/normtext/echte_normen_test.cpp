@@ -1,7 +1,11 @@
 // The text analysis over the real wording of the federal portal's export: every norm is split
 // without a fault, and a sample of norms, counted by hand, comes out as counted.
 
-#include "gii_normen.h"
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "basis/text.h"
 #include "normtext/absatz_extractor.h"
@@ -9,12 +13,7 @@
 #include "normtext/absatzgliederung.h"
 #include "normtext/satzzaehlung.h"
 #include "normtext/unterabsaetze.h"
-
-#include <gtest/gtest.h>
-
-#include <cctype>
-#include <string>
-#include <vector>
+#include "testhilfe/gii_normen.h"
 
 using namespace normtext;
 
@@ -137,22 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
     Normen, Stichproben,
     testing::Values(
         Stichprobe{"uwg_2004_BJNR141400004_2023-03-14.xml", "§ 1", {"1", "2"}, {2, 1}, {}},
-        Stichprobe{"uwg_2004_BJNR141400004_2023-03-14.xml", "§ 2", {"1", "2"}, {1, 1},
-                   {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        Stichprobe{
+            "uwg_2004_BJNR141400004_2023-03-14.xml", "§ 2", {"1", "2"}, {1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         // "des 18. Lebensjahres": an ordinal, no sentence end
         Stichprobe{"bgb_BJNR001950896_2023-12-31.xml", "§ 2", {}, {1}, {}},
         Stichprobe{"bgb_BJNR001950896_2023-12-31.xml", "§ 823", {"1", "2"}, {1, 2}, {}},
         Stichprobe{"bgb_BJNR001950896_2023-12-31.xml", "§ 187", {"1", "2"}, {1, 2}, {}},
         // numbers with letters ("1a."), letters and doubled letters below them
-        Stichprobe{"bgb_BJNR001950896_2023-12-31.xml", "§ 308", {}, {1},
-                   {1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 2, 2, 1, 2, 2, 1, 2, 2, 3, 3}},
+        Stichprobe{"bgb_BJNR001950896_2023-12-31.xml", "§ 308", {}, {1}, {1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1,
+                                                                          2, 2, 1, 2, 2, 1, 2, 2, 3, 3}},
         // "(§ 68 Abs. 1)." and "§ 243 Abs. 2 sowie": no sentence ends
-        Stichprobe{"stgb_BJNR001270871_2022-12-08.xml", "§ 263", {"1", "2", "3", "4", "5", "6", "7"},
-                   {1, 1, 2, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        Stichprobe{"stgb_BJNR001270871_2022-12-08.xml",
+                   "§ 263",
+                   {"1", "2", "3", "4", "5", "6", "7"},
+                   {1, 1, 2, 1, 1, 1, 1},
+                   {1, 1, 1, 1, 1}},
         Stichprobe{"stgb_BJNR001270871_2022-12-08.xml", "§ 211", {"1", "2"}, {1, 1}, {}},
         Stichprobe{"gg_BJNR000010949_2022-12-27.xml", "Art 16a", {"1", "2", "3", "4", "5"}, {1, 3, 2, 2, 1}, {}},
         Stichprobe{"gmbhg/BJNR004770892.xml", "§ 5a", {"1", "2", "3", "4", "5"}, {1, 2, 2, 1, 1}, {1, 1, 1}},
         // a full stop inside an item line ends no sentence, even before a capital
-        Stichprobe{"bdsg_2018_BJNR209710017_2022-07-19.xml", "§ 4", {"1", "2", "3", "4", "5"}, {1, 1, 3, 2, 1},
+        Stichprobe{"bdsg_2018_BJNR209710017_2022-07-19.xml",
+                   "§ 4",
+                   {"1", "2", "3", "4", "5"},
+                   {1, 1, 3, 2, 1},
                    {1, 1, 1, 1, 1}}),
     name);

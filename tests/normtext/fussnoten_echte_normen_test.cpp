@@ -1,7 +1,10 @@
 // Footnote placement, long-norm sections, gap notes, table rows and signature blocks over the
 // real wording of the federal portal's export: no text is lost and no range leaves its text.
 
-#include "gii_normen.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "basis/text.h"
 #include "normtext/absatz_extractor.h"
@@ -10,11 +13,7 @@
 #include "normtext/normabschnitte.h"
 #include "normtext/schlusszeichnung.h"
 #include "normtext/tabellenzeilen.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "testhilfe/gii_normen.h"
 
 using namespace normtext;
 

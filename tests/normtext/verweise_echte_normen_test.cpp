@@ -1,11 +1,10 @@
 // Reference links over the real wording of the federal portal's export: the characters stay as
 // they were and every link reads back as a target.
 
-#include "gii_normen.h"
+#include <gtest/gtest.h>
 
 #include "normtext/verweise.h"
-
-#include <gtest/gtest.h>
+#include "testhilfe/gii_normen.h"
 
 using namespace normtext;
 

@@ -1,10 +1,10 @@
 #include "normtext/views/aenderungsnachweise_ansicht.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
-
-#include <gtest/gtest.h>
 
 using normtext::views::AenderungsnachweiseAnsicht;
 

@@ -45,17 +45,17 @@ TEST_P(Spaltenbreiten, ShrinkTheWideColumnsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Spaltenbreiten,
-    ::testing::Values(
-        BreitenFall{"zu breit", {{20, 200, 300}}, 328, {20, 140, 140}},
-        BreitenFall{"zu breit, andere Reihenfolge", {{300, 20, 200}}, 328, {140, 20, 140}},
-        BreitenFall{"passt genau", {{20, 200, 300}}, 548, {20, 200, 300}},
-        BreitenFall{"passt und dehnt nicht", {{20, 200, 300}}, 900, {20, 200, 300}},
-        BreitenFall{"ohne Angebot", {{20, 200, 300}}, std::nullopt, {20, 200, 300}},
-        BreitenFall{"breiteste Zelle je Spalte", {{20, 50}, {40, 10}}, std::nullopt, {40, 50}},
-        BreitenFall{"kurze Zeile zaehlt ihre letzte Zelle nicht", {{20, 30, 40}, {500, 900}}, std::nullopt,
-                    {500, 30, 40}},
-        BreitenFall{"kein Platz", {{20, 200}}, 10, {0, 0}},
-        BreitenFall{"ohne Zeilen", {}, 100, {0}}));
+    ::testing::Values(BreitenFall{"zu breit", {{20, 200, 300}}, 328, {20, 140, 140}},
+                      BreitenFall{"zu breit, andere Reihenfolge", {{300, 20, 200}}, 328, {140, 20, 140}},
+                      BreitenFall{"passt genau", {{20, 200, 300}}, 548, {20, 200, 300}},
+                      BreitenFall{"passt und dehnt nicht", {{20, 200, 300}}, 900, {20, 200, 300}},
+                      BreitenFall{"ohne Angebot", {{20, 200, 300}}, std::nullopt, {20, 200, 300}},
+                      BreitenFall{"breiteste Zelle je Spalte", {{20, 50}, {40, 10}}, std::nullopt, {40, 50}},
+                      BreitenFall{"kurze Zeile zaehlt ihre letzte Zelle nicht",
+                                  {{20, 30, 40}, {500, 900}},
+                                  std::nullopt,
+                                  {500, 30, 40}},
+                      BreitenFall{"kein Platz", {{20, 200}}, 10, {0, 0}}, BreitenFall{"ohne Zeilen", {}, 100, {0}}));
 
 TEST(Tabellenlayout, AShortRowsLastCellSpansTheRemainingColumnsAndGaps) {
     Tabelle t = tabelle({{20, 30, 40}, {10, 900}});

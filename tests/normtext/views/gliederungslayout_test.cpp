@@ -47,10 +47,10 @@ TEST(Gliederungslayout, MarkersHangInOneColumnPerLevel) {
         double markeX, rumpfX;
     };
     const std::vector<Erwartet> erwartet{
-        {0, 25},            // paragraph marker at the left edge
+        {0, 25},                 // paragraph marker at the left edge
         {25 + 16 - 6 - 10, 41},  // level 1 ends 6 before its text, after the paragraph column
         {41 + 15 - 6 - 9, 56},   // level 2 hangs in the next column
-        {25, 25},           // plain lines start where the text after (1) starts
+        {25, 25},                // plain lines start where the text after (1) starts
         {0, 25},
     };
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
@@ -87,8 +87,10 @@ TEST(Gliederungslayout, MoreSpaceBeforeParagraphsThanBeforeItems) {
     EXPECT_EQ(Gliederungslayout::abstandDavor(1, Art::text()), 6);
     EXPECT_EQ(Gliederungslayout::abstandDavor(1, Art::punkt(2)), 3);
 
-    Liste l = liste({{Art::absatz(), text(10), text(50)}, {Art::punkt(1), text(10), text(50)},
-                     {Art::text(), text(0), text(50)}, {Art::absatz(), text(10), text(50)}});
+    Liste l = liste({{Art::absatz(), text(10), text(50)},
+                     {Art::punkt(1), text(10), text(50)},
+                     {Art::text(), text(0), text(50)},
+                     {Art::absatz(), text(10), text(50)}});
     auto p = l.layout.platzieren(l.kinder, {0, 5, 300, 0});
     EXPECT_EQ(p[1].rahmen.y, 5);
     EXPECT_EQ(p[3].rahmen.y, 5 + 16 + 3);
@@ -115,8 +117,7 @@ TEST(Gliederungslayout, MarkerAndTextShareTheirFirstBaseline) {
         auto p = l.layout.platzieren(l.kinder, {0, 0, 300, 0});
         EXPECT_EQ(p[0].rahmen.y, f.markeY) << f.name;
         EXPECT_EQ(p[1].rahmen.y, f.rumpfY) << f.name;
-        EXPECT_EQ(p[0].rahmen.y + f.marke.grundlinie(std::nullopt), p[1].rahmen.y + f.rumpf.grundlinie(300))
-            << f.name;
+        EXPECT_EQ(p[0].rahmen.y + f.marke.grundlinie(std::nullopt), p[1].rahmen.y + f.rumpf.grundlinie(300)) << f.name;
         EXPECT_EQ(l.layout.groesse(l.kinder, 300).hoehe, f.hoehe) << f.name;
         EXPECT_EQ(std::max(p[0].rahmen.unten(), p[1].rahmen.unten()), f.hoehe) << f.name;
     }

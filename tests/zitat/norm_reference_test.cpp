@@ -77,9 +77,9 @@ TEST(NormReference, LabelsOfArticlesAndAnnexes) {
         bool artikel;
         std::string label;
     };
-    for (const Fall& f : {Fall{"5 § 2", true, "Art. 5 § 2"}, Fall{"Anlage 3", true, "Anlage 3"},
-                          Fall{"Anlage 3", false, "Anlage 3"}, Fall{"Art. 5", true, "Art. 5"},
-                          Fall{"Art. 5", false, "Art. 5"}, Fall{"Anhang II", false, "Anhang II"}}) {
+    for (const Fall& f :
+         {Fall{"5 § 2", true, "Art. 5 § 2"}, Fall{"Anlage 3", true, "Anlage 3"}, Fall{"Anlage 3", false, "Anlage 3"},
+          Fall{"Art. 5", true, "Art. 5"}, Fall{"Art. 5", false, "Art. 5"}, Fall{"Anhang II", false, "Anhang II"}}) {
         NormReference r = bgb(f.paragraph);
         r.isArtikel = f.artikel;
         EXPECT_EQ(r.anzeigeParagraph(), f.label) << f.paragraph;

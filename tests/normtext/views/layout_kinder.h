@@ -19,7 +19,9 @@ inline Kind text(double idealBreite, double zeilenhoehe = 16, double grundlinie 
 }
 
 inline Kind trenner() {
-    return Kind{[](std::optional<double> b) { return Groesse{b.value_or(0), 1}; },
+    return Kind{[](std::optional<double> b) {
+                    return Groesse{b.value_or(0), 1};
+                },
                 [](std::optional<double>) { return 0.0; }};
 }
 

@@ -1,8 +1,8 @@
 #include "panel/palette/buehne.h"
 
-#include <QPainter>
-
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include "panel/palette/deckkraft.h"
 #include "panel/palette/marke.h"

@@ -1,17 +1,16 @@
 #include "normtext/views/normsatz_ansicht.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "gii_wortlaut.h"
 #include "normtext/views/textfeld.h"
 #include "panel/palette/marke.h"
+#include "testhilfe/gii_normen.h"
 
 using namespace normtext;
 using namespace normtext::views;

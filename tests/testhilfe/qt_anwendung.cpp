@@ -1,7 +1,7 @@
 // Images, painters and widgets need a QApplication: one for the whole test program.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "panel/palette/deckkraft.h"
 
-#include <QPainter>
-
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 using namespace panel;
 using panel::Marke::Ton;

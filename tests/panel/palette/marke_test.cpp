@@ -1,8 +1,8 @@
 #include "panel/palette/marke.h"
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "panel/palette/korn.h"
 

@@ -2,21 +2,15 @@
 // A fresh folder below the system's temporary folder, removed with everything in it at the end
 // of the test.
 
-#include "basis/uuid.h"
-
 #include <filesystem>
 #include <string>
-#include <system_error>
+
+namespace testhilfe {
 
 class TemporaererOrdner {
 public:
-    TemporaererOrdner() : pfad_(std::filesystem::temp_directory_path() / ("tessaluma-test-" + basis::neueUuid())) {
-        std::filesystem::create_directories(pfad_);
-    }
-    ~TemporaererOrdner() {
-        std::error_code ignoriert;
-        std::filesystem::remove_all(pfad_, ignoriert);
-    }
+    TemporaererOrdner();
+    ~TemporaererOrdner();
     TemporaererOrdner(const TemporaererOrdner&) = delete;
     TemporaererOrdner& operator=(const TemporaererOrdner&) = delete;
 
@@ -26,3 +20,5 @@ public:
 private:
     std::filesystem::path pfad_;
 };
+
+}  // namespace testhilfe
