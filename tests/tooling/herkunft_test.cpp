@@ -2,8 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
-#include "../library/lesen_testbibliothek.h"
+#include "testhilfe/testbibliothek.h"
+
+using testhilfe::Testbibliothek;
 
 namespace {
 

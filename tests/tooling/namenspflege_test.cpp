@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../library/lesen_testbibliothek.h"
 #include "basis/dateien.h"
+#include "testhilfe/testbibliothek.h"
 #include "tooling/norm_kopf.h"
+
+using testhilfe::TemporaererOrdner;
+using testhilfe::Testbibliothek;
 
 namespace {
 
@@ -114,7 +117,10 @@ TEST(Namenspflege, LesenVerlangtEinenTextSlugUndTextlisten) {
 
 TEST(Namenspflege, BestandZaehltDieNormenJeGespeichertemNamen) {
     Testbibliothek bib;
-    bib.norm("BGB", "1", "a").norm("BGB", "2", "b").norm("GÜG", "1", "c").norm("BGB", "1", "d", "lby");
+    bib.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "a"})
+        .norm({.gesetz = "BGB", .paragraph = "2", .inhalt = "b"})
+        .norm({.gesetz = "GÜG", .paragraph = "1", .inhalt = "c"})
+        .norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "d", .quelle = "lby"});
     bib.db().exec("INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt) VALUES ('', '', '1', '', 'e')");
     EXPECT_EQ(Namenspflege::bestand(bib.pfad(), ""), (std::map<std::string, std::int64_t>{{"BGB", 2}, {"GÜG", 1}}));
     EXPECT_TRUE(Namenspflege::bestand(bib.pfad(), "lbw").empty());
