@@ -7,15 +7,16 @@
 #include <filesystem>
 #include <string>
 
-#include "../library/temporaerer_ordner.h"
 #include "basis/dateien.h"
 #include "basis/sqlite.h"
 #include "library/bibliothek_stand.h"
 #include "quelldatenbank.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testhilfe::TemporaererOrdner;
 using tooling::BuendelnFehler;
 
 std::string fehlerText(const std::function<void()>& aufruf) {
