@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../library/temporaerer_ordner.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 namespace fs = std::filesystem;
+using testhilfe::TemporaererOrdner;
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../library/temporaerer_ordner.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 namespace fs = std::filesystem;
 using library::GesetzImporter;
+using testhilfe::TemporaererOrdner;
 
 namespace {
 
