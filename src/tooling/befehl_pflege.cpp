@@ -13,6 +13,7 @@ namespace {
 
 const std::vector<Pflegearbeit>& arbeiten() {
     static const std::vector<Pflegearbeit> alle{
+        pflegeSatznummern(),
         pflegeAufhebungen(),
         pflegeNamen(),
     };

@@ -36,5 +36,6 @@ std::string pflegeQuelle(const PflegeAufruf& aufruf);
 // Each job lives in a file of its own (befehl_pflege_NAME.cpp).
 Pflegearbeit pflegeNamen();
 Pflegearbeit pflegeAufhebungen();
+Pflegearbeit pflegeSatznummern();
 
 }  // namespace tooling

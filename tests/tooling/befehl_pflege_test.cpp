@@ -54,8 +54,26 @@ TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {
 TEST(BefehlPflege, HilfeNenntDieArbeiten) {
     const Lauf lauf = pflege({"--help"});
     EXPECT_EQ(lauf.rueckgabe, 0);
-    for (const char* teil : {"aufhebungen DATEI", "namen DATEI", "--erhebung"})
+    for (const char* teil : {"satznummern DATEI", "aufhebungen DATEI", "namen DATEI", "--erhebung"})
         EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
+}
+
+TEST(BefehlPflege, SatznummernGibtDenBerichtUndLaesstDieDateiBeiEinemFehlerUnveraendert) {
+    Testbibliothek bib;
+    bib.norm("BGB", "1", "(1) Das gilt. Das auch.");
+    const Lauf lauf = pflege({"satznummern", bib.pfad()});
+    EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("Normen neu geschrieben: 1\n  Bundesrecht: 1\n"), std::string::npos) << lauf.aus;
+    EXPECT_NE(bib.db().execAndGet("SELECT inhalt FROM normen").getString().find("¹Das gilt. ²Das auch."),
+              std::string::npos);
+
+    // A proof for a paragraph that is now stored twice cannot be undone: nothing is written.
+    bib.norm("BGB", "1", "(1) Noch einer. Mit zwei Sätzen.");
+    const std::string vorher = bib.db().execAndGet("SELECT group_concat(inhalt, '|') FROM normen").getString();
+    const Lauf fehler = pflege({"satznummern", bib.pfad()});
+    EXPECT_EQ(fehler.rueckgabe, 1);
+    EXPECT_NE(fehler.fehler.find("steht doppelt im Bestand"), std::string::npos) << fehler.fehler;
+    EXPECT_EQ(bib.db().execAndGet("SELECT group_concat(inhalt, '|') FROM normen").getString(), vorher);
 }
 
 TEST(BefehlPflege, AufhebungenEntferntUndNenntDieGesetze) {
