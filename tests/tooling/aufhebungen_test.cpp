@@ -6,30 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../library/lesen_testbibliothek.h"
+#include "testhilfe/testbibliothek.h"
 
 namespace {
 
-struct NormZeile {
-    std::string gesetz{};
-    std::string paragraph{};
-    std::string inhalt{};
-    std::string quelle{};
-};
-
-struct StandZeile {
-    std::string gesetz{};
-    std::string quelle{};
-    std::string typ{};
-    std::string kommentar{};
-};
-
-void schreiben(Testbibliothek& bib, const NormZeile& n) {
-    bib.norm(n.gesetz, n.paragraph, n.inhalt, n.quelle);
-}
-void schreiben(Testbibliothek& bib, const StandZeile& s) {
-    bib.stand(s.gesetz, s.quelle, s.typ, s.kommentar);
-}
+using testhilfe::NormZeile;
+using testhilfe::StandZeile;
+using testhilfe::Testbibliothek;
 
 constexpr char heute[] = "2024-06-01";
 
@@ -150,8 +133,8 @@ TEST(Aufhebungen, EntferntNurWasDieRegelnAlsAufgehobenZeigen) {
     };
     for (const auto& fall : faelle) {
         Testbibliothek bib;
-        for (const auto& norm : fall.normen) schreiben(bib, norm);
-        for (const auto& stand : fall.stand) schreiben(bib, stand);
+        for (const auto& norm : fall.normen) bib.norm(norm);
+        for (const auto& stand : fall.stand) bib.stand(stand);
         const auto vorher = gespeicherteGesetze(bib.db());
 
         EXPECT_EQ(tooling::entferneSelbstBefristete(bib.importer(), fall.quelle, heute, fall.geprueft), fall.entfernt)
@@ -169,10 +152,10 @@ TEST(Aufhebungen, EntferntNurWasDieRegelnAlsAufgehobenZeigen) {
 
 TEST(Aufhebungen, EntferntDasGesetzAusAllenTabellen) {
     Testbibliothek bib;
-    bib.norm("X", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.")
-        .stand("X", "", "Sonst", "etwas")
-        .fussnote("X", "", "1", "Fußnote")
-        .gliederung("X", "", 0, "norm", "§ 1", "1");
+    bib.norm({.gesetz = "X", .paragraph = "1", .inhalt = "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft."})
+        .stand({.gesetz = "X", .typ = "Sonst", .kommentar = "etwas"})
+        .fussnote({.gesetz = "X", .paragraph = "1", .text = "Fußnote"})
+        .gliederung({.gesetz = "X", .art = "norm", .bezeichnung = "§ 1", .paragraph = "1"});
     EXPECT_EQ(tooling::entferneSelbstBefristete(bib.importer(), "", heute, alleGeprueft),
               std::vector<std::string>{"X"});
     for (const char* tabelle : {"normen", "gesetz_stand", "norm_fussnote", "gliederung"}) {
@@ -182,8 +165,8 @@ TEST(Aufhebungen, EntferntDasGesetzAusAllenTabellen) {
 
 TEST(Aufhebungen, EntferntInEinerTransaktionUndNichtInEinerOffenen) {
     Testbibliothek bib;
-    bib.norm("X", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.");
-    bib.norm("Y", "1", "Text");
+    bib.norm({.gesetz = "X", .paragraph = "1", .inhalt = "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft."});
+    bib.norm({.gesetz = "Y", .paragraph = "1", .inhalt = "Text"});
     // Without evidence nothing is opened, so the check may run anywhere.
     bib.importer().mitSicherungspunkt(
         [&] { EXPECT_TRUE(tooling::entferneSelbstBefristete(bib.importer(), "lby", heute, alleGeprueft).empty()); });
@@ -196,8 +179,8 @@ TEST(Aufhebungen, EntferntInEinerTransaktionUndNichtInEinerOffenen) {
 TEST(Aufhebungen, EineFehlgeschlageneEntfernungNimmtAlleZurueck) {
     Testbibliothek bib;
     const std::string abgelaufen = "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.";
-    bib.norm("A", "1", abgelaufen);
-    bib.norm("B", "1", abgelaufen);
+    bib.norm({.gesetz = "A", .paragraph = "1", .inhalt = abgelaufen});
+    bib.norm({.gesetz = "B", .paragraph = "1", .inhalt = abgelaufen});
     bib.db().exec(
         "CREATE TRIGGER b_bleibt BEFORE DELETE ON normen WHEN OLD.gesetz = 'B' "
         "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");

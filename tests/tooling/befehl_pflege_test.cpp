@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "../library/lesen_testbibliothek.h"
 #include "basis/dateien.h"
+#include "testhilfe/testbibliothek.h"
 #include "tooling/namenspflege.h"
 #include "tooling/treiber.h"
 
 namespace {
+
+using testhilfe::Testbibliothek;
 
 struct Lauf {
     int rueckgabe;
@@ -60,7 +62,7 @@ TEST(BefehlPflege, HilfeNenntDieArbeiten) {
 
 TEST(BefehlPflege, SatznummernGibtDenBerichtUndLaesstDieDateiBeiEinemFehlerUnveraendert) {
     Testbibliothek bib;
-    bib.norm("BGB", "1", "(1) Das gilt. Das auch.");
+    bib.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "(1) Das gilt. Das auch."});
     const Lauf lauf = pflege({"satznummern", bib.pfad()});
     EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
     EXPECT_NE(lauf.aus.find("Normen neu geschrieben: 1\n  Bundesrecht: 1\n"), std::string::npos) << lauf.aus;
@@ -68,7 +70,7 @@ TEST(BefehlPflege, SatznummernGibtDenBerichtUndLaesstDieDateiBeiEinemFehlerUnver
               std::string::npos);
 
     // A proof for a paragraph that is now stored twice cannot be undone: nothing is written.
-    bib.norm("BGB", "1", "(1) Noch einer. Mit zwei Sätzen.");
+    bib.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "(1) Noch einer. Mit zwei Sätzen."});
     const std::string vorher = bib.db().execAndGet("SELECT group_concat(inhalt, '|') FROM normen").getString();
     const Lauf fehler = pflege({"satznummern", bib.pfad()});
     EXPECT_EQ(fehler.rueckgabe, 1);
@@ -78,9 +80,10 @@ TEST(BefehlPflege, SatznummernGibtDenBerichtUndLaesstDieDateiBeiEinemFehlerUnver
 
 TEST(BefehlPflege, AufhebungenEntferntUndNenntDieGesetze) {
     Testbibliothek bib;
-    bib.norm("Alt", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.", "lby")
-        .norm("Neu", "1", "Text", "lby")
-        .norm("Alt", "1", "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.");
+    const std::string abgelaufen = "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.";
+    bib.norm({.gesetz = "Alt", .paragraph = "1", .inhalt = abgelaufen, .quelle = "lby"})
+        .norm({.gesetz = "Neu", .paragraph = "1", .inhalt = "Text", .quelle = "lby"})
+        .norm({.gesetz = "Alt", .paragraph = "1", .inhalt = abgelaufen});
     const Lauf lauf = pflege({"aufhebungen", bib.pfad(), "--quelle", "lby"});
     EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "Alt\n");
@@ -90,7 +93,8 @@ TEST(BefehlPflege, AufhebungenEntferntUndNenntDieGesetze) {
 
 TEST(BefehlPflege, AufhebungenUebergehtDieEnddatenDerWortlautAusnahmen) {
     Testbibliothek bib;
-    bib.norm("PreisG", "16", "Dieses Gesetz tritt am 31. Dezember 1948 außer Kraft.");
+    bib.norm(
+        {.gesetz = "PreisG", .paragraph = "16", .inhalt = "Dieses Gesetz tritt am 31. Dezember 1948 außer Kraft."});
     const Lauf lauf = pflege({"aufhebungen", bib.pfad(), "--quelle=bund"});
     EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, "");
@@ -99,7 +103,8 @@ TEST(BefehlPflege, AufhebungenUebergehtDieEnddatenDerWortlautAusnahmen) {
 
 TEST(BefehlPflege, NamenNenntDieVeraltetenNamen) {
     Testbibliothek bib;
-    bib.norm("GÜG", "1", "a").norm("GrdstVG", "1", "b");
+    bib.norm({.gesetz = "GÜG", .paragraph = "1", .inhalt = "a"})
+        .norm({.gesetz = "GrdstVG", .paragraph = "1", .inhalt = "b"});
     const auto erhebung = bib.pfad() + ".namen.json";
     tooling::Namenspflege::schreibeErhebung({{"gueg", {"Gueg", "GrdstVG"}, {"GrdstVG"}}}, erhebung);
     const Lauf lauf = pflege({"namen", bib.pfad(), "--quelle", "bund", "--erhebung", erhebung});
