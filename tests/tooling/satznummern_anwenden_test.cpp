@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "basis/uuid.h"
+#include "testhilfe/temporaerer_ordner.h"
 #include "tooling/satznummern.h"
 #include "tooling/satznummern_beleg.h"
 
@@ -23,16 +22,10 @@ const std::string zweiSaetze = "(1) Das gilt. Das auch.";
 
 class SatznummernAnwenden : public testing::Test {
 protected:
-    std::filesystem::path pfad =
-        std::filesystem::temp_directory_path() / ("tessaluma-satznummern-" + basis::neueUuid() + ".sqlite3");
-    std::unique_ptr<library::GesetzImporter> importer = std::make_unique<library::GesetzImporter>(pfad.string());
+    testhilfe::TemporaererOrdner ordner;
+    std::unique_ptr<library::GesetzImporter> importer =
+        std::make_unique<library::GesetzImporter>(ordner.datei("normen.sqlite3"));
     SQLite::Database& db = importer->db();
-
-    ~SatznummernAnwenden() override {
-        importer.reset();
-        std::error_code ignoriert;
-        std::filesystem::remove(pfad, ignoriert);
-    }
 
     void norm(const std::string& paragraph, const std::string& inhalt, const std::string& quelle = "",
               const std::string& gesetz = "BGB") {
