@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace basis {
@@ -18,6 +19,21 @@ Sha256::Sha256() : zustand_(std::make_unique<Zustand>()) {
     if (!zustand_->ctx || EVP_DigestInit_ex(zustand_->ctx, EVP_sha256(), nullptr) != 1) {
         throw std::runtime_error("SHA-256 nicht verfügbar");
     }
+}
+
+Sha256::Sha256(const Sha256& andere) : zustand_(std::make_unique<Zustand>()) {
+    zustand_->ctx = EVP_MD_CTX_new();
+    if (!zustand_->ctx || EVP_MD_CTX_copy_ex(zustand_->ctx, andere.zustand_->ctx) != 1) {
+        throw std::runtime_error("SHA-256 nicht verfügbar");
+    }
+}
+
+Sha256& Sha256::operator=(const Sha256& andere) {
+    if (this != &andere) {
+        Sha256 kopie(andere);
+        std::swap(zustand_, kopie.zustand_);
+    }
+    return *this;
 }
 
 Sha256::~Sha256() = default;

@@ -14,8 +14,10 @@ class Sha256 {
 public:
     Sha256();
     ~Sha256();
-    Sha256(const Sha256&) = delete;
-    Sha256& operator=(const Sha256&) = delete;
+    // A copy carries on from the same running state, so one copy can be finished while the
+    // other is fed further.
+    Sha256(const Sha256& andere);
+    Sha256& operator=(const Sha256& andere);
 
     void aktualisieren(const void* daten, std::size_t laenge);
     void aktualisieren(std::string_view daten) { aktualisieren(daten.data(), daten.size()); }

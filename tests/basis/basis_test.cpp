@@ -18,6 +18,18 @@ TEST(Sha256, KnownDigestsAlsoWhenFedInChunks) {
     EXPECT_EQ(h.hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(Sha256, ACopyIsFinishedWhileTheOriginalIsFedFurther) {
+    Sha256 h;
+    h.aktualisieren("ab");
+    Sha256 kopie(h);
+    EXPECT_EQ(kopie.hex(), sha256Hex("ab"));
+    h.aktualisieren("c");
+    Sha256 zugewiesen;
+    zugewiesen = h;
+    EXPECT_EQ(h.hex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(zugewiesen.hex(), sha256Hex("abc"));
+}
+
 TEST(Datum, IsoDaysAndGermanForms) {
     EXPECT_TRUE(istIsoTag("2024-02-29"));
     for (auto falsch : {"2023-02-29", "2024-13-01", "2024-1-01", "2024-01-00", "20240101xx", ""}) {
