@@ -1,32 +1,26 @@
 #include "tooling/bewusst_gleichlautend.h"
 
 #include "library/falten.h"
+#include "tooling/quellschluessel.h"
 
 namespace tooling::Bestandspruefung {
-namespace {
-
-std::string schluessel(const std::string& quelle, const std::string& gesetz) {
-    return quelle + '\x01' + gesetz;
-}
-
-}  // namespace
 
 const std::set<std::string>& bewusstGleichlautend() {
     static const std::set<std::string> schluesselmenge{
-        schluessel("lbe", "GRAEFESTRERHV BE"),
-        schluessel("lbe", "LUISENSTERHV BE"),
-        schluessel("lsn", "GRUNDSCHUTZVERORDNUNG SACHSEN FÜR FFH-GEBIETE"),
-        schluessel("lsn", "GRUNDSCHUTZVERORDNUNG SACHSEN FÜR VOGELSCHUTZGEBIETE"),
-        schluessel("", "WZG§4NATOBEK"),
-        schluessel("", "WZG§4NLDBEK 1975"),
-        schluessel("", "Münz1PfBek 1948"),
-        schluessel("", "Münz1PfBek BW"),
-        schluessel("lth", "ZusArbHEStVtrG TH"),
-        schluessel("lth", "ZweckVKomZHEStVtrG TH"),
-        schluessel("lth", "BedErnAnO TH"),
-        schluessel("lth", "ErnEntlBedLAno TH"),
-        schluessel("lsh", "RSiedlAbwV SH"),
-        schluessel("lsh", "ReichSiedlAbwV SH"),
+        quellschluessel("lbe", "GRAEFESTRERHV BE"),
+        quellschluessel("lbe", "LUISENSTERHV BE"),
+        quellschluessel("lsn", "GRUNDSCHUTZVERORDNUNG SACHSEN FÜR FFH-GEBIETE"),
+        quellschluessel("lsn", "GRUNDSCHUTZVERORDNUNG SACHSEN FÜR VOGELSCHUTZGEBIETE"),
+        quellschluessel("", "WZG§4NATOBEK"),
+        quellschluessel("", "WZG§4NLDBEK 1975"),
+        quellschluessel("", "Münz1PfBek 1948"),
+        quellschluessel("", "Münz1PfBek BW"),
+        quellschluessel("lth", "ZusArbHEStVtrG TH"),
+        quellschluessel("lth", "ZweckVKomZHEStVtrG TH"),
+        quellschluessel("lth", "BedErnAnO TH"),
+        quellschluessel("lth", "ErnEntlBedLAno TH"),
+        quellschluessel("lsh", "RSiedlAbwV SH"),
+        quellschluessel("lsh", "ReichSiedlAbwV SH"),
     };
     return schluesselmenge;
 }

@@ -1,7 +1,7 @@
 #include "tooling/datei_anlagen.h"
 
 #include "library/digest_hex.h"
-#include "../library/temporaerer_ordner.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using testhilfe::TemporaererOrdner;
 using tooling::DateiAnlagenFehler;
 using tooling::DateiListe;
 using tooling::ParsedGliederung;
