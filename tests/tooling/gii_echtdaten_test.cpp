@@ -7,6 +7,7 @@
 #include <string>
 
 #include "basis/dateien.h"
+#include "parsed_norm_ausgabe.h"
 #include "tooling/gii_xml_parser.h"
 
 namespace tooling {
@@ -32,7 +33,7 @@ std::size_t gruppen(const GIIXMLParser::Auswertung& a) {
                                                   [](const ParsedGliederung& e) { return e.art == "gruppe"; }));
 }
 
-[[maybe_unused]] const ParsedNorm* norm(const GIIXMLParser::Auswertung& a, const std::string& paragraph) {
+const ParsedNorm* norm(const GIIXMLParser::Auswertung& a, const std::string& paragraph) {
     auto it =
         std::find_if(a.normen.begin(), a.normen.end(), [&](const ParsedNorm& n) { return n.paragraph == paragraph; });
     return it == a.normen.end() ? nullptr : &*it;
@@ -68,6 +69,64 @@ TEST(GiiEchtdaten, JedesDokumentIstWohlgeformtUndErgibtSeineZahlen) {
         EXPECT_EQ(g.ergebnis.gliederung.size(), fall.gliederung);
         EXPECT_EQ(gruppen(g.ergebnis), fall.gruppen);
     }
+}
+
+TEST(GiiEchtdaten, BgbStandangabenUndParagraph823) {
+    auto g = lesen("bgb_BJNR001950896_2023-12-31.xml");
+    const auto& stand = g.leser->standangaben();
+    ASSERT_EQ(stand.size(), 7u);
+    EXPECT_EQ(stand[0], (Standangabe{"Ausfertigung", "18.08.1896"}));
+    EXPECT_EQ(stand[1], (Standangabe{"Fundstelle", "RGBl 1896, 195"}));
+    EXPECT_EQ(g.leser->gesetzLang(), "Bürgerliches Gesetzbuch");
+
+    const ParsedNorm* p823 = norm(g.ergebnis, "823");
+    ASSERT_NE(p823, nullptr);
+    EXPECT_EQ(p823->titel, "Schadensersatzpflicht");
+    const auto umbruch = p823->inhalt.find('\n');
+    ASSERT_NE(umbruch, std::string::npos);
+    EXPECT_EQ(p823->inhalt.find('\n', umbruch + 1), std::string::npos);
+    const std::string erste = p823->inhalt.substr(0, umbruch);
+    const std::string zweite = p823->inhalt.substr(umbruch + 1);
+    EXPECT_TRUE(erste.starts_with("(1) Wer vorsätzlich")) << erste;
+    EXPECT_TRUE(erste.ends_with("verpflichtet.")) << erste;
+    EXPECT_TRUE(zweite.starts_with("(2) Die gleiche Verpflichtung")) << zweite;
+    EXPECT_TRUE(zweite.ends_with("ein.")) << zweite;
+}
+
+TEST(GiiEchtdaten, KuerzelJeDokument) {
+    auto gg = lesen("gg_BJNR000010949_2022-12-27.xml");
+    EXPECT_EQ(gg.leser->alleJurabk(), std::vector<std::string>{"GG"});
+    EXPECT_TRUE(gg.leser->alleAmtabk().empty());
+    auto bdsg = lesen("bdsg_2018_BJNR209710017_2022-07-19.xml");
+    EXPECT_EQ(bdsg.leser->alleJurabk(), (std::vector<std::string>{"BDSG 2018", "BDSG"}));
+}
+
+TEST(GiiEchtdaten, GgArtikelEins) {
+    auto g = lesen("gg_BJNR000010949_2022-12-27.xml");
+    ASSERT_NE(norm(g.ergebnis, "1"), nullptr);
+    auto eintrag = std::find_if(g.ergebnis.gliederung.begin(), g.ergebnis.gliederung.end(),
+                                [](const ParsedGliederung& e) { return e.paragraph == "1"; });
+    ASSERT_NE(eintrag, g.ergebnis.gliederung.end());
+    EXPECT_EQ(eintrag->bezeichnung, "Art. 1");
+}
+
+TEST(GiiEchtdaten, AnlagendateienJeDokument) {
+    auto gmbhg = lesen("gmbhg/BJNR004770892.xml");
+    const ParsedNorm* anlage = norm(gmbhg.ergebnis, "Anlage 1");
+    ASSERT_NE(anlage, nullptr);
+    EXPECT_EQ(anlage->inhalt, "Anlage als PDF");
+    EXPECT_EQ(gmbhg.ergebnis.dateien, (GIIXMLParser::Dateien{{"Anlage 1", {"bgbl1_2021_j3364_0010.pdf"}}}));
+
+    auto muenz = lesen("m_nz2eurobek_2010/BJNR197600010.xml");
+    ASSERT_EQ(muenz.ergebnis.normen.size(), 2u);
+    const auto schluessel = std::count_if(muenz.ergebnis.normen.begin(), muenz.ergebnis.normen.end(),
+                                          [](const ParsedNorm& n) { return n.paragraph == "(XXXX)"; });
+    EXPECT_EQ(schluessel, 1);
+    EXPECT_EQ(muenz.ergebnis.dateien,
+              (GIIXMLParser::Dateien{{"(XXXX)", {"bgbl1_2010_j1976-1_0010.jpg", "bgbl1_2010_j1976-1_0020.jpg"}}}));
+
+    auto bimschv = lesen("bimschv_18/BJNR015880991.xml");
+    EXPECT_TRUE(bimschv.ergebnis.dateien.empty());
 }
 
 }  // namespace
