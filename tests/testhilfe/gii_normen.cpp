@@ -8,7 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "basis/dateien.h"
 #include "basis/text.h"
+#include "tooling/bezeichnung.h"
+#include "tooling/gii_xml_parser.h"
 
 namespace testhilfe {
 namespace {
@@ -46,62 +49,6 @@ private:
     int zellen_ = 0;
 };
 
-// The wording as stored: blank runs collapsed, lines trimmed, table rows as TAB-separated cells.
-class Wortlaut {
-public:
-    void anfang(std::string_view name, std::string& wortlaut) {
-        if (name == "P" || name == "DL" || name == "DT" || name == "BR" || name == "row") zeileBeenden(wortlaut);
-        if (name == "row") zellen_.clear();
-        if (name == "entry") {
-            zellen_.emplace_back();
-            inZelle_ = true;
-        }
-    }
-
-    void ende(std::string_view name, std::string& wortlaut) {
-        if (name == "DT") zeile_ += ' ';
-        if (name == "P" || name == "DD" || name == "DL" || name == "text") zeileBeenden(wortlaut);
-        if (name == "entry") {
-            inZelle_ = false;
-            auto& z = zellen_.back();
-            while (!z.empty() && z.back() == ' ') z.pop_back();
-            if (!z.empty() && z.front() == ' ') z.erase(0, 1);
-        }
-        if (name == "row") {
-            // The row stands on its own line, even when its cells are empty.
-            if (!wortlaut.empty()) wortlaut += '\n';
-            for (std::size_t i = 0; i < zellen_.size(); ++i) wortlaut += (i ? "\t" : "") + zellen_[i];
-            zeile_.clear();
-        }
-    }
-
-    void zeichen(std::string_view s) {
-        std::string& ziel = inZelle_ ? zellen_.back() : zeile_;
-        for (char c : s) {
-            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
-                if (!ziel.empty() && ziel.back() != ' ') ziel += ' ';
-            } else {
-                ziel += c;
-            }
-        }
-    }
-
-private:
-    void zeileBeenden(std::string& wortlaut) {
-        while (!zeile_.empty() && zeile_.back() == ' ') zeile_.pop_back();
-        const std::size_t start = zeile_.find_first_not_of(' ');
-        if (start != std::string::npos) {
-            if (!wortlaut.empty()) wortlaut += '\n';
-            wortlaut += zeile_.substr(start);
-        }
-        zeile_.clear();
-    }
-
-    std::string zeile_;
-    std::vector<std::string> zellen_;
-    bool inZelle_ = false;
-};
-
 class Leser {
 public:
     explicit Leser(std::string datei) : datei_(std::move(datei)) {}
@@ -125,7 +72,6 @@ private:
                 if (std::strcmp(a[0], "doknr") == 0) normen.back().doknr = a[1];
             }
             zeilentext_ = {};
-            wortlaut_ = {};
             offeneAbsaetze_.clear();
             return;
         }
@@ -138,7 +84,6 @@ private:
             for (auto i : offeneAbsaetze_) norm.absaetze[i] += '\n';
         }
         zeilentext_.anfang(name, norm.text);
-        wortlaut_.anfang(name, norm.wortlaut);
     }
 
     void elementEnde(std::string_view name) {
@@ -146,7 +91,6 @@ private:
             auto& norm = normen.back();
             if (name == "P") offeneAbsaetze_.pop_back();
             zeilentext_.ende(name, norm.text);
-            wortlaut_.ende(name, norm.wortlaut);
         }
         pfad_.pop_back();
         if (name == "norm") normen.back().text = basis::trimmen(normen.back().text);
@@ -157,7 +101,6 @@ private:
         auto& norm = normen.back();
         if (imText()) {
             zeilentext_.zeichen(text, norm.text);
-            wortlaut_.zeichen(text);
             for (auto i : offeneAbsaetze_) norm.absaetze[i] += text;
         } else if (liegtIn("enbez")) {
             norm.enbez += text;
@@ -178,7 +121,6 @@ private:
     std::string datei_;
     std::vector<std::string> pfad_;
     Zeilentext zeilentext_;
-    Wortlaut wortlaut_;
     std::vector<std::size_t> offeneAbsaetze_;
 };
 
@@ -243,11 +185,18 @@ std::string giiAbsatz(const std::filesystem::path& datei, std::string_view enbez
 }
 
 std::optional<std::string> giiWortlaut(const std::filesystem::path& datei, const std::string& enbez) {
-    try {
-        for (auto& norm : giiNormenLesen(datei)) {
-            if (norm.enbez == enbez && !norm.wortlaut.empty()) return std::move(norm.wortlaut);
-        }
-    } catch (const std::runtime_error&) {
+    auto xml = basis::dateiLesen(datei);
+    if (!xml) return std::nullopt;
+    tooling::GIIXMLParser leser(std::move(*xml));
+    auto ergebnis = leser.auswerten();
+    if (!leser.xmlGueltig()) return std::nullopt;
+    // Each norm has one outline entry, in the same order; the entry holds the designation.
+    const std::string gesucht = tooling::bezeichnungErmitteln(enbez, std::nullopt);
+    std::size_t norm = 0;
+    for (const auto& eintrag : ergebnis.gliederung) {
+        if (eintrag.art != "norm") continue;
+        if (eintrag.bezeichnung == gesucht) return std::move(ergebnis.normen.at(norm).inhalt);
+        ++norm;
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The norms of the federal portal's XML export under TESSALUMA_TESTDATEN/gii, read with expat, so
-// that tests see real norm text without copying it into the repository. One pass over a file
-// gives each norm's wording in the forms the tests compare against.
+// The norms of the federal portal's XML export under TESSALUMA_TESTDATEN/gii, so that tests see
+// real norm text without copying it into the repository. `giiNormenLesen` gives every norm element
+// as it stands in the file; `giiWortlaut` gives the wording that the library build stores, read by
+// the build's own portal reader.
 
 #include <filesystem>
 #include <optional>
@@ -20,9 +21,6 @@ struct GiiNorm {
     // starts a line, <BR/> breaks one, table cells are separated by TAB, and a list term is
     // followed by a blank. Footnotes inside the text are left out. Trimmed.
     std::string text;
-    // The wording as the library stores it: one line per paragraph, list item and line break,
-    // table rows as lines whose cells are separated by TAB, white space runs as one blank.
-    std::string wortlaut;
     // Every <P> of the text with its markup dropped and <BR/> as a line break, white space as
     // it stands.
     std::vector<std::string> absaetze;
@@ -47,8 +45,8 @@ GiiNorm giiNorm(const std::string& datei, const std::string& enbez);
 // is missing.
 std::string giiAbsatz(const std::filesystem::path& datei, std::string_view enbez, std::string_view anfang);
 
-// The wording of the first norm with this designation that has any, absent when there is none or
-// the file cannot be read.
+// The wording that the library build stores for the first norm with this designation ("§ 5",
+// "Art 1", "Anhang EV"), absent when there is none or the file is no well-formed XML.
 std::optional<std::string> giiWortlaut(const std::filesystem::path& datei, const std::string& enbez);
 
 }  // namespace testhilfe
