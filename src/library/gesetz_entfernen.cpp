@@ -1,63 +1,16 @@
 // Removing one law of one source from every table of the library.
-#include "library/falten.h"
-#include "library/gesetz_importer.h"
-#include "library/kuerzel.h"
-#include "library/schema.h"
-
-#include <algorithm>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "library/falten.h"
+#include "library/gesetz_importer.h"
+#include "library/in_liste.h"
+#include "library/lesehilfen.h"
+#include "library/schema.h"
+
 namespace library {
 namespace {
-
-std::string textSpalte(const SQLite::Column& spalte) {
-    if (!spalte.isText()) throw std::runtime_error(std::string("Spalte ") + spalte.getName() + " ist kein Text");
-    return spalte.getString();
-}
-
-// "?, ?, ?" for an IN list of n members.
-std::string platzhalter(std::size_t n) {
-    std::string liste;
-    for (std::size_t i = 0; i < n; ++i) liste += i ? ", ?" : "?";
-    return liste;
-}
-
-// Deletes the source's rows of one table whose `spalte` holds one of the values (by default the
-// law under every stored name) and returns their number.
-std::int64_t zeilenLoeschen(SQLite::Database& db, const char* tabelle, const std::string& quelle,
-                            const std::vector<std::string>& werte, const char* spalte = "gesetz") {
-    SQLite::Statement loeschen(db, std::string("DELETE FROM \"") + tabelle + "\" WHERE quelle = ? AND " + spalte +
-                                       " IN (" + platzhalter(werte.size()) + ")");
-    int stelle = 1;
-    loeschen.bind(stelle++, quelle);
-    for (const auto& wert : werte) loeschen.bind(stelle++, wert);
-    return loeschen.exec();
-}
-
-// The name itself and the other names under which the same law is stored in the source: same
-// law key, same folded form. A federal law stored under exactly this name takes no other along,
-// and a name that this import run wrote as a key of its own belongs to another document.
-std::vector<std::string> gespeicherteNamen(SQLite::Database& db, const std::string& gesetz, const std::string& quelle,
-                                           const std::set<std::string>& kuerzelDesLaufs) {
-    std::vector<std::string> kandidaten;
-    SQLite::Statement abfrage(db, "SELECT DISTINCT gesetz FROM normen WHERE quelle = ? AND gesetz_norm = ?");
-    abfrage.bind(1, quelle);
-    abfrage.bind(2, kuerzelNormalisieren(gesetz));
-    while (abfrage.executeStep()) kandidaten.push_back(textSpalte(abfrage.getColumn(0)));
-
-    std::vector<std::string> namen{gesetz};
-    const bool exaktGespeichert = std::find(kandidaten.begin(), kandidaten.end(), gesetz) != kandidaten.end();
-    if (quelle.empty() && exaktGespeichert) return namen;
-    const std::string gefaltet = falten(gesetz);
-    for (const auto& kandidat : kandidaten) {
-        if (kandidat == gesetz || falten(kandidat) != gefaltet) continue;
-        if (kuerzelDesLaufs.empty() || !kuerzelDesLaufs.contains(kandidat)) namen.push_back(kandidat);
-    }
-    return namen;
-}
 
 // The aliases of the source that lead to one of the names, in any of its folded forms.
 std::vector<std::string> aliaseDerNamen(SQLite::Database& db, const std::string& quelle,
@@ -68,8 +21,8 @@ std::vector<std::string> aliaseDerNamen(SQLite::Database& db, const std::string&
     SQLite::Statement abfrage(db, "SELECT alias, gesetz FROM gesetz_alias WHERE quelle = ?");
     abfrage.bind(1, quelle);
     while (abfrage.executeStep()) {
-        std::string alias = textSpalte(abfrage.getColumn(0));
-        if (gefaltet.contains(falten(textSpalte(abfrage.getColumn(1))))) aliase.push_back(std::move(alias));
+        std::string alias = lesen::text(abfrage.getColumn(0));
+        if (gefaltet.contains(falten(lesen::text(abfrage.getColumn(1))))) aliase.push_back(std::move(alias));
     }
     return aliase;
 }
@@ -82,7 +35,7 @@ GesetzImporter::Entfernt GesetzImporter::gesetzLoeschen(const std::string& geset
 
 GesetzImporter::Entfernt GesetzImporter::gesetzEntfernen(const std::string& gesetz, const std::string& quelle) {
     SQLite::Database& db = *db_;
-    const auto namen = gespeicherteNamen(db, gesetz, quelle, bundKuerzelDesLaufs);
+    const auto namen = gespeicherteNamen(gesetz, quelle);
     Entfernt entfernt;
     entfernt.normen = zeilenLoeschen(db, tabelle::normen, quelle, namen);
     entfernt.gliederung = zeilenLoeschen(db, Gliederung::tabelle, quelle, namen);

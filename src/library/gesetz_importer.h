@@ -58,6 +58,12 @@ public:
         std::int64_t fussnoten = 0;
     };
 
+    // The name itself and the other names under which the same law is stored in the source:
+    // same law key, same folded form. A federal law stored under exactly this name takes no other
+    // along, and a spelling that this import run wrote as a key of its own belongs to another
+    // document. The name comes first. Throws the database error, also for a name that is not text.
+    std::vector<std::string> gespeicherteNamen(const std::string& gesetz, const std::string& quelle);
+
     // Removes one law of one source from every table, all-or-nothing; throws the database error.
     Entfernt gesetzLoeschen(const std::string& gesetz, const std::string& quelle);
     // The removal itself, for callers that already run inside a write block.
@@ -129,6 +135,10 @@ public:
 
     // The target of an alias of that source, else the folded name. Throws the database error.
     static std::string aliasInQuelle(std::string_view name, std::string_view quelle, SQLite::Database& db);
+    // The distinct names stored in that source under the law key of `gesetz`, in the database's
+    // order. Throws the database error, also for a name that is not text.
+    static std::vector<std::string> namenMitGleichemSchluessel(const std::string& gesetz, const std::string& quelle,
+                                                               SQLite::Database& db);
     // The abbreviation as stored in that source for the name's law key, else the stored one that
     // folds like the name.
     static std::optional<std::string> gespeicherteSchreibweise(std::string_view name, std::string_view quelle,
