@@ -1,0 +1,78 @@
+#include "tooling/gespeicherte_gesetze.h"
+
+#include <string>
+#include <vector>
+
+#include "bestand.h"
+
+using namespace tooling;
+using Namen = std::vector<std::string>;
+
+class GespeicherteGesetze : public Bestand {};
+
+TEST_F(GespeicherteGesetze, StoredNamesShareLawKeyAndFoldedForm) {
+    for (const std::string quelle : {"", "lbw"}) {
+        norm("BauGB", quelle);
+        norm("Baugb", quelle);
+        norm("BAUGB 2004", quelle);  // same law key, other folded form
+    }
+    // A federal law stored under exactly this name takes no other along; a Land law takes all
+    // spellings.
+    EXPECT_EQ(importer.gespeicherteNamen("BauGB", ""), (Namen{"BauGB"}));
+    EXPECT_EQ(importer.gespeicherteNamen("BauGB", "lbw"), (Namen{"BauGB", "Baugb"}));
+    // Not stored under exactly this name: the federal law takes the spellings that fold alike.
+    EXPECT_EQ(importer.gespeicherteNamen("BAUGB", ""), (Namen{"BAUGB", "BauGB", "Baugb"}));
+    // Not stored at all: the name alone.
+    EXPECT_EQ(importer.gespeicherteNamen("HGB", ""), (Namen{"HGB"}));
+
+    // A spelling that this run wrote as a key of its own belongs to another document.
+    importer.bundKuerzelDesLaufs = {"Baugb"};
+    EXPECT_EQ(importer.gespeicherteNamen("BauGB", "lbw"), (Namen{"BauGB"}));
+    EXPECT_EQ(importer.gespeicherteNamen("Baugb", "lbw"), (Namen{"Baugb", "BauGB"}));
+}
+
+TEST_F(GespeicherteGesetze, StoredNameIsTheFirstThatFoldsAlike) {
+    norm("BAUGB 2004", "");
+    norm("BauGB", "");
+    EXPECT_EQ(gespeicherterName(importer, "BAUGB", ""), "BauGB");
+    EXPECT_EQ(gespeicherterName(importer, "BauGB", "lbw"), std::nullopt);
+    EXPECT_EQ(gespeicherterName(importer, "HGB", ""), std::nullopt);
+}
+
+TEST_F(GespeicherteGesetze, NameOfAnotherTypeFails) {
+    ausfuehren(
+        "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, gesetz_norm) "
+        "VALUES (x'4247', 'Lang', '1', '', 'x', 'BG')");
+    EXPECT_ANY_THROW(gespeicherterName(importer, "BG", ""));
+    EXPECT_ANY_THROW(importer.gespeicherteNamen("BG", ""));
+}
+
+TEST_F(GespeicherteGesetze, AliasIsStoredFoldedAndLeadsToTheStoredName) {
+    ausfuehren("INSERT INTO gesetz_alias VALUES ('bgb-alt', 'X', ''), ('BGB-ALT', 'Y', ''), ('bgb-alt', 'Z', 'lby')");
+    setzeAlias(importer, "Bgb-Alt", "BGB", "");
+    EXPECT_EQ(zeilen("SELECT alias, gesetz, quelle FROM gesetz_alias ORDER BY quelle, alias"),
+              (Namen{"bgb-alt|BGB|", "bgb-alt|Z|lby"}));
+
+    norm("Bgb", "");
+    setzeAlias(importer, "Bgb-Alt", "BGB", "");
+    EXPECT_EQ(zeilen("SELECT alias, gesetz FROM gesetz_alias WHERE quelle = ''"), (Namen{"bgb-alt|Bgb"}));
+    EXPECT_EQ(library::GesetzImporter::aliasInQuelle("BGB-alt", "", db), "Bgb");
+}
+
+TEST_F(GespeicherteGesetze, AliasTargetsFollowTheLawToItsNewName) {
+    norm("PolG", "lsn");
+    norm("Bgb", "");
+    ausfuehren(
+        "INSERT INTO gesetz_alias VALUES ('sachspolg', 'POLG', 'lsn'), ('polizeigesetz', 'polg', 'lsn'), "
+        "('buergerliches', 'BGB', ''), ('bgb-neu', 'Bgb', ''), ('polg', 'POLG', ''), ('weg', 'Alt', '')");
+    EXPECT_EQ(richteAliasZieleAus(importer), 3);
+    EXPECT_EQ(zeilen("SELECT alias, gesetz, quelle FROM gesetz_alias ORDER BY rowid"),
+              (Namen{"sachspolg|PolG|lsn", "polizeigesetz|PolG|lsn", "buergerliches|Bgb|", "bgb-neu|Bgb|", "polg|POLG|",
+                     "weg|Alt|"}));
+    EXPECT_EQ(richteAliasZieleAus(importer), 0);
+
+    // It opens a transaction of its own, so it refuses to run inside another.
+    db.exec("BEGIN");
+    EXPECT_THROW(richteAliasZieleAus(importer), SQLite::Exception);
+    db.exec("ROLLBACK");
+}
