@@ -5,6 +5,8 @@
 #include "basis/text.h"
 #include "library/falten.h"
 #include "library/lesehilfen.h"
+#include "tooling/belegzeile.h"
+#include "tooling/satznummern_anwenden.h"
 
 namespace tooling {
 namespace {
@@ -80,6 +82,57 @@ std::int64_t richteAliasZieleAus(library::GesetzImporter& importer) {
     }
     transaktion.commit();
     return geaendert;
+}
+
+std::string wortlautOhneSatznummern(library::GesetzImporter& importer, const std::string& text,
+                                    const std::string& gesetz, const std::string& quelle,
+                                    const std::string& paragraph) {
+    const auto zeile = belegzeileLesen(importer.db(), gesetz, quelle, paragraph);
+    if (!zeile) return text;
+    SQLite::Statement zaehlen(importer.db(),
+                              "SELECT count(*) FROM normen WHERE quelle = ? AND gesetz = ? AND paragraph = ?");
+    zaehlen.bind(1, quelle);
+    zaehlen.bind(2, gesetz);
+    zaehlen.bind(3, paragraph);
+    zaehlen.executeStep();
+    if (zaehlen.getColumn(0).getInt64() != 1) {
+        throw SatznummernFehler(SatznummernFehler::doppelteFundstelle, gesetz, quelle, paragraph);
+    }
+    return zeile->lesen().entferne(text);
+}
+
+ParsedNorm parsedNormAusZeile(library::GesetzImporter& importer, const SQLite::Statement& zeile,
+                              const std::string& gesetz, const std::string& quelle) {
+    using library::lesen::text;
+    ParsedNorm norm;
+    norm.gesetzLang = text(zeile.getColumn("gesetz_lang"));
+    norm.paragraph = text(zeile.getColumn("paragraph"));
+    norm.titel = text(zeile.getColumn("titel"));
+    norm.inhalt = wortlautOhneSatznummern(importer, text(zeile.getColumn("inhalt")), gesetz, quelle, norm.paragraph);
+    return norm;
+}
+
+ImportPraefix importPraefix(library::GesetzImporter& importer, const std::string& gesetz, const std::string& quelle) {
+    using library::lesen::text;
+    SQLite::Database& db = importer.db();
+    const auto abfrage = [&](const char* sql) {
+        SQLite::Statement anweisung(db, sql);
+        anweisung.bind(1, gesetz);
+        anweisung.bind(2, quelle);
+        return anweisung;
+    };
+    ImportPraefix praefix;
+    auto normen = abfrage("SELECT * FROM normen WHERE gesetz = ? AND quelle = ? ORDER BY id");
+    while (normen.executeStep()) praefix.normen.push_back(parsedNormAusZeile(importer, normen, gesetz, quelle));
+    auto stand = abfrage("SELECT * FROM gesetz_stand WHERE gesetz = ? AND quelle = ?");
+    while (stand.executeStep()) {
+        praefix.stand.push_back({text(stand.getColumn("typ")), text(stand.getColumn("kommentar"))});
+    }
+    auto fussnoten = abfrage("SELECT * FROM norm_fussnote WHERE gesetz = ? AND quelle = ?");
+    while (fussnoten.executeStep()) {
+        praefix.fussnoten.push_back({text(fussnoten.getColumn("paragraph")), text(fussnoten.getColumn("text"))});
+    }
+    return praefix;
 }
 
 }  // namespace tooling

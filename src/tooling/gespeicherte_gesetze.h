@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "library/fussnoten_eintrag.h"
@@ -18,9 +17,6 @@
 #include "tooling/parsed_norm.h"
 
 namespace tooling {
-
-// Status lines of a law: (typ, kommentar).
-using Standangaben = std::vector<std::pair<std::string, std::string>>;
 
 // The first stored name of the same law (same law key, same folded form) in the database's
 // order, or nothing.
@@ -35,5 +31,30 @@ void setzeAlias(library::GesetzImporter& importer, const std::string& alias, con
 // Points every alias at the name under which its law is stored now, in a transaction of its
 // own; returns the number of alias rows changed. Aliases of laws that are not stored stay.
 std::int64_t richteAliasZieleAus(library::GesetzImporter& importer);
+
+// A stored law read back in the form the store step received it.
+struct ImportPraefix {
+    // By ascending id, sentence numbers taken out.
+    std::vector<ParsedNorm> normen;
+    // Status lines and footnotes in the database's order.
+    std::vector<Standangabe> stand;
+    std::vector<library::FussnotenEintrag> fussnoten;
+    bool operator==(const ImportPraefix&) const = default;
+};
+
+// Throws SatznummernFehler (`doppelteFundstelle`), SatznummernBeleg::Fehler, the JSON reader's
+// error or the database error.
+ImportPraefix importPraefix(library::GesetzImporter& importer, const std::string& gesetz, const std::string& quelle);
+
+// One row of `normen` (the statement stands on it) as the parsed norm it was stored from.
+ParsedNorm parsedNormAusZeile(library::GesetzImporter& importer, const SQLite::Statement& zeile,
+                              const std::string& gesetz, const std::string& quelle);
+
+// A stored norm text with the sentence numbers that the store step inserted taken out again; the
+// text itself when the location was never numbered. Throws SatznummernFehler
+// (`doppelteFundstelle`) when the location has a proof but not exactly one norm row, and
+// SatznummernBeleg::Fehler when the text is not the one the proof was made for.
+std::string wortlautOhneSatznummern(library::GesetzImporter& importer, const std::string& text,
+                                    const std::string& gesetz, const std::string& quelle, const std::string& paragraph);
 
 }  // namespace tooling

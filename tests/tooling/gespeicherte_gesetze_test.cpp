@@ -12,9 +12,9 @@ class GespeicherteGesetze : public Bestand {};
 
 TEST_F(GespeicherteGesetze, StoredNamesShareLawKeyAndFoldedForm) {
     for (const std::string quelle : {"", "lbw"}) {
-        norm("BauGB", quelle);
-        norm("Baugb", quelle);
-        norm("BAUGB 2004", quelle);  // same law key, other folded form
+        bibliothek.norm({.gesetz = "BauGB", .quelle = quelle});
+        bibliothek.norm({.gesetz = "Baugb", .quelle = quelle});
+        bibliothek.norm({.gesetz = "BAUGB 2004", .quelle = quelle});  // same law key, other folded form
     }
     // A federal law stored under exactly this name takes no other along; a Land law takes all
     // spellings.
@@ -32,8 +32,8 @@ TEST_F(GespeicherteGesetze, StoredNamesShareLawKeyAndFoldedForm) {
 }
 
 TEST_F(GespeicherteGesetze, StoredNameIsTheFirstThatFoldsAlike) {
-    norm("BAUGB 2004", "");
-    norm("BauGB", "");
+    bibliothek.norm({.gesetz = "BAUGB 2004", .quelle = ""});
+    bibliothek.norm({.gesetz = "BauGB", .quelle = ""});
     EXPECT_EQ(gespeicherterName(importer, "BAUGB", ""), "BauGB");
     EXPECT_EQ(gespeicherterName(importer, "BauGB", "lbw"), std::nullopt);
     EXPECT_EQ(gespeicherterName(importer, "HGB", ""), std::nullopt);
@@ -53,15 +53,15 @@ TEST_F(GespeicherteGesetze, AliasIsStoredFoldedAndLeadsToTheStoredName) {
     EXPECT_EQ(zeilen("SELECT alias, gesetz, quelle FROM gesetz_alias ORDER BY quelle, alias"),
               (Namen{"bgb-alt|BGB|", "bgb-alt|Z|lby"}));
 
-    norm("Bgb", "");
+    bibliothek.norm({.gesetz = "Bgb", .quelle = ""});
     setzeAlias(importer, "Bgb-Alt", "BGB", "");
     EXPECT_EQ(zeilen("SELECT alias, gesetz FROM gesetz_alias WHERE quelle = ''"), (Namen{"bgb-alt|Bgb"}));
     EXPECT_EQ(library::GesetzImporter::aliasInQuelle("BGB-alt", "", db), "Bgb");
 }
 
 TEST_F(GespeicherteGesetze, AliasTargetsFollowTheLawToItsNewName) {
-    norm("PolG", "lsn");
-    norm("Bgb", "");
+    bibliothek.norm({.gesetz = "PolG", .quelle = "lsn"});
+    bibliothek.norm({.gesetz = "Bgb", .quelle = ""});
     ausfuehren(
         "INSERT INTO gesetz_alias VALUES ('sachspolg', 'POLG', 'lsn'), ('polizeigesetz', 'polg', 'lsn'), "
         "('buergerliches', 'BGB', ''), ('bgb-neu', 'Bgb', ''), ('polg', 'POLG', ''), ('weg', 'Alt', '')");

@@ -1,0 +1,220 @@
+#include "tooling/speichern.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bestand.h"
+#include "library/anlagen_fehler.h"
+#include "library/digest_hex.h"
+#include "tooling/satznummern_anwenden.h"
+
+using namespace tooling;
+using Zeilen = std::vector<std::string>;
+
+namespace {
+
+// Two sentences in one paragraph: a paragraph that occurs once gets numbered.
+const std::string zweiSaetze = "(1) Das gilt. Das auch.";
+const std::string nummeriert = "(1) ¹Das gilt. ²Das auch.";
+
+ParsedNorm norm(const std::string& paragraph, const std::string& inhalt, const std::string& titel = "") {
+    return ParsedNorm{.gesetzLang = "Langes Gesetz", .paragraph = paragraph, .titel = titel, .inhalt = inhalt};
+}
+
+ParsedGliederung normEintrag(const std::string& paragraph) {
+    return ParsedGliederung{.art = "norm",
+                            .stufe = 0,
+                            .kennzahl = "",
+                            .bez = "",
+                            .titel = "",
+                            .bezeichnung = "§ " + paragraph,
+                            .paragraph = paragraph};
+}
+
+// What one store call brings; unset parts stay empty.
+struct Aufruf {
+    std::vector<ParsedNorm> normen{};
+    std::string gesetz = "G";
+    std::string quelle = "";
+    std::vector<ParsedGliederung> gliederung{};
+    bool anhaengen = false;
+    std::vector<Standangabe> stand{};
+    std::vector<library::FussnotenEintrag> fussnoten{};
+    std::vector<std::string> vorspann{};
+};
+
+const std::map<std::string, std::string> abfragen = {
+    {"normen", "SELECT gesetz, quelle, paragraph, inhalt, gesetz_norm FROM normen ORDER BY id"},
+    {"belege",
+     "SELECT gesetz, quelle, paragraph, absaetze FROM satzzaehlung_berechnet ORDER BY quelle, gesetz, paragraph"},
+    {"gliederung",
+     "SELECT gesetz, quelle, reihenfolge, stufe, art, bez, titel, bezeichnung, paragraph FROM gliederung ORDER BY id"},
+    {"fussnoten", "SELECT gesetz, quelle, paragraph, text FROM norm_fussnote ORDER BY rowid"},
+    {"stand", "SELECT gesetz, quelle, typ, kommentar FROM gesetz_stand ORDER BY rowid"},
+};
+
+}  // namespace
+
+// A fresh library that takes store calls and shows the tables the store step writes.
+struct Bibliothek {
+    testhilfe::Testbibliothek bibliothek;
+    library::GesetzImporter& importer = bibliothek.importer();
+
+    std::int64_t speichere(const Aufruf& a) {
+        return store(importer, a.normen, a.gesetz, a.quelle, a.gliederung, a.anhaengen, a.stand, a.fussnoten,
+                     a.vorspann);
+    }
+
+    std::map<std::string, Zeilen> inhalt() {
+        std::map<std::string, Zeilen> tabellen;
+        for (const auto& [name, sql] : abfragen) tabellen[name] = zeilenLesen(importer.db(), sql);
+        return tabellen;
+    }
+};
+
+class Speichern : public Bestand {
+protected:
+    std::int64_t speichere(const Aufruf& a) {
+        return store(importer, a.normen, a.gesetz, a.quelle, a.gliederung, a.anhaengen, a.stand, a.fussnoten,
+                     a.vorspann);
+    }
+};
+
+TEST(SpeichernFaelle, StoreStepCases) {
+    struct Fall {
+        std::string name;
+        std::function<void(Bibliothek&)> vorher;
+        Aufruf aufruf;
+        // The returned count, or nothing when the call must fail with this error.
+        std::optional<std::int64_t> ergebnis;
+        std::optional<SatznummernFehler::Fall> fehler;
+        // The tables named here, after the call; a failing or empty call must leave all unchanged.
+        std::map<std::string, Zeilen> erwartet;
+    };
+    const auto gespeichert = [](Aufruf a) { return [a](Bibliothek& t) { t.speichere(a); }; };
+    const Aufruf bestand{.normen = {norm("1", zweiSaetze)},
+                         .gliederung = {normEintrag("1")},
+                         .stand = {{"Stand", "alt"}},
+                         .fussnoten = {{"1", "alte Fußnote"}}};
+
+    const std::vector<Fall> faelle = {
+        {"empty law name", gespeichert(bestand), {.normen = {norm("2", "Neu.")}, .gesetz = ""}, 0, {}, {}},
+        {"whole law without norms and outline keeps the stored law",
+         gespeichert(bestand),
+         {.stand = {{"Stand", "neu"}}, .fussnoten = {{"", "neue Fußnote"}}},
+         0,
+         {},
+         {}},
+        {"appending without norms adds footnotes, status lines and outline",
+         gespeichert(bestand),
+         {.gliederung = {normEintrag("9")},
+          .anhaengen = true,
+          .stand = {{"Stand", "neu"}},
+          .fussnoten = {{"", "neue Fußnote"}}},
+         0,
+         {},
+         {{"fussnoten", {"G||1|alte Fußnote", "G|||neue Fußnote"}},
+          {"stand", {"G||Stand|alt", "G||Stand|neu"}},
+          {"gliederung", {"G||0|0|norm|||§ 1|1", "G||1|0|norm|||§ 9|9"}}}},
+        {"a paragraph twice in one document is stored twice without numbers",
+         nullptr,
+         {.normen = {norm("5", zweiSaetze), norm("6", zweiSaetze), norm("5", zweiSaetze)}},
+         3,
+         {},
+         {{"normen", {"G||5|" + zweiSaetze + "|G", "G||6|" + nummeriert + "|G", "G||5|" + zweiSaetze + "|G"}},
+          {"belege", {"G||6|0"}}}},
+        {"appending a stored paragraph again takes the numbers out of the stored row",
+         gespeichert({.normen = {norm("5", zweiSaetze), norm("6", zweiSaetze)}}),
+         {.normen = {norm("5", "(2) Neu. Auch neu.")}, .anhaengen = true},
+         1,
+         {},
+         {{"normen", {"G||5|" + zweiSaetze + "|G", "G||6|" + nummeriert + "|G", "G||5|(2) Neu. Auch neu.|G"}},
+          {"belege", {"G||6|0"}}}},
+        {"two stored rows of a numbered paragraph",
+         [&](Bibliothek& t) {
+             t.speichere({.normen = {norm("5", zweiSaetze)}});
+             t.bibliothek.norm({.gesetz = "G", .paragraph = "5", .inhalt = "Doppelt."});
+         },
+         {.normen = {norm("1", "Vorher."), norm("5", "Neu.")}, .anhaengen = true},
+         std::nullopt,
+         SatznummernFehler::doppelteFundstelle,
+         {}},
+        {"a whole law replaces every stored name of the law in its source only",
+         [&](Bibliothek& t) {
+             for (const std::string quelle : {"lbw", "lby"}) {
+                 t.speichere({.normen = {norm("1", zweiSaetze)},
+                              .gesetz = "BauGB",
+                              .quelle = quelle,
+                              .gliederung = {normEintrag("1")},
+                              .stand = {{"Stand", "BauGB"}},
+                              .fussnoten = {{"", "BauGB"}}});
+                 // The same law under another spelling of the same folded form and law key.
+                 t.bibliothek.norm({.gesetz = "Baugb", .paragraph = "2", .inhalt = "Zwei.", .quelle = quelle})
+                     .fussnote({.gesetz = "Baugb", .quelle = quelle, .text = "Baugb"})
+                     .stand({.gesetz = "Baugb", .quelle = quelle, .typ = "Stand", .kommentar = "Baugb"})
+                     .gliederung({.gesetz = "Baugb", .quelle = quelle, .art = "norm", .paragraph = "2"});
+             }
+         },
+         {.normen = {norm("3", "Neu.")}, .gesetz = "BauGB", .quelle = "lbw"},
+         1,
+         {},
+         {{"normen", {"BauGB|lby|1|" + nummeriert + "|BAUGB", "Baugb|lby|2|Zwei.|BAUGB", "BauGB|lbw|3|Neu.|BAUGB"}},
+          {"belege", {"BauGB|lby|1|0"}},
+          {"fussnoten", {"BauGB|lby||BauGB", "Baugb|lby||Baugb"}},
+          {"stand", {"BauGB|lby|Stand|BauGB", "Baugb|lby|Stand|Baugb"}},
+          {"gliederung", {"BauGB|lby|0|0|norm|||§ 1|1", "Baugb|lby|0|0|norm||||2"}}}},
+        {"a blank after a § number, and no lone sentence number",
+         nullptr,
+         {.normen = {norm("1", "Nach §5Die Frist läuft."), norm("2", "(1) ¹Das gilt.\n(2) Das gilt. Das auch.")}},
+         2,
+         {},
+         {{"normen", {"G||1|Nach §5 Die Frist läuft.|G", "G||2|(1) Das gilt.\n(2) ¹Das gilt. ²Das auch.|G"}},
+          {"belege", {"G||2|1"}}}},
+        {"status lines without a kind are not written",
+         nullptr,
+         {.normen = {norm("1", "Text.")}, .stand = {{"", "ohne Typ"}, {"Stand", "mit Typ"}}},
+         1,
+         {},
+         {{"normen", {"G||1|Text.|G"}}, {"stand", {"G||Stand|mit Typ"}}}},
+        {"an outline heading at the end of a text moves into the outline",
+         nullptr,
+         {.normen = {norm("1", "Satz eins.\nZweiter Abschnitt\nPflichten", "Zweck"),
+                     norm("2", "Satz zwei.", "Pflicht")},
+          .gliederung = {normEintrag("1"), normEintrag("2")}},
+         2,
+         {},
+         {{"normen", {"G||1|Satz eins.|G", "G||2|Satz zwei.|G"}},
+          {"gliederung",
+           {"G||0|0|norm||Zweck|§ 1|1", "G||1|1|gruppe|Zweiter Abschnitt|Pflichten||", "G||2|0|norm||Pflicht|§ 2|2"}}}},
+        {"an appended document cuts the heading but writes its outline as parsed",
+         gespeichert({.normen = {norm("1", "Eins.")}, .gliederung = {normEintrag("1")}}),
+         {.normen = {norm("2", "Satz zwei.\nZweiter Abschnitt")}, .gliederung = {normEintrag("2")}, .anhaengen = true},
+         1,
+         {},
+         {{"normen", {"G||1|Eins.|G", "G||2|Satz zwei.|G"}},
+          {"gliederung", {"G||0|0|norm|||§ 1|1", "G||1|0|norm|||§ 2|2"}}}},
+    };
+
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Bibliothek lauf;
+        if (fall.vorher) fall.vorher(lauf);
+        const auto vorher = lauf.inhalt();
+        if (fall.fehler) {
+            try {
+                lauf.speichere(fall.aufruf);
+                ADD_FAILURE() << "no error";
+            } catch (const SatznummernFehler& fehler) {
+                EXPECT_EQ(fehler.fall(), *fall.fehler);
+            }
+        } else {
+            EXPECT_EQ(lauf.speichere(fall.aufruf), fall.ergebnis);
+        }
+        auto erwartet = vorher;
+        for (const auto& [tabelle, zeilen] : fall.erwartet) erwartet[tabelle] = zeilen;
+        EXPECT_EQ(lauf.inhalt(), erwartet);
+    }
+}
