@@ -23,22 +23,42 @@ std::string dateiUri(const std::filesystem::path& pfad, std::string_view paramet
     return out;
 }
 
+std::unique_ptr<SQLite::Database> oeffne(const std::filesystem::path& pfad, Zugriff zugriff) {
+    constexpr int immer = SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
+    std::unique_ptr<SQLite::Database> db;
+    switch (zugriff) {
+        case Zugriff::lesen:
+            db = std::make_unique<SQLite::Database>(dateiUri(pfad, "mode=ro"), SQLITE_OPEN_READONLY | immer);
+            break;
+        case Zugriff::aendern:
+            db = std::make_unique<SQLite::Database>(dateiUri(pfad), SQLITE_OPEN_READWRITE | immer);
+            break;
+        case Zugriff::anlegen:
+            db = std::make_unique<SQLite::Database>(dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | immer);
+            break;
+    }
+    db->setBusyTimeout(5000);
+    return db;
+}
+
 std::unique_ptr<SQLite::Database> oeffneLesend(const std::filesystem::path& pfad) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(pfad, fehler)) return nullptr;
     try {
-        return std::make_unique<SQLite::Database>(dateiUri(pfad, "mode=ro"),
-                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
+        return oeffne(pfad, Zugriff::lesen);
     } catch (const SQLite::Exception&) {
         return nullptr;
     }
 }
 
 std::unique_ptr<SQLite::Database> oeffneSchreibend(const std::filesystem::path& pfad) {
-    auto db = std::make_unique<SQLite::Database>(
-        dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
-    db->setBusyTimeout(5000);
-    return db;
+    return oeffne(pfad, Zugriff::anlegen);
+}
+
+std::unique_ptr<SQLite::Database> oeffneZwischenablage() {
+    // SQLite's empty file name.
+    return std::make_unique<SQLite::Database>(
+        "", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
 }
 
 std::string likeMaskieren(std::string_view text) {

@@ -14,13 +14,28 @@ namespace basis {
 // "file:" URI of a path, with the characters that have a meaning in URIs percent-encoded.
 std::string dateiUri(const std::filesystem::path& pfad, std::string_view parameter = {});
 
+// How a connection to a library file is opened. Every connection waits up to 5 s for a lock
+// held by another connection before it reports the file as busy.
+enum class Zugriff {
+    lesen,    // read-only; never creates the file
+    aendern,  // read-write on a file that exists; never creates it
+    anlegen,  // read-write; creates a missing file (its folder must exist)
+};
+
+// Throws SQLite::Exception when the file cannot be opened, with `lesen` and `aendern` also
+// when it is missing.
+std::unique_ptr<SQLite::Database> oeffne(const std::filesystem::path& pfad, Zugriff zugriff);
+
 // Read-only connection. Returns nothing when the file is missing or cannot be opened:
 // a reader never creates an empty library file.
 std::unique_ptr<SQLite::Database> oeffneLesend(const std::filesystem::path& pfad);
 
-// Read-write connection that creates the file when needed, with a busy timeout of 5 s.
+// Read-write connection that creates the file when needed (`Zugriff::anlegen`).
 // Throws SQLite::Exception when the file cannot be opened.
 std::unique_ptr<SQLite::Database> oeffneSchreibend(const std::filesystem::path& pfad);
+
+// A private temporary database of its own, deleted when the connection closes.
+std::unique_ptr<SQLite::Database> oeffneZwischenablage();
 
 // The text as a LIKE pattern that matches it literally; use with "ESCAPE '\'".
 std::string likeMaskieren(std::string_view text);

@@ -1,17 +1,15 @@
 #include "library/anlagen_speicher.h"
 
+#include <array>
+#include <exception>
+#include <set>
+#include <stdexcept>
+
 #include "basis/sqlite.h"
 #include "basis/uuid.h"
 #include "library/anlagen_pruefung.h"
 #include "library/digest_hex.h"
 #include "library/schema.h"
-
-#include <sqlite3.h>
-
-#include <array>
-#include <exception>
-#include <set>
-#include <stdexcept>
 
 namespace library {
 namespace {
@@ -19,9 +17,7 @@ namespace {
 SQLite::Database* verbindungOeffnen(std::unique_ptr<SQLite::Database>& halter, const std::filesystem::path& pfad,
                                     bool nurLesend) {
     if (nurLesend) {
-        halter = std::make_unique<SQLite::Database>(basis::dateiUri(pfad, "mode=ro"),
-                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
-        halter->setBusyTimeout(5000);
+        halter = basis::oeffne(pfad, basis::Zugriff::lesen);
         halter->exec("PRAGMA query_only=ON");
     } else {
         halter = basis::oeffneSchreibend(pfad);
@@ -80,11 +76,13 @@ AnlagenSpeicher::AnlagenSpeicher(SQLite::Database& db, bool nurLesend) : db_(&db
 
 std::vector<NormAnlage> AnlagenSpeicher::anlagen(const std::string& quelle, const std::string& gesetz,
                                                  const std::optional<std::string>& paragraph) {
-    const auto tabelle = db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='norm_anlage'");
+    const auto tabelle =
+        db_->execAndGet("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='norm_anlage'");
     if (!tabelle.isInteger() || tabelle.getInt64() != 1) return {};
 
     std::string sql =
-        "SELECT quelle,gesetz,paragraph,kennung,titel,mime,quell_url,sha256 FROM norm_anlage WHERE quelle=? AND gesetz=?";
+        "SELECT quelle,gesetz,paragraph,kennung,titel,mime,quell_url,sha256 FROM norm_anlage WHERE quelle=? AND "
+        "gesetz=?";
     if (paragraph) sql += " AND paragraph=?";
     sql += " ORDER BY paragraph,kennung";
     SQLite::Statement abfrage(*db_, sql);
@@ -102,8 +100,8 @@ std::vector<NormAnlage> AnlagenSpeicher::anlagen(const std::string& quelle, cons
 }
 
 std::string AnlagenSpeicher::daten(const NormAnlage& anlage) {
-    SQLite::Statement abfrage(*db_,
-                              "SELECT daten FROM norm_anlage WHERE quelle=? AND gesetz=? AND paragraph=? AND kennung=?");
+    SQLite::Statement abfrage(
+        *db_, "SELECT daten FROM norm_anlage WHERE quelle=? AND gesetz=? AND paragraph=? AND kennung=?");
     abfrage.bind(1, anlage.quelle);
     abfrage.bind(2, anlage.gesetz);
     abfrage.bind(3, anlage.paragraph);

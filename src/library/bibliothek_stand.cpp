@@ -6,8 +6,6 @@
 #include "library/bibliothek_meta.h"
 #include "library/rechtskreis.h"
 
-#include <sqlite3.h>
-
 namespace library {
 namespace {
 
@@ -64,10 +62,10 @@ void BibliothekStand::schreiben(const std::filesystem::path& pfad) const {
 }
 
 BibliothekStand::Zaehlung BibliothekStand::zaehlen(const std::filesystem::path& pfad) {
-    SQLite::Database db(basis::dateiUri(pfad, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
+    const auto db = basis::oeffne(pfad, basis::Zugriff::lesen);
     Zaehlung z;
-    z.normen = db.execAndGet("SELECT COUNT(*) FROM normen").getInt64();
-    SQLite::Statement abfrage(db, "SELECT quelle, COUNT(*) FROM normen GROUP BY quelle");
+    z.normen = db->execAndGet("SELECT COUNT(*) FROM normen").getInt64();
+    SQLite::Statement abfrage(*db, "SELECT quelle, COUNT(*) FROM normen GROUP BY quelle");
     while (abfrage.executeStep()) {
         const auto quelle = abfrage.getColumn(0);
         const auto anzahl = abfrage.getColumn(1);
@@ -76,7 +74,9 @@ BibliothekStand::Zaehlung BibliothekStand::zaehlen(const std::filesystem::path& 
     return z;
 }
 
-std::string BibliothekStand::monat() const { return basis::deutschFormatiert(gebaut, "LLLL yyyy"); }
+std::string BibliothekStand::monat() const {
+    return basis::deutschFormatiert(gebaut, "LLLL yyyy");
+}
 
 std::string BibliothekStand::quellenName(std::string_view code) {
     if (code.empty()) return "Bundesrecht";

@@ -1,21 +1,17 @@
 #include "library/gesetz_importer.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "basis/sqlite.h"
 #include "basis/uuid.h"
 #include "library/schema.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <exception>
-
 namespace library {
 namespace {
 
-int oeffnungsart(GesetzImporter::Oeffnen art) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
-    if (art == GesetzImporter::Oeffnen::anlegen) flags |= SQLITE_OPEN_CREATE;
-    return flags;
+basis::Zugriff zugriff(GesetzImporter::Oeffnen art) {
+    return art == GesetzImporter::Oeffnen::anlegen ? basis::Zugriff::anlegen : basis::Zugriff::aendern;
 }
 
 // Letters and digits only, so the name is a plain SQL identifier.
@@ -32,9 +28,7 @@ void ordnerLoeschen(const std::filesystem::path& ordner) {
 
 }  // namespace
 
-GesetzImporter::GesetzImporter(const std::string& pfad, Oeffnen art)
-    : db_(std::make_unique<SQLite::Database>(basis::dateiUri(pfad), oeffnungsart(art))) {
-    db_->setBusyTimeout(5000);
+GesetzImporter::GesetzImporter(const std::string& pfad, Oeffnen art) : db_(basis::oeffne(pfad, zugriff(art))) {
     schemaAnlegen(*db_);
 }
 

@@ -1,5 +1,10 @@
 #include "library/gesetzesverzeichnis.h"
 
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <utility>
+
 #include "basis/sqlite.h"
 #include "basis/text.h"
 #include "library/falten.h"
@@ -7,11 +12,6 @@
 #include "library/lesehilfen.h"
 #include "library/quellen_gruppe.h"
 #include "zitat/paragraphzeichen.h"
-
-#include <sqlite3.h>
-
-#include <cstdint>
-#include <utility>
 
 namespace library::Gesetzesverzeichnis {
 
@@ -61,10 +61,7 @@ std::unique_ptr<SQLite::Database> oeffnen(const std::filesystem::path& pfad) {
     // Read-write only for a file that exists, so that no reader leaves an empty library behind.
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) throw SQLite::Exception(std::string(keineDatenbank), SQLITE_CANTOPEN);
-    auto db = std::make_unique<SQLite::Database>(basis::dateiUri(pfad),
-                                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
-    db->setBusyTimeout(5000);
-    return db;
+    return basis::oeffne(pfad, basis::Zugriff::aendern);
 }
 
 std::string aliasAufloesen(SQLite::Database& db, std::string_view gesetz, std::string_view quelle) {
@@ -81,8 +78,8 @@ std::string aliasAufloesen(SQLite::Database& db, std::string_view gesetz, std::s
 
 GesetzesStand stand(SQLite::Database& db, std::string_view gesetz, std::string_view quelle) {
     return lesen::oderLeer(GesetzesStand{}, [&] {
-        auto abfrage =
-            gesetzesAbfrage(db, "SELECT typ, kommentar FROM gesetz_stand WHERE gesetz = ? AND quelle = ?", gesetz, quelle);
+        auto abfrage = gesetzesAbfrage(db, "SELECT typ, kommentar FROM gesetz_stand WHERE gesetz = ? AND quelle = ?",
+                                       gesetz, quelle);
         std::vector<GesetzesStand::Zeile> zeilen;
         while (abfrage.executeStep()) {
             zeilen.push_back({lesen::text(abfrage.getColumn(0)), lesen::text(abfrage.getColumn(1))});
@@ -105,8 +102,8 @@ std::optional<GefundeneNorm> norm(SQLite::Database& db, std::string_view gesetz,
 
 std::vector<Eintrag> normenVerzeichnis(SQLite::Database& db, std::string_view gesetz, std::string_view quelle) {
     return lesen::oderLeer(std::vector<Eintrag>{}, [&] {
-        auto abfrage = gesetzesAbfrage(db, "SELECT paragraph, titel FROM normen\n WHERE gesetz = ? AND quelle = ? ORDER BY id",
-                                       gesetz, quelle);
+        auto abfrage = gesetzesAbfrage(
+            db, "SELECT paragraph, titel FROM normen\n WHERE gesetz = ? AND quelle = ? ORDER BY id", gesetz, quelle);
         std::vector<Eintrag> eintraege;
         while (abfrage.executeStep()) {
             std::string paragraph = lesen::textOderLeer(abfrage.getColumn(0));
@@ -169,9 +166,8 @@ std::set<std::string> grosseNormen(SQLite::Database& db, std::string_view gesetz
     });
 }
 
-std::map<std::string, std::vector<FussnotenEintrag>> fussnotenJeParagraph(SQLite::Database& db,
-                                                                         std::string_view gesetz,
-                                                                         std::string_view quelle) {
+std::map<std::string, std::vector<FussnotenEintrag>> fussnotenJeParagraph(SQLite::Database& db, std::string_view gesetz,
+                                                                          std::string_view quelle) {
     using Karte = std::map<std::string, std::vector<FussnotenEintrag>>;
     return lesen::oderLeer(Karte{}, [&] {
         auto abfrage = gesetzesAbfrage(db, "SELECT paragraph, text FROM norm_fussnote WHERE gesetz = ? AND quelle = ?",

@@ -1,14 +1,12 @@
 #include "library/seed_database.h"
 
+#include <exception>
+#include <system_error>
+
 #include "basis/dateien.h"
 #include "basis/lzfse.h"
 #include "basis/sqlite.h"
 #include "library/seed_dateien.h"
-
-#include <sqlite3.h>
-
-#include <exception>
-#include <system_error>
 
 namespace library::SeedDatabase {
 namespace {
@@ -93,9 +91,8 @@ bool hatNormen(const std::filesystem::path& pfad) {
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) return false;
     try {
-        SQLite::Database db(basis::dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX);
-        db.setBusyTimeout(5000);
-        return db.execAndGet("SELECT COUNT(*) FROM normen").getInt64() > 0;
+        const auto db = basis::oeffne(pfad, basis::Zugriff::aendern);
+        return db->execAndGet("SELECT COUNT(*) FROM normen").getInt64() > 0;
     } catch (const std::exception&) {
         return false;
     }

@@ -1,13 +1,11 @@
 #include "tooling/import_zwischenablage.h"
 
+#include "basis/sqlite.h"
 #include "library/lesehilfen.h"
 
 namespace tooling {
 
-ImportZwischenablage::ImportZwischenablage()
-    // SQLite's empty file name: a private on-disk database that is deleted when it closes.
-    : db_(std::make_unique<SQLite::Database>(
-          "", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI | SQLite::OPEN_FULLMUTEX)) {
+ImportZwischenablage::ImportZwischenablage() : db_(basis::oeffneZwischenablage()) {
     db_->exec("CREATE TABLE stapel (nummer INTEGER PRIMARY KEY NOT NULL, inhalt TEXT NOT NULL)");
 }
 

@@ -1,12 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "basis/datum.h"
 #include "basis/sha256.h"
 #include "basis/sqlite.h"
 #include "basis/uuid.h"
 #include "basis/vorgaben.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "testhilfe/temporaerer_ordner.h"
 
 using namespace basis;
 
@@ -59,9 +60,31 @@ TEST(Sqlite, PatternsFromOutsideMatchLiterally) {
 }
 
 TEST(Sqlite, ReaderNeverCreatesAFile) {
-    auto pfad = std::filesystem::temp_directory_path() / ("fehlt-" + neueUuid() + ".sqlite3");
+    testhilfe::TemporaererOrdner ordner;
+    const std::filesystem::path pfad = ordner.datei("fehlt.sqlite3");
     EXPECT_EQ(oeffneLesend(pfad), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(pfad));
+    EXPECT_THROW(oeffne(pfad, Zugriff::lesen), SQLite::Exception);
+    EXPECT_THROW(oeffne(pfad, Zugriff::aendern), SQLite::Exception);
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad()));
+}
+
+TEST(Sqlite, EveryWayOfOpeningWaitsForALockAndOnlyAnlegenCreates) {
+    testhilfe::TemporaererOrdner ordner;
+    const std::filesystem::path pfad = ordner.datei("bibliothek.sqlite3");
+    const auto warten = [](SQLite::Database& db) { return db.execAndGet("PRAGMA busy_timeout").getInt(); };
+    {
+        const auto db = oeffneSchreibend(pfad);
+        EXPECT_EQ(warten(*db), 5000);
+        db->exec("CREATE TABLE t(x)");
+    }
+    for (const auto zugriff : {Zugriff::lesen, Zugriff::aendern, Zugriff::anlegen}) {
+        EXPECT_EQ(warten(*oeffne(pfad, zugriff)), 5000);
+    }
+    EXPECT_EQ(warten(*oeffneLesend(pfad)), 5000);
+    EXPECT_THROW(oeffne(pfad, Zugriff::lesen)->exec("INSERT INTO t VALUES (1)"), SQLite::Exception);
+    EXPECT_THROW(oeffneLesend(pfad)->exec("INSERT INTO t VALUES (1)"), SQLite::Exception);
+    oeffne(pfad, Zugriff::aendern)->exec("INSERT INTO t VALUES (1)");
+    EXPECT_EQ(oeffneLesend(pfad)->execAndGet("SELECT count(*) FROM t").getInt(), 1);
 }
 
 TEST(Vorgaben, WrongTypeReadsAsAbsent) {
