@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "bestand.h"
+#include "tooling/satznummern_anwenden.h"
+#include "tooling/speichern.h"
 
 using namespace tooling;
 using Namen = std::vector<std::string>;
@@ -75,4 +77,36 @@ TEST_F(GespeicherteGesetze, AliasTargetsFollowTheLawToItsNewName) {
     db.exec("BEGIN");
     EXPECT_THROW(richteAliasZieleAus(importer), SQLite::Exception);
     db.exec("ROLLBACK");
+}
+
+TEST_F(GespeicherteGesetze, StoredLawIsReadBackAsItWasReceived) {
+    const std::vector<ParsedNorm> normen = {
+        {.gesetzLang = "Gesetz", .paragraph = "1", .titel = "Eins", .inhalt = "(1) Das gilt. Das auch."},
+        {.gesetzLang = "Gesetz", .paragraph = "2", .titel = "Zwei", .inhalt = "Nur ein Satz."},
+    };
+    store(importer, normen, "G", "lbw", {}, false, {{"Stand", "x"}}, {{"1", "Fußnote"}});
+    ASSERT_EQ(zeilen("SELECT inhalt FROM normen WHERE paragraph = '1'"), (Namen{"(1) ¹Das gilt. ²Das auch."}));
+
+    const ImportPraefix erwartet{normen, {{"Stand", "x"}}, {{"1", "Fußnote"}}};
+    EXPECT_EQ(importPraefix(importer, "G", "lbw"), erwartet);
+    EXPECT_EQ(importPraefix(importer, "G", ""), ImportPraefix{});
+
+    // A text that is not the one the proof was made for is refused.
+    ausfuehren("UPDATE normen SET inhalt = '(1) ¹Das gilt. ²Das auch nicht.' WHERE paragraph = '1'");
+    EXPECT_THROW(importPraefix(importer, "G", "lbw"), SatznummernBeleg::Fehler);
+}
+
+TEST_F(GespeicherteGesetze, NumberedParagraphStoredTwiceCannotBeReadBack) {
+    store(importer, {{.gesetzLang = "", .paragraph = "1", .titel = "", .inhalt = "(1) Das gilt. Das auch."}}, "G", "",
+          {}, false, {}, {});
+    bibliothek.norm({.gesetz = "G", .paragraph = "1", .inhalt = "(1) Das gilt. Das auch."});
+    try {
+        wortlautOhneSatznummern(importer, "(1) ¹Das gilt. ²Das auch.", "G", "", "1");
+        ADD_FAILURE() << "no error";
+    } catch (const SatznummernFehler& fehler) {
+        EXPECT_EQ(fehler.fall(), SatznummernFehler::doppelteFundstelle);
+        EXPECT_STREQ(fehler.what(), "Satznummern: 1 G () steht doppelt im Bestand — nichts geschrieben");
+    }
+    // A paragraph that was never numbered comes back as it is.
+    EXPECT_EQ(wortlautOhneSatznummern(importer, "¹Text", "G", "", "2"), "¹Text");
 }

@@ -218,3 +218,85 @@ TEST(SpeichernFaelle, StoreStepCases) {
         EXPECT_EQ(lauf.inhalt(), erwartet);
     }
 }
+
+TEST_F(Speichern, AppendedDocumentsContinueTheOutlineAfterTheStoredEntries) {
+    speichere({.normen = {norm("1", "Eins.")}, .gliederung = {normEintrag("1")}});
+    speichere({.normen = {norm("2", "Zwei.")}, .gliederung = {normEintrag("2"), normEintrag("3")}, .anhaengen = true});
+    speichere({.normen = {norm("4", "Vier.")}, .gliederung = {normEintrag("4")}, .anhaengen = true});
+    // Readers order the outline by `reihenfolge`: the documents' entries must not interleave.
+    EXPECT_EQ(zeilen("SELECT reihenfolge, paragraph FROM gliederung ORDER BY reihenfolge"),
+              (Zeilen{"0|1", "1|2", "2|3", "3|4"}));
+
+    // A whole-law store starts at 0 again.
+    speichere({.normen = {norm("1", "Eins.")}, .gliederung = {normEintrag("1"), normEintrag("2")}});
+    EXPECT_EQ(zeilen("SELECT reihenfolge, paragraph FROM gliederung ORDER BY reihenfolge"), (Zeilen{"0|1", "1|2"}));
+}
+
+TEST_F(Speichern, StatementFailingMidLawLeavesTheEarlierVersionWhole) {
+    const Aufruf alt{.normen = {norm("1", zweiSaetze), norm("2", "Zwei.")},
+                     .gliederung = {normEintrag("1"), normEintrag("2")},
+                     .stand = {{"Stand", "alt"}},
+                     .fussnoten = {{"1", "alt"}}};
+    speichere(alt);
+    const auto vorher = zeilen("SELECT * FROM normen");
+    const auto belegeVorher = zeilen("SELECT * FROM satzzaehlung_berechnet");
+    db.exec(
+        "CREATE TRIGGER halt BEFORE INSERT ON normen WHEN NEW.paragraph = '3' "
+        "BEGIN SELECT RAISE(ABORT, 'Abbruch'); END");
+
+    Aufruf neu = alt;
+    neu.normen = {norm("1", zweiSaetze), norm("2", "Zwei."), norm("3", "Drei."), norm("4", "Vier.")};
+    neu.stand = {{"Stand", "neu"}};
+    EXPECT_THROW(speichere(neu), SQLite::Exception);
+    EXPECT_EQ(zeilen("SELECT * FROM normen"), vorher);
+    EXPECT_EQ(zeilen("SELECT * FROM satzzaehlung_berechnet"), belegeVorher);
+    EXPECT_EQ(zeilen("SELECT kommentar FROM gesetz_stand"), (Zeilen{"alt"}));
+    EXPECT_EQ(zahl("SELECT count(*) FROM gliederung"), 2);
+}
+
+TEST_F(Speichern, FailingStoreInsideAnOpenTransactionLosesOnlyItsOwnRows) {
+    importer.mitSicherungspunkt([&] {
+        speichere({.normen = {norm("1", zweiSaetze)}, .gesetz = "A"});
+        // B holds a numbered paragraph twice, so appending it again cannot take the numbers out.
+        speichere({.normen = {norm("5", zweiSaetze)}, .gesetz = "B"});
+        bibliothek.norm({.gesetz = "B", .paragraph = "5", .inhalt = "Doppelt."});
+        EXPECT_THROW(speichere({.normen = {norm("6", "Sechs."), norm("5", "Neu.")}, .gesetz = "B", .anhaengen = true}),
+                     SatznummernFehler);
+        speichere({.normen = {norm("1", "Eins.")}, .gesetz = "C"});
+    });
+    EXPECT_EQ(zeilen("SELECT gesetz, paragraph FROM normen ORDER BY id"), (Zeilen{"A|1", "B|5", "B|5", "C|1"}));
+    EXPECT_EQ(zeilen("SELECT gesetz, paragraph FROM satzzaehlung_berechnet ORDER BY gesetz"), (Zeilen{"A|1", "B|5"}));
+}
+
+TEST_F(Speichern, StatusLinesAreAddedOnlyWhenMissing) {
+    const std::vector<Standangabe> stand = {{"", "ohne Typ"}, {"Stand", "x"}, {"Stand", "x"}};
+    ergaenzeStand(importer, stand, "G", "");
+    ergaenzeStand(importer, stand, "G", "");
+    ergaenzeStand(importer, {{"Stand", "x"}}, "G", "lbw");
+    EXPECT_EQ(zeilen("SELECT gesetz, quelle, typ, kommentar FROM gesetz_stand ORDER BY rowid"),
+              (Zeilen{"G|||ohne Typ", "G||Stand|x", "G|lbw|Stand|x"}));
+}
+
+TEST_F(Speichern, AttachmentsAreReplacedOnlyByThoseOfTheSameNorm) {
+    const auto anlage = [](const std::string& paragraph, const std::string& kennung, const std::string& daten) {
+        return library::AnlagenSpeicher::Eintrag{
+            library::NormAnlage{"", "G", paragraph, kennung, "Anlage " + kennung, "image/png",
+                                "https://www.gesetze-im-internet.de/g/" + kennung + ".png", library::sha256Hex(daten)},
+            daten};
+    };
+    speichereAnlagen(importer, {anlage("1", "a", "alt a"), anlage("1", "b", "alt b"), anlage("2", "c", "c")});
+    const auto vorher = zeilen("SELECT paragraph, kennung, daten FROM norm_anlage ORDER BY paragraph, kennung");
+    EXPECT_EQ(vorher, (Zeilen{"1|a|alt a", "1|b|alt b", "2|c|c"}));
+
+    try {
+        ersetzeAnlagen(importer, "", "G", "1", {anlage("1", "a", "neu a"), anlage("2", "d", "d")});
+        ADD_FAILURE() << "no error";
+    } catch (const library::AnlagenFehler& fehler) {
+        EXPECT_EQ(fehler.fall(), library::AnlagenFehler::ungueltigeAnlage);
+    }
+    EXPECT_EQ(zeilen("SELECT paragraph, kennung, daten FROM norm_anlage ORDER BY paragraph, kennung"), vorher);
+
+    ersetzeAnlagen(importer, "", "G", "1", {anlage("1", "a", "neu a")});
+    EXPECT_EQ(zeilen("SELECT paragraph, kennung, daten FROM norm_anlage ORDER BY paragraph, kennung"),
+              (Zeilen{"1|a|neu a", "2|c|c"}));
+}
