@@ -36,8 +36,21 @@ struct Plan {
     std::vector<Unklar> unklar;
 };
 
+struct Ergebnis {
+    // Cases applied.
+    std::int64_t aliase = 0;
+    // Norm rows removed.
+    std::int64_t entfernt = 0;
+};
+
 // Decides every group of laws with identical wording in the library file; reads only. Throws the
 // errors of finding the groups and of opening the file.
 Plan plane(const std::string& bestand);
+
+// Applies the cases in order, each in one deferred transaction of its own: a failing case leaves
+// its law as it was and ends the run, the cases before it stay applied. A name that is only
+// another spelling of the kept one (same folded form) gets no alias, since lookups fold anyway;
+// only the rows stored under exactly that spelling go. Throws the first error.
+Ergebnis wendeAn(const std::vector<Fall>& faelle, const std::string& bestand);
 
 }  // namespace tooling::Bereinigung
