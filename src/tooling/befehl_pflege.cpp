@@ -2,6 +2,7 @@
 #include "tooling/befehl_pflege.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "library/rechtskreis.h"
@@ -13,9 +14,8 @@ namespace {
 
 const std::vector<Pflegearbeit>& arbeiten() {
     static const std::vector<Pflegearbeit> alle{
-        pflegeSatznummern(),
-        pflegeAufhebungen(),
-        pflegeNamen(),
+        pflegeSatznummern(), pflegeTextregeln(), pflegeGliederungsreste(), pflegeAliase(), pflegeAufhebungen(),
+        pflegeDoppelnamen(), pflegeNamen(),
     };
     return alle;
 }
@@ -33,6 +33,20 @@ std::string optionenText() {
 }
 
 }  // namespace
+
+library::GesetzImporter pflegeBibliothek(const PflegeAufruf& aufruf) {
+    return library::GesetzImporter(aufruf.datei, library::GesetzImporter::Oeffnen::nurVorhanden);
+}
+
+Fortschritt fortschrittMelden(std::ostream& fehler) {
+    auto letzte = std::chrono::steady_clock::now();
+    return [&fehler, letzte](std::size_t erledigt, std::size_t gesamt) mutable {
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt - letzte < std::chrono::seconds(2)) return;
+        letzte = jetzt;
+        fehler << "… " << erledigt << " von " << gesamt << "\n";
+    };
+}
 
 std::string pflegeQuelle(const PflegeAufruf& aufruf) {
     const auto wert = aufruf.optionen.find("--quelle");

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "library/gesetz_importer.h"
+#include "tooling/nachbesserung.h"
+
 namespace tooling {
 
 // What a job is called with: the library file and its options by name (with "--").
@@ -21,9 +24,9 @@ struct Pflegearbeit {
     // One line for the help.
     std::string zweck;
     // The options after DATEI, one per line, as the help shows them.
-    std::string optionen;
-    std::set<std::string, std::less<>> mitWert;
-    std::set<std::string, std::less<>> schalter;
+    std::string optionen{};
+    std::set<std::string, std::less<>> mitWert{};
+    std::set<std::string, std::less<>> schalter{};
     // Results go to `aus`, progress to `fehler`; returns a `Rueckgabe`. Throws `Aufruffehler` for a
     // wrong call and anything else for a failed job.
     std::function<int(const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler)> ausfuehren;
@@ -33,9 +36,19 @@ struct Pflegearbeit {
 // empty code), every other jurisdiction goes by its code. Anything else throws `Aufruffehler`.
 std::string pflegeQuelle(const PflegeAufruf& aufruf);
 
+// The job's library file, opened for writing; a missing file is never created.
+library::GesetzImporter pflegeBibliothek(const PflegeAufruf& aufruf);
+
+// Writes "erledigt von gesamt" to `fehler` about every 2 s.
+Fortschritt fortschrittMelden(std::ostream& fehler);
+
 // Each job lives in a file of its own (befehl_pflege_NAME.cpp).
-Pflegearbeit pflegeNamen();
-Pflegearbeit pflegeAufhebungen();
 Pflegearbeit pflegeSatznummern();
+Pflegearbeit pflegeTextregeln();
+Pflegearbeit pflegeGliederungsreste();
+Pflegearbeit pflegeAliase();
+Pflegearbeit pflegeAufhebungen();
+Pflegearbeit pflegeDoppelnamen();
+Pflegearbeit pflegeNamen();
 
 }  // namespace tooling

@@ -1,6 +1,5 @@
 // `pflege aufhebungen DATEI --quelle CODE`: removes the source's laws that are no longer in force.
 #include "basis/datum.h"
-#include "library/gesetz_importer.h"
 #include "tooling/aufhebungen.h"
 #include "tooling/befehl.h"
 #include "tooling/befehl_pflege.h"
@@ -14,11 +13,10 @@ Pflegearbeit pflegeAufhebungen() {
         .zweck = "entfernt die Gesetze der Quelle, die nicht mehr gelten, und nennt sie",
         .optionen = "      --quelle CODE           Quelle wie bei --quellen, bund für das Bundesrecht (Pflicht)\n",
         .mitWert = {"--quelle"},
-        .schalter = {},
         .ausfuehren =
             [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
                 const std::string quelle = pflegeQuelle(aufruf);
-                library::GesetzImporter importer(aufruf.datei, library::GesetzImporter::Oeffnen::nurVorhanden);
+                auto importer = pflegeBibliothek(aufruf);
                 // The end dates that the self-expiry finding passes over are not examined here
                 // either, so that what the check reports as expired is what this job removes.
                 const auto geprueft = [](const std::string& q, const std::string& gesetz) {

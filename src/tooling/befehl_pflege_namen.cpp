@@ -14,7 +14,6 @@ Pflegearbeit pflegeNamen() {
             "      --quelle CODE           Quelle wie bei --quellen, bund für das Bundesrecht (Pflicht)\n"
             "      --erhebung DATEI        die Namensdatei, etwa bestand/namen-bund.json (Pflicht)\n",
         .mitWert = {"--quelle", "--erhebung"},
-        .schalter = {},
         .ausfuehren =
             [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
                 const std::string quelle = pflegeQuelle(aufruf);

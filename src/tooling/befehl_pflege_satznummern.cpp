@@ -1,6 +1,5 @@
 // `pflege satznummern DATEI`: brings the stored sentence numbers in line with the numbering.
 #include "library/bibliothek_stand.h"
-#include "library/gesetz_importer.h"
 #include "tooling/befehl.h"
 #include "tooling/befehl_pflege.h"
 #include "tooling/satznummern_anwenden.h"
@@ -11,12 +10,9 @@ Pflegearbeit pflegeSatznummern() {
     return Pflegearbeit{
         .name = "satznummern",
         .zweck = "nummeriert die Sätze aller Normen neu und gleicht Texte und Belege an",
-        .optionen = "",
-        .mitWert = {},
-        .schalter = {},
         .ausfuehren =
             [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-                library::GesetzImporter importer(aufruf.datei, library::GesetzImporter::Oeffnen::nurVorhanden);
+                auto importer = pflegeBibliothek(aufruf);
                 fehler << "Satznummern werden abgeglichen …\n";
                 const SatznummernBericht bericht = wendeSatznummernAn(importer);
                 aus << "Normen neu geschrieben: " << bericht.normen() << "\n";

@@ -56,7 +56,8 @@ TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {
 TEST(BefehlPflege, HilfeNenntDieArbeiten) {
     const Lauf lauf = pflege({"--help"});
     EXPECT_EQ(lauf.rueckgabe, 0);
-    for (const char* teil : {"satznummern DATEI", "aufhebungen DATEI", "namen DATEI", "--erhebung"})
+    for (const char* teil : {"satznummern DATEI", "textregeln DATEI", "gliederungsreste DATEI", "aliase DATEI",
+                             "aufhebungen DATEI", "doppelnamen DATEI", "--anwenden", "namen DATEI", "--erhebung"})
         EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
 }
 
@@ -76,6 +77,49 @@ TEST(BefehlPflege, SatznummernGibtDenBerichtUndLaesstDieDateiBeiEinemFehlerUnver
     EXPECT_EQ(fehler.rueckgabe, 1);
     EXPECT_NE(fehler.fehler.find("steht doppelt im Bestand"), std::string::npos) << fehler.fehler;
     EXPECT_EQ(bib.db().execAndGet("SELECT group_concat(inhalt, '|') FROM normen").getString(), vorher);
+}
+
+TEST(BefehlPflege, TextregelnGliederungsresteUndAliase) {
+    Testbibliothek bib;
+    bib.norm({.gesetz = "A", .paragraph = "1", .inhalt = "Nach §12Die Frist läuft."})
+        .norm({.gesetz = "A", .paragraph = "2", .inhalt = "Text.\nZweiter Abschnitt\nAllgemeine Vorschriften"})
+        .norm({.gesetz = "Neu", .paragraph = "1", .inhalt = "Text."})
+        .alias({.alias = "a-alt", .gesetz = "NEU"});
+
+    const Lauf textregeln = pflege({"textregeln", bib.pfad()});
+    EXPECT_EQ(textregeln.rueckgabe, 0) << textregeln.fehler;
+    EXPECT_EQ(textregeln.aus, "Normen neu geschrieben: 1\n");
+
+    const Lauf reste = pflege({"gliederungsreste", bib.pfad()});
+    EXPECT_EQ(reste.rueckgabe, 0) << reste.fehler;
+    EXPECT_EQ(reste.aus, "2\tBundesrecht\tA\t2\tZweiter Abschnitt/Allgemeine Vorschriften\n");
+    EXPECT_EQ(pflege({"gliederungsreste", bib.pfad()}).aus, "");
+
+    const Lauf aliase = pflege({"aliase", bib.pfad()});
+    EXPECT_EQ(aliase.rueckgabe, 0) << aliase.fehler;
+    EXPECT_EQ(aliase.aus, "Aliase umgestellt: 1\n");
+    EXPECT_EQ(bib.db().execAndGet("SELECT gesetz FROM gesetz_alias").getString(), "Neu");
+}
+
+TEST(BefehlPflege, DoppelnamenNenntDieFaelleUndSetztSieNurMitAnwendenUm) {
+    Testbibliothek bib;
+    for (const std::string gesetz : {"AO", "AO 1977", "StVO 1970", "StVO 2013"}) {
+        bib.norm({.gesetz = gesetz, .paragraph = "1", .inhalt = "Text " + gesetz.substr(0, 2)});
+    }
+    bib.stand({.gesetz = "AO", .typ = "Stand", .kommentar = "zuletzt geändert"});
+    const std::string liste =
+        "Bundesrecht: AO 1977 → AO (trägt Standangaben, 1 Normen)\n"
+        "Bundesrecht: unklar: StVO 1970 = StVO 2013 (1 Normen)\n";
+
+    const Lauf nennen = pflege({"doppelnamen", bib.pfad()});
+    EXPECT_EQ(nennen.rueckgabe, 0) << nennen.fehler;
+    EXPECT_EQ(nennen.aus, liste);
+    EXPECT_EQ(bib.db().execAndGet("SELECT count(*) FROM normen").getInt64(), 4);
+
+    const Lauf anwenden = pflege({"doppelnamen", bib.pfad(), "--anwenden"});
+    EXPECT_EQ(anwenden.rueckgabe, 0) << anwenden.fehler;
+    EXPECT_EQ(anwenden.aus, liste + "Aliase gesetzt: 1, Normen entfernt: 1\n");
+    EXPECT_EQ(bib.db().execAndGet("SELECT group_concat(gesetz) FROM normen").getString(), "AO,StVO 1970,StVO 2013");
 }
 
 TEST(BefehlPflege, AufhebungenEntferntUndNenntDieGesetze) {
