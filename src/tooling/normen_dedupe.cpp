@@ -86,6 +86,11 @@ std::vector<normtext::Fussnoten::Eintrag> paareEindeutig(const std::vector<normt
         eintraege, [](const auto& e) { return e.paragraph; }, [](const auto& e) { return e.text; });
 }
 
+std::vector<Standangabe> paareEindeutig(const std::vector<Standangabe>& stand) {
+    return eindeutig(
+        stand, [](const auto& s) { return s.typ; }, [](const auto& s) { return s.kommentar; });
+}
+
 std::vector<Normgruppe> ohneGanztextNebenParagraphen(const std::vector<Normgruppe>& gruppen) {
     const auto hatParagraph = [](const Normgruppe& gruppe) {
         return std::any_of(gruppe.begin(), gruppe.end(), [](const ParsedNorm& n) { return !n.paragraph.empty(); });
