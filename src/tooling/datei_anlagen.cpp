@@ -1,9 +1,9 @@
 #include "tooling/datei_anlagen.h"
 
-#include "basis/dateien.h"
 #include "basis/text.h"
 #include "library/digest_hex.h"
 #include "tooling/dokumentordner.h"
+#include "tooling/ganz_lesen.h"
 
 #include <algorithm>
 #include <system_error>
@@ -49,22 +49,6 @@ std::vector<std::string> ohneWiederholungen(const std::vector<std::string>& name
     return out;
 }
 
-// The whole file, which must be a regular one; anything else under an attachment's name is no
-// PDF or image. `benannt` is the file as the document names it, for the read error.
-std::string anlageLesen(const std::filesystem::path& echt, const std::filesystem::path& benannt,
-                        const DateiAnlagenFehler& sonstigeDatei) {
-    std::error_code fehler;
-    auto status = std::filesystem::status(echt, fehler);
-    if (fehler) throw std::filesystem::filesystem_error("Datei-Anlage nicht lesbar", benannt, fehler);
-    if (!std::filesystem::is_regular_file(status)) throw sonstigeDatei;
-    auto bytes = basis::dateiLesen(echt);
-    if (!bytes) {
-        throw std::filesystem::filesystem_error("Datei-Anlage nicht lesbar", benannt,
-                                                std::make_error_code(std::errc::io_error));
-    }
-    return std::move(*bytes);
-}
-
 }  // namespace
 
 const std::map<std::string, std::string>& mimeTypen() {
@@ -105,7 +89,12 @@ std::vector<library::AnlagenSpeicher::Eintrag> dateiAnlagenLesen(
             auto mime = mimeTypen().find(basis::klein(endung));
             if (mime == mimeTypen().end()) throw ungueltig;
 
-            std::string bytes = anlageLesen(*echt, benannt, ungueltig);
+            // Anything but a regular file under an attachment's name is no PDF or image.
+            std::error_code artFehler;
+            if (std::filesystem::exists(*echt, artFehler) && !std::filesystem::is_regular_file(*echt, artFehler)) {
+                throw ungueltig;
+            }
+            std::string bytes = ganzLesen(*echt, benannt);
             library::NormAnlage anlage;
             anlage.quelle = "";
             anlage.gesetz = gesetz;

@@ -5,7 +5,8 @@
 namespace tooling {
 
 Dokumentordner::Dokumentordner(const std::filesystem::path& ordner)
-    : ordner_(std::filesystem::absolute(ordner).lexically_normal()),
+    // A document given without a folder lies in the current one.
+    : ordner_(std::filesystem::absolute(ordner.empty() ? "." : ordner).lexically_normal()),
       echt_(std::filesystem::weakly_canonical(ordner_)) {}
 
 std::optional<std::filesystem::path> Dokumentordner::darin(std::string_view name, std::error_code& fehler) const {
