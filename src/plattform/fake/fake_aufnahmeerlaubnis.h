@@ -1,0 +1,15 @@
+#pragma once
+// A permission that the test sets.
+
+#include "plattform/aufnahmeerlaubnis.h"
+
+namespace plattform {
+
+class FakeAufnahmeerlaubnis : public Aufnahmeerlaubnis {
+public:
+    explicit FakeAufnahmeerlaubnis(bool wert) : wert(wert) {}
+    bool erlaubt() const override { return wert; }
+    bool wert;
+};
+
+}  // namespace plattform

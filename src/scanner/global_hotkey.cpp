@@ -1,0 +1,38 @@
+#include "scanner/global_hotkey.h"
+
+#include <iostream>
+
+namespace scanner {
+
+void GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler) {
+    const std::uint32_t kennung = tabelle_.naechsteKennung++;
+    tabelle_.handler[kennung] = std::move(handler);
+    if (!tabelle_.empfaengerInstalliert) {
+        // The table outlives the grabs of every instance: it is the program's, made once at launch.
+        tabelle_.griffe.empfaengerSetzen([t = &tabelle_](std::uint32_t k) {
+            auto h = t->handler.find(k);
+            if (h == t->handler.end()) return;
+            // A handler may unregister its own key; it runs from a copy.
+            auto aufruf = h->second;
+            aufruf();
+        });
+        tabelle_.empfaengerInstalliert = true;
+    }
+    const int status = tabelle_.griffe.greifen(kennung, tastencode, modifikatoren);
+    if (status == 0) {
+        eigeneIDs_.push_back(kennung);
+        return;
+    }
+    tabelle_.handler.erase(kennung);
+    std::cout << "Hotkey-Registrierung fehlgeschlagen: " << status << std::endl;
+}
+
+void GlobalHotkey::alleAbmelden() {
+    for (auto k : eigeneIDs_) {
+        tabelle_.griffe.loesen(k);
+        tabelle_.handler.erase(k);
+    }
+    eigeneIDs_.clear();
+}
+
+}  // namespace scanner

@@ -1,0 +1,43 @@
+#pragma once
+// System-wide shortcuts that run an action on the main thread. Every instance of the program
+// shares one `HotkeyTabelle`: the identifier counter, the handlers and the one receiver of presses.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "plattform/tastengriffe.h"
+
+namespace scanner {
+
+class HotkeyTabelle {
+public:
+    explicit HotkeyTabelle(plattform::Tastengriffe& griffe) : griffe(griffe) {}
+    HotkeyTabelle(const HotkeyTabelle&) = delete;
+    HotkeyTabelle& operator=(const HotkeyTabelle&) = delete;
+
+    plattform::Tastengriffe& griffe;
+    // Raised for every attempt, so identifiers are never reused within a run.
+    std::uint32_t naechsteKennung = 1;
+    std::map<std::uint32_t, std::function<void()>> handler;
+    bool empfaengerInstalliert = false;
+};
+
+class GlobalHotkey {
+public:
+    explicit GlobalHotkey(HotkeyTabelle& tabelle) : tabelle_(tabelle) {}
+
+    // A refused key is printed as "Hotkey-Registrierung fehlgeschlagen: <status>" and then does nothing.
+    void registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler);
+    // Releases the keys of this instance only.
+    void alleAbmelden();
+
+    const std::vector<std::uint32_t>& eigeneIDs() const { return eigeneIDs_; }
+
+private:
+    HotkeyTabelle& tabelle_;
+    std::vector<std::uint32_t> eigeneIDs_;
+};
+
+}  // namespace scanner
