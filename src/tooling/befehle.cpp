@@ -7,11 +7,15 @@ namespace tooling {
 // To add one, declare its function here and add one line to the table below.
 Befehl befehlBauen();
 Befehl befehlPflege();
+Befehl befehlPaket();
+Befehl befehlPruefen();
 
 const std::vector<Befehl>& befehle() {
     static const std::vector<Befehl> alle{
         befehlBauen(),
         befehlPflege(),
+        befehlPaket(),
+        befehlPruefen(),
     };
     return alle;
 }
