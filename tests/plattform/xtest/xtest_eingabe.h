@@ -1,0 +1,52 @@
+#pragma once
+// A second X11 client that types and moves the pointer through XTest, as a user would, and can
+// stand in for another program (grabbing keys, holding the focus in a window of its own).
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+struct _XCBKeySymbols;
+
+namespace testhilfe {
+
+class XTestEingabe {
+public:
+    // Connects to $DISPLAY; throws std::runtime_error without one.
+    XTestEingabe();
+    ~XTestEingabe();
+    XTestEingabe(const XTestEingabe&) = delete;
+    XTestEingabe& operator=(const XTestEingabe&) = delete;
+
+    xcb_connection_t* verbindung() const { return verbindung_; }
+    xcb_window_t wurzel() const { return wurzel_; }
+    std::uint8_t tastencode(std::uint32_t symbol) const;
+
+    // Presses the keys in order and releases them in reverse ("Alt_L", "3").
+    void tippen(std::initializer_list<std::uint32_t> symbole);
+    void zeigerBewegen(int x, int y);
+    void knopf(int knopf, bool gedrueckt);
+    // Waits until the server has handled everything sent.
+    void abgleichen();
+
+    // A window of this client that holds the input focus and hears key presses.
+    xcb_window_t fokusFenster();
+    // Whether the focus window received a press of the key within the time.
+    bool tasteEmpfangen(std::uint32_t symbol, std::chrono::milliseconds zeit);
+
+private:
+    void taste(std::uint8_t code, bool gedrueckt);
+
+    xcb_connection_t* verbindung_ = nullptr;
+    xcb_window_t wurzel_ = 0;
+    xcb_window_t fenster_ = 0;
+    _XCBKeySymbols* symbole_ = nullptr;
+};
+
+// Runs Qt's event loop until the condition holds or the time is up; the condition's last answer.
+bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::seconds(3));
+
+}  // namespace testhilfe
