@@ -1,16 +1,16 @@
 #include "citations/norm_parser.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
 #include "citations/anker.h"
 #include "citations/gesetzesergaenzung.h"
 #include "citations/lesecursor.h"
 #include "citations/schreibweise.h"
 #include "citations/zeichentext.h"
 #include "citations/zitatketten.h"
-
-#include <algorithm>
-#include <optional>
-#include <string>
-#include <unordered_set>
 
 namespace citations::NormParser {
 namespace {
@@ -58,7 +58,8 @@ std::vector<T> einmalig(std::vector<T> liste) {
     std::vector<T> ergebnis;
     for (T& eintrag : liste) {
         if (ergebnis.size() == hoechstensJeAngabe) break;
-        if (std::find(ergebnis.begin(), ergebnis.end(), eintrag) == ergebnis.end()) ergebnis.push_back(std::move(eintrag));
+        if (std::find(ergebnis.begin(), ergebnis.end(), eintrag) == ergebnis.end())
+            ergebnis.push_back(std::move(eintrag));
     }
     return ergebnis;
 }
@@ -83,6 +84,32 @@ private:
     std::string gesetzGross_;
 };
 
+bool beruehrt(const Textbereich& zitat, const Textbereich& bereich) {
+    const bool ueberlappt = zitat.von < bereich.bis && bereich.von < zitat.bis && !zitat.leer() && !bereich.leer();
+    return ueberlappt || zitat.von == bereich.von || zitat.bis == bereich.bis;
+}
+
+// The records that are kept: those whose chain touches one of the ranges (all without ranges),
+// and of equal ones the first. The range comes first, so that of a citation that stands twice
+// the record kept is the one at the place asked about.
+class Auswahl {
+public:
+    explicit Auswahl(const std::vector<Textbereich>& bereiche) : bereiche_(bereiche) {}
+
+    bool nimmt(const NormReference& referenz) {
+        if (!bereiche_.empty() && std::none_of(bereiche_.begin(), bereiche_.end(), [&](const Textbereich& bereich) {
+                return beruehrt(referenz.range, bereich);
+            })) {
+            return false;
+        }
+        return dubletten_.neu(referenz);
+    }
+
+private:
+    const std::vector<Textbereich>& bereiche_;
+    Dublettenfilter dubletten_;
+};
+
 // What the records of one chain share.
 struct Kettenangaben {
     std::string gesetz;
@@ -94,8 +121,8 @@ struct Kettenangaben {
 
 // The records of one provision: one per cited paragraph, sub-paragraph and number, multiplied
 // out in this nesting, duplicates left out as they come.
-void segmentErzeugen(const Segment& s, const Kettenangaben& kette, const Textbereich& stelle,
-                     Dublettenfilter& filter, std::vector<NormReference>& referenzen) {
+void segmentErzeugen(const Segment& s, const Kettenangaben& kette, const Textbereich& stelle, Auswahl& auswahl,
+                     std::vector<NormReference>& referenzen) {
     std::vector<std::optional<std::string>> absaetze{s.absatz};
     absaetze.insert(absaetze.end(), s.weitereAbsaetze.begin(), s.weitereAbsaetze.end());
     std::vector<std::optional<std::string>> nummern{s.nummer};
@@ -111,13 +138,13 @@ void segmentErzeugen(const Segment& s, const Kettenangaben& kette, const Textber
                 NormReference referenz(kette.gesetz, paragraph, absatz, s.unterabsatz, s.satz, nummer, s.variante,
                                        s.alternative, s.halbsatz, s.buchstabe, s.fortfolgende, kette.gesetzVermutet,
                                        kette.isArtikel, kette.originalText, kette.bereich, stelle);
-                if (filter.neu(referenz)) referenzen.push_back(std::move(referenz));
+                if (auswahl.nimmt(referenz)) referenzen.push_back(std::move(referenz));
             }
         }
     }
 }
 
-void referenzenErzeugen(const Chain& kette, const Zeichentext& zeichen, Dublettenfilter& filter,
+void referenzenErzeugen(const Chain& kette, const Zeichentext& zeichen, Auswahl& auswahl,
                         std::vector<NormReference>& referenzen) {
     const std::size_t anzahl = zeichen.anzahl();
     const std::size_t ende = std::min(kette.end, anzahl);
@@ -130,36 +157,29 @@ void referenzenErzeugen(const Chain& kette, const Zeichentext& zeichen, Dublette
         const std::size_t von = k == 0 ? kette.start : segment.anfang;
         const std::size_t bis = k + 1 == kette.segments.size() ? kette.end : segment.ende;
         const Textbereich stelle{zeichen.position(von), zeichen.position(std::min(anzahl, std::max(von, bis)))};
-        segmentErzeugen(segment, angaben, stelle, filter, referenzen);
+        segmentErzeugen(segment, angaben, stelle, auswahl, referenzen);
     }
 }
 
-bool beruehrt(const Textbereich& zitat, const Textbereich& bereich) {
-    const bool ueberlappt = zitat.von < bereich.bis && bereich.von < zitat.bis && !zitat.leer() && !bereich.leer();
-    return ueberlappt || zitat.von == bereich.von || zitat.bis == bereich.bis;
-}
-
-}  // namespace
-
-std::vector<NormReference> parse(std::string_view text) {
+std::vector<NormReference> zitate(std::string_view text, const std::vector<Textbereich>& bereiche) {
     if (text.empty()) return {};
     const Zeichentext zeichen(text);
     std::vector<Chain> ketten = kettenFinden(zeichen);
     gesetzeErgaenzen(ketten, zeichen);
     std::vector<NormReference> referenzen;
-    Dublettenfilter filter;
-    for (const Chain& kette : ketten) referenzenErzeugen(kette, zeichen, filter, referenzen);
+    Auswahl auswahl(bereiche);
+    for (const Chain& kette : ketten) referenzenErzeugen(kette, zeichen, auswahl, referenzen);
     return referenzen;
 }
 
+}  // namespace
+
+std::vector<NormReference> parse(std::string_view text) {
+    return zitate(text, {});
+}
+
 std::vector<NormReference> parseWithin(std::string_view text, const std::vector<Textbereich>& bereiche) {
-    std::vector<NormReference> referenzen = parse(text);
-    if (bereiche.empty()) return referenzen;
-    std::erase_if(referenzen, [&](const NormReference& referenz) {
-        return std::none_of(bereiche.begin(), bereiche.end(),
-                            [&](const Textbereich& bereich) { return beruehrt(referenz.range, bereich); });
-    });
-    return referenzen;
+    return zitate(text, bereiche);
 }
 
 std::vector<NormReference> parseWithin(std::string_view text, Textbereich bereich) {

@@ -6,19 +6,20 @@
 // Places are UTF-8 byte offsets into exactly the text handed in, always on boundaries of
 // user-perceived characters.
 
-#include "zitat/norm_reference.h"
-#include "zitat/textbereich.h"
-
 #include <string_view>
 #include <vector>
+
+#include "zitat/norm_reference.h"
+#include "zitat/textbereich.h"
 
 namespace citations::NormParser {
 
 // Every citation in text order, without duplicates; the first of equal citations survives.
 std::vector<zitat::NormReference> parse(std::string_view text);
 
-// The citations of `parse` whose chain overlaps one of the ranges, or starts or ends where one
-// of them does; all citations when no range is given.
+// The citations whose chain overlaps one of the ranges, or starts or ends where one of them
+// does, without duplicates among those: of equal citations the first within the ranges survives,
+// with its own place. Without ranges the same as `parse`.
 std::vector<zitat::NormReference> parseWithin(std::string_view text, const std::vector<zitat::Textbereich>& bereiche);
 std::vector<zitat::NormReference> parseWithin(std::string_view text, zitat::Textbereich bereich);
 

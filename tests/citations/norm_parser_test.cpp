@@ -242,6 +242,37 @@ TEST(NormParser, LensKeepsChainsThatTouchARange) {
     EXPECT_EQ(zeilen(parseWithin(text, Textbereich{3, 5})), std::vector<std::string>{"§ 1 BGB"});
 }
 
+// A citation that stands twice: the lens on the second one must find it there, not lose it to
+// the first one as a duplicate.
+TEST(NormParser, LensOnARepeatedCitationKeepsThePlaceUnderTheLens) {
+    const std::string text = "Nach § 5 UWG ist die Werbung unlauter.\nDie Abwägung nach § 5 UWG fällt anders aus.";
+    const Textbereich zeile1 = bereichVon(text, "§ 5 UWG");
+    const Textbereich zeile2{text.rfind("§ 5 UWG"), text.rfind("§ 5 UWG") + std::string_view("§ 5 UWG").size()};
+    ASSERT_GT(zeile2.von, text.find('\n'));
+    const Textbereich linseZeile1{zeile1.von + 2, zeile1.von + 3};
+    const Textbereich linseZeile2{zeile2.von + 2, zeile2.von + 3};
+    struct Linse {
+        std::string name;
+        std::vector<Textbereich> bereiche;
+        Textbereich erwartet;
+    };
+    for (const Linse& l : {
+             Linse{"line 2", {linseZeile2}, zeile2},
+             Linse{"line 1", {linseZeile1}, zeile1},
+             Linse{"both lines", {linseZeile1, linseZeile2}, zeile1},
+             Linse{"both lines, second range first", {linseZeile2, linseZeile1}, zeile1},
+             Linse{"no range: the whole text", {}, zeile1},
+         }) {
+        const auto referenzen = parseWithin(text, l.bereiche);
+        ASSERT_EQ(zeilen(referenzen), std::vector<std::string>{"§ 5 UWG"}) << l.name;
+        EXPECT_EQ(referenzen[0].range, l.erwartet) << l.name;
+        EXPECT_EQ(referenzen[0].stelle, l.erwartet) << l.name;
+    }
+    const auto ganz = parse(text);
+    ASSERT_EQ(zeilen(ganz), std::vector<std::string>{"§ 5 UWG"});
+    EXPECT_EQ(ganz[0].range, zeile1);
+}
+
 TEST(NormParser, AnyInputReturns) {
     struct Eingabe {
         std::string name;
