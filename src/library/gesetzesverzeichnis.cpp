@@ -196,7 +196,7 @@ std::vector<FussnotenEintrag> fussnoten(SQLite::Database& db, std::string_view g
 
 std::vector<AliasZiel> aliasZiele(SQLite::Database& db, std::string_view name) {
     return lesen::oderLeer(std::vector<AliasZiel>{}, [&] {
-        SQLite::Statement abfrage(db, "SELECT gesetz, quelle FROM gesetz_alias WHERE alias IN (?, ?)");
+        SQLite::Statement abfrage(db, "SELECT gesetz, quelle FROM gesetz_alias WHERE alias IN (?, ?) ORDER BY rowid");
         abfrage.bind(1, falten(name));
         abfrage.bind(2, basis::gross(name));
         std::vector<AliasZiel> ziele;

@@ -6,10 +6,6 @@
 // or another written form of the same law key). No read fails towards the caller: a failed read
 // gives the empty result named at the operation.
 
-#include "library/fussnoten_eintrag.h"
-#include "library/gefundene_norm.h"
-#include "library/gesetzes_stand.h"
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstddef>
@@ -22,6 +18,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "library/fussnoten_eintrag.h"
+#include "library/gefundene_norm.h"
+#include "library/gesetzes_stand.h"
 
 namespace library::Gesetzesverzeichnis {
 
@@ -100,13 +100,13 @@ std::vector<Eintrag> gliederung(SQLite::Database& db, std::string_view gesetz, s
 std::set<std::string> weggefalleneNormen(SQLite::Database& db, std::string_view gesetz, std::string_view quelle);
 // Norms whose wording is longer than `grosseNormGrenze` characters.
 std::set<std::string> grosseNormen(SQLite::Database& db, std::string_view gesetz, std::string_view quelle);
-std::map<std::string, std::vector<FussnotenEintrag>> fussnotenJeParagraph(SQLite::Database& db,
-                                                                         std::string_view gesetz,
-                                                                         std::string_view quelle);
+std::map<std::string, std::vector<FussnotenEintrag>> fussnotenJeParagraph(SQLite::Database& db, std::string_view gesetz,
+                                                                          std::string_view quelle);
 // The footnotes of one norm, or without a paragraph those of the law as a whole.
 std::vector<FussnotenEintrag> fussnoten(SQLite::Database& db, std::string_view gesetz, std::string_view quelle,
                                         std::optional<std::string_view> paragraph);
-// The alias rows of every source whose alias equals the folded or the upper-cased name.
+// The alias rows of every source whose alias equals the folded or the upper-cased name, in the
+// order they were stored.
 std::vector<AliasZiel> aliasZiele(SQLite::Database& db, std::string_view name);
 
 // One-call forms over a connection of their own; without a library they give the empty result.

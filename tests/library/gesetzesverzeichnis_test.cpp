@@ -177,15 +177,15 @@ TEST(Gesetzesverzeichnis, StandDesGesetzes) {
     EXPECT_EQ(verzeichnis::stand(bibliothek.db(), "EStG", "lby"), library::GesetzesStand{});
 }
 
-TEST(Gesetzesverzeichnis, AliasZieleGefaltetOderGrossgeschrieben) {
+// The index on (alias, quelle) would hand back the row of "lby" first.
+TEST(Gesetzesverzeichnis, AliasZieleGefaltetOderGrossgeschriebenInGespeicherterFolge) {
     Testbibliothek bibliothek;
     bibliothek.alias({.alias = "bgb", .gesetz = "BGB"})
         .alias({.alias = "BGB", .gesetz = "BGB-Land", .quelle = "lby"})
         .alias({.alias = "bgbx", .gesetz = "Anderes"});
     for (const char* name : {"bgb", "BGB", "Bgb"}) {
-        EXPECT_THAT(
-            verzeichnis::aliasZiele(bibliothek.db(), name),
-            testing::UnorderedElementsAre(verzeichnis::AliasZiel{"BGB", ""}, verzeichnis::AliasZiel{"BGB-Land", "lby"}))
+        EXPECT_THAT(verzeichnis::aliasZiele(bibliothek.db(), name),
+                    testing::ElementsAre(verzeichnis::AliasZiel{"BGB", ""}, verzeichnis::AliasZiel{"BGB-Land", "lby"}))
             << name;
     }
 }
