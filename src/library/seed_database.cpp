@@ -28,8 +28,30 @@ void entfernenWennDa(const std::filesystem::path& pfad) {
     std::filesystem::remove(pfad, ignoriert);
 }
 
-// Call with the lock held.
-void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& bibliothek) {
+// LZFSE carries no checksum: a damaged package that no manifest vouched for can unpack into
+// bytes that are no sound database, and those must not replace the library. Removes the file
+// and throws like a failed installation step when SQLite finds fault with it.
+void datenbankPruefen(const std::filesystem::path& einlesen) {
+    std::string befund;
+    try {
+        const auto db = basis::oeffne(einlesen, basis::Zugriff::aendern);
+        db->exec("PRAGMA query_only = ON");
+        SQLite::Statement pruefung(*db, "PRAGMA quick_check");
+        while (pruefung.executeStep()) {
+            if (!befund.empty()) befund += "; ";
+            befund += pruefung.getColumn(0).getString();
+        }
+    } catch (const SQLite::Exception& e) {
+        befund = e.what();
+    }
+    if (befund == "ok") return;
+    for (const char* endung : {"", "-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(einlesen, endung));
+    throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek ist keine intakte Datenbank: " + befund, einlesen,
+                                            std::make_error_code(std::errc::io_error));
+}
+
+// Call with the lock held. `geprueft`: a manifest's size and digest vouched for the package.
+void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& bibliothek, bool geprueft) {
     auto gelesen = basis::dateiLesen(paket);
     if (!gelesen) {
         throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek nicht lesbar", paket,
@@ -43,6 +65,7 @@ void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& 
     const std::filesystem::path einlesen = ordner / einlesenName;
     entfernenWennDa(einlesen);
     dauerhaftSchreiben(einlesen, inhalt);
+    if (!geprueft) datenbankPruefen(einlesen);
 
     // Side files of the old library would be applied to the new one, so they go first. The old
     // library was opened and closed by the decision before (which settles an interrupted write),
@@ -68,7 +91,8 @@ bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<
             // An unreadable manifest skips the check and, for a library with norms, the update.
         }
     }
-    if (manifest && manifest->groesse > 0 && !manifest->sha256.empty()) {
+    const bool geprueft = manifest && manifest->groesse > 0 && !manifest->sha256.empty();
+    if (geprueft) {
         if (auto grund = manifest->pruefen(*paket)) throw SeedFehler::paketBeschaedigt(*grund);
     }
 
@@ -79,7 +103,7 @@ bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<
         const auto stand = BibliothekStand::laden(bibliothek);
         ersetzen = !stand || istNeuer(*manifest, *stand);
     }
-    if (ersetzen) einsetzen(*paket, bibliothek);
+    if (ersetzen) einsetzen(*paket, bibliothek, geprueft);
     return ersetzen;
 }
 
@@ -101,7 +125,7 @@ bool hatNormen(const std::filesystem::path& pfad) {
 void installieren(const std::filesystem::path& paket, const std::filesystem::path& bibliothek) {
     if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
     const Dateisperre sperre(sperrPfad(bibliothek));
-    einsetzen(paket, bibliothek);
+    einsetzen(paket, bibliothek, false);
 }
 
 bool istNeuer(const BibliothekManifest& manifest, const BibliothekStand& stand) {

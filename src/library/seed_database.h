@@ -3,14 +3,14 @@
 // installed library, the shipped file is checked against its manifest and put in place when no
 // library is installed, the installed one holds no norms, or the manifest describes a newer one.
 
-#include "library/bibliothek_manifest.h"
-#include "library/bibliothek_stand.h"
-
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "library/bibliothek_manifest.h"
+#include "library/bibliothek_stand.h"
 
 namespace library {
 
@@ -19,14 +19,18 @@ public:
     enum class Fall { paketBeschaedigt };
 
     // The shipped file does not match its manifest; `grund` is the manifest check's reason.
-    static SeedFehler paketBeschaedigt(std::string grund) { return SeedFehler(Fall::paketBeschaedigt, std::move(grund)); }
+    static SeedFehler paketBeschaedigt(std::string grund) {
+        return SeedFehler(Fall::paketBeschaedigt, std::move(grund));
+    }
 
     Fall fall() const { return fall_; }
     const std::string& grund() const { return grund_; }
 
 private:
     SeedFehler(Fall fall, std::string grund)
-        : std::runtime_error("Der mitgelieferte Bestand ist unbrauchbar: " + grund), fall_(fall), grund_(std::move(grund)) {}
+        : std::runtime_error("Der mitgelieferte Bestand ist unbrauchbar: " + grund),
+          fall_(fall),
+          grund_(std::move(grund)) {}
 
     Fall fall_;
     std::string grund_;
@@ -39,7 +43,9 @@ inline constexpr std::size_t hoechstGroesse = std::size_t{4} << 30;
 
 // True when it installed the shipped file, false when it left the library as it was. Throws
 // SeedFehler when the shipped file fails its manifest, and the error of a failed installation
-// step; in both cases the installed library is untouched. Two program instances never install
+// step; in both cases the installed library is untouched. A shipped file that no manifest
+// vouched for (with size and digest) must unpack to a database that passes SQLite's quick check;
+// otherwise the installation fails. Two program instances never install
 // at the same time: the decision and the installation run under a lock file beside the library.
 bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket,
                    const std::optional<std::filesystem::path>& manifest);
@@ -50,7 +56,8 @@ bool hatNormen(const std::filesystem::path& pfad);
 
 // Puts the shipped file (unpacked when its extension is exactly "lzfse", else byte for byte) in
 // place of the library. The new file replaces the old one in one rename, so a crash at any
-// point leaves either the old or the new library. Throws the failing step's error.
+// point leaves either the old or the new library. The new file must pass SQLite's quick check
+// first. Throws the failing step's error.
 void installieren(const std::filesystem::path& paket, const std::filesystem::path& bibliothek);
 
 // The manifest describes a newer library than the stored state: a newer version, or the same

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -224,9 +225,59 @@ TEST_F(SeedDatabaseTest, FailedInstallationLeavesTheInstalledLibrary) {
 
 TEST_F(SeedDatabaseTest, OnlyTheExactExtensionIsUnpacked) {
     const auto gross = ordner_.pfad() / "normen.sqlite3.LZFSE";
-    schreiben(gross, "bvx$");
+    ausliefern({});
+    schreiben(gross, geliefert_);
     EXPECT_TRUE(SeedDatabase::bereitstellen(installiert(), gross));
-    EXPECT_EQ(lesen(installiert()), "bvx$");
+    EXPECT_TRUE(istGeliefertes());
+}
+
+// LZFSE has no checksum: without a manifest's size and digest, the unpacked bytes must be a sound
+// database before they replace the library, whichever way the installation is reached.
+TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
+    ausliefern({.version = "2.0"}, false);
+    const std::string gut = geliefert_;
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        bool eingesetzt;
+    };
+    const std::vector<Fall> faelle = {
+        {"no database", std::string(8192, 'x'), false},
+        {"database cut in half", gut.substr(0, gut.size() / 2), false},
+        {"sound database", gut, true},
+    };
+    struct Weg {
+        const char* name;
+        std::function<bool()> einsetzen;
+    };
+    const std::vector<Weg> wege = {
+        {"without manifest", [&] { return SeedDatabase::bereitstellen(installiert(), paket()); }},
+        {"manifest without check data", [&] { return bereitstellen(); }},
+        {"installing directly",
+         [&] {
+             SeedDatabase::installieren(paket(), installiert());
+             return true;
+         }},
+    };
+    for (const auto& f : faelle) {
+        for (const auto& weg : wege) {
+            SCOPED_TRACE(std::string(f.name) + ", " + weg.name);
+            std::filesystem::remove_all(installiert().parent_path());
+            installieren({.normen = 0});  // a library without norms is replaced
+            schreiben(paket(), alsLzfse(f.bytes));
+            if (f.eingesetzt) {
+                EXPECT_TRUE(weg.einsetzen());
+                EXPECT_EQ(lesen(installiert()), f.bytes);
+            } else {
+                EXPECT_THROW(weg.einsetzen(), std::filesystem::filesystem_error);
+                EXPECT_TRUE(istUnveraendert());
+            }
+            for (const char* name : {"normen.einlesen.sqlite3", "normen.einlesen.sqlite3-wal",
+                                     "normen.einlesen.sqlite3-shm", "normen.einlesen.sqlite3-journal"}) {
+                EXPECT_FALSE(std::filesystem::exists(installiert().parent_path() / name)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(SeedDatabaseTest, StaleTemporaryAndSideFilesAreGoneAfterwards) {
