@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +16,12 @@ namespace {
 
 int mitschreiben(unsigned, void* protokoll, void* anweisung, void*) {
     const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(anweisung));
-    static const std::regex steuerung("^(BEGIN|COMMIT|ROLLBACK|SAVEPOINT|RELEASE).*");
-    if (std::regex_match(sql, steuerung)) static_cast<std::vector<std::string>*>(protokoll)->push_back(sql);
+    for (const char* anfang : {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE"}) {
+        if (sql.rfind(anfang, 0) == 0) {
+            static_cast<std::vector<std::string>*>(protokoll)->push_back(sql);
+            break;
+        }
+    }
     return 0;
 }
 
@@ -32,6 +37,12 @@ protected:
     // The name of the savepoint in a statement like "RELEASE SAVEPOINT import…".
     static std::string name(const std::string& anweisung) { return anweisung.substr(anweisung.rfind(' ') + 1); }
 
+    // "import" followed by 32 hexadecimal digits.
+    static bool importName(const std::string& name) {
+        return name.size() == 38 && name.rfind("import", 0) == 0 &&
+               std::all_of(name.begin() + 6, name.end(), [](unsigned char z) { return std::isxdigit(z) != 0; });
+    }
+
     GesetzImporter importer{":memory:"};
     std::vector<std::string> protokoll;
 };
@@ -46,8 +57,8 @@ TEST_F(Sicherungspunkt, NestedBlocksGetSavepointsOfTheirOwnInsideOneTransaction)
     ASSERT_EQ(protokoll.size(), 6u);
     const std::string erster = name(protokoll[1]);
     const std::string zweiter = name(protokoll[3]);
-    EXPECT_TRUE(std::regex_match(erster, std::regex("import[0-9A-Fa-f]{32}"))) << erster;
-    EXPECT_TRUE(std::regex_match(zweiter, std::regex("import[0-9A-Fa-f]{32}"))) << zweiter;
+    EXPECT_TRUE(importName(erster)) << erster;
+    EXPECT_TRUE(importName(zweiter)) << zweiter;
     EXPECT_NE(erster, zweiter);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"BEGIN DEFERRED TRANSACTION", "SAVEPOINT " + erster,
                                                    "RELEASE SAVEPOINT " + erster, "SAVEPOINT " + zweiter,
