@@ -20,7 +20,9 @@ endfunction()
 # and those below it). Every program links the shared test support (tests/testhilfe).
 #
 # Files named *_x11_test.cpp form a second program, test_NAME_x11, for what needs a real X server
-# (hot keys, capture, overlays, focus, XTest input): its tests carry the label NAME_x11 and "x11",
+# (hot keys, capture, overlays, focus, XTest input): its tests carry the one label FOLDER_x11
+# ("panel_x11"; a list would be split into property pairs on its way through test discovery, and
+# `ctest -L` takes a regular expression, so `-L panel` and `-L x11` find them all the same),
 # use the xcb platform on the DISPLAY they are run with (scripts/test runs ctest under xvfb-run),
 # and hold the resource lock "x11", so two of them never share the server at once. Every other
 # program draws offscreen.
@@ -40,7 +42,7 @@ function(tessaluma_tests name)
     _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
     # Listing the tests needs no display; running them does.
     gtest_discover_tests(test_${name}_x11 DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner};${name}_x11;x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x11)
+      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x11)
   endif()
 endfunction()
 

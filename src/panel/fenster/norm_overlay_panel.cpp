@@ -1,0 +1,250 @@
+#include "panel/fenster/norm_overlay_panel.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <cstdlib>
+
+#include "panel/palette/deckkraft.h"
+#include "panel/palette/erscheinung.h"
+#include "panel/panel_platzierung.h"
+#include "plattform/bildschirmpunkte.h"
+
+namespace panel {
+
+namespace {
+
+constexpr int eckenradius = 26;
+constexpr int griffHoehe = 22;
+
+QRect primaerGeometrie() {
+    auto* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect();
+}
+
+}  // namespace
+
+NormOverlayPanel::NormOverlayPanel(bool compositor) : QWidget(nullptr), compositor_(compositor) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    if (compositor_) setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    resize(480, 300);
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+
+    // Grip and close button float above the content, so that the panel is as tall as its content.
+    griff_ = new QWidget(this);
+    griff_->setObjectName(QStringLiteral("griff"));
+    griff_->setCursor(Qt::OpenHandCursor);
+    griff_->installEventFilter(this);
+    schliessKnopf_ = new QToolButton(this);
+    schliessKnopf_->setText(QStringLiteral("✕"));
+    schliessKnopf_->setAutoRaise(true);
+    schliessKnopf_->setFocusPolicy(Qt::NoFocus);
+    connect(schliessKnopf_, &QToolButton::clicked, this, [this] { abbrechen(); });
+
+    modell_.setFesthalten([this] { modell_.setFestgehalten(!modell_.festgehalten()); });
+    modell_.setHoeheGeaendert([this] { hoeheAnpassen(); });
+    connect(&modell_, &NormOverlayModel::festgehaltenChanged, this, [this] { fokusRegelAnwenden(); });
+    connect(&modell_, &NormOverlayModel::grundDeckkraftChanged, this, [this] { update(); });
+}
+
+void NormOverlayPanel::setInhalt(QWidget* inhalt) {
+    if (inhalt_) delete inhalt_;
+    inhalt_ = inhalt;
+    if (inhalt_) layout()->addWidget(inhalt_);
+    griff_->raise();
+    schliessKnopf_->raise();
+}
+
+double NormOverlayPanel::natuerlicheHoeheMessen() const {
+    double h = 0;
+    if (messen_)
+        h = messen_(panelBreite);
+    else if (inhalt_)
+        h = inhalt_->hasHeightForWidth() ? inhalt_->heightForWidth(int(panelBreite)) : inhalt_->sizeHint().height();
+    return natuerlicheHoehe(h);
+}
+
+void NormOverlayPanel::zeigen(QPointF punktQt) {
+    const auto schirme = QGuiApplication::screens();
+    if (schirme.isEmpty()) return;
+    const QRect primaer = primaerGeometrie();
+    std::vector<QRectF> rahmen;
+    for (auto* s : schirme) rahmen.push_back(plattform::nachPunkten(QRectF(s->geometry()), primaer));
+    const QPointF punkt = plattform::nachPunkten(punktQt, primaer);
+    const auto index = bildschirmFuer(punkt, rahmen);
+    if (!index) return;
+    const QRectF sichtbar = plattform::nachPunkten(QRectF(schirme[int(*index)]->availableGeometry()), primaer);
+
+    const auto platz = panelPlatzieren(punkt, sichtbar, natuerlicheHoeheMessen());
+    modell_.setNeedsScroll(platz.needsScroll);
+    setWindowOpacity(1.0);
+    setSchwebend(true);
+    rahmenSetzen(platz.rahmen);
+    show();
+    raise();
+}
+
+void NormOverlayPanel::hoeheAnpassen() {
+    QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect primaer = primaerGeometrie();
+    const QRectF sichtbar = plattform::nachPunkten(QRectF(schirm->availableGeometry()), primaer);
+    const QRectF aktuell = plattform::nachPunkten(QRectF(geometry()), primaer);
+    const auto platz = panelNachpassen(aktuell, sichtbar, natuerlicheHoeheMessen());
+    modell_.setNeedsScroll(platz.needsScroll);
+    rahmenSetzen(platz.rahmen);
+}
+
+void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {
+    const QRect g = plattform::nachQt(punkte, primaerGeometrie()).toAlignedRect();
+    setztSelbst = true;
+    letzterGesetzterOrt_ = g.topLeft();
+    setGeometry(g);
+    setztSelbst = false;
+}
+
+void NormOverlayPanel::deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm) {
+    modell_.setGrundDeckkraft(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()));
+}
+
+void NormOverlayPanel::festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle) {
+    festhalten();
+    if (oeffneImGesetz) oeffneImGesetz(eintrag, quelle);
+}
+
+void NormOverlayPanel::festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag,
+                                           const std::string& quelle) {
+    festhalten();
+    if (folgeVerweis) folgeVerweis(url, eintrag, quelle);
+}
+
+void NormOverlayPanel::setSchwebend(bool schwebend) {
+    if (auto* w = windowHandle())
+        w->setFlag(Qt::WindowStaysOnTopHint, schwebend);
+    else
+        setWindowFlag(Qt::WindowStaysOnTopHint, schwebend);
+}
+
+void NormOverlayPanel::festhalten() {
+    modell_.setFestgehalten(true);
+}
+
+void NormOverlayPanel::fokusRegelAnwenden() {
+    // Changing the window's own flags keeps it shown and in place; the widget flags would re-create it.
+    const bool ohneFokus = !modell_.festgehalten();
+    if (auto* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, ohneFokus);
+}
+
+void NormOverlayPanel::abbrechen() {
+    if (schliessen) schliessen();
+}
+
+void NormOverlayPanel::moveEvent(QMoveEvent* ereignis) {
+    QWidget::moveEvent(ereignis);
+    if (setztSelbst || !isVisible() || modell_.festgehalten()) return;
+    // X11 reports the panel's own moves late, sometimes a pixel off: those are no user's moves.
+    if (letzterGesetzterOrt_) {
+        const QPoint d = pos() - *letzterGesetzterOrt_;
+        if (std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1) return;
+    }
+    festhalten();
+}
+
+void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    griff_->setGeometry((width() - 80) / 2, 4, 80, griffHoehe - 8);
+    schliessKnopf_->setGeometry(width() - 30, 6, 22, 22);
+    if (!compositor_) {
+        QPainterPath pfad;
+        pfad.addRoundedRect(QRectF(rect()), eckenradius, eckenradius);
+        setMask(QRegion(pfad.toFillPolygon().toPolygon()));
+    }
+}
+
+void NormOverlayPanel::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QColor papier = palette().color(QPalette::Window);
+    // Without a compositor nothing shows through: the paper stays opaque.
+    if (compositor_) papier.setAlphaF(float(modell_.grundDeckkraft()));
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(papier);
+    maler.drawRoundedRect(QRectF(rect()), eckenradius, eckenradius);
+    // The grip: a short bar in the middle of the top edge.
+    maler.setBrush(palette().color(QPalette::Mid));
+    maler.drawRoundedRect(QRectF(griff_->geometry()).adjusted(20, 4, -20, -4), 3, 3);
+}
+
+void NormOverlayPanel::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        abbrechen();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void NormOverlayPanel::enterEvent(QEnterEvent*) {
+    mouseIsInside_ = true;
+}
+
+void NormOverlayPanel::leaveEvent(QEvent*) {
+    mouseIsInside_ = false;
+}
+
+void NormOverlayPanel::ziehenBeginnen(const QPoint& global) {
+    auto* w = windowHandle();
+    if (w && w->startSystemMove()) return;
+    // No window manager to move it (or one that will not): the panel follows the mouse itself.
+    ziehAbstand_ = global - pos();
+}
+
+void NormOverlayPanel::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton) ziehenBeginnen(ereignis->globalPosition().toPoint());
+    QWidget::mousePressEvent(ereignis);
+}
+
+void NormOverlayPanel::mouseMoveEvent(QMouseEvent* ereignis) {
+    if (ziehAbstand_ && (ereignis->buttons() & Qt::LeftButton))
+        move(ereignis->globalPosition().toPoint() - *ziehAbstand_);
+    QWidget::mouseMoveEvent(ereignis);
+}
+
+void NormOverlayPanel::mouseReleaseEvent(QMouseEvent* ereignis) {
+    ziehAbstand_.reset();
+    QWidget::mouseReleaseEvent(ereignis);
+}
+
+bool NormOverlayPanel::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != griff_) return QWidget::eventFilter(objekt, ereignis);
+    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+            if (maus->button() != Qt::LeftButton) break;
+            // Pinned before the drag starts, so that the move is the user's.
+            festhalten();
+            ziehenBeginnen(maus->globalPosition().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            mouseMoveEvent(maus);
+            return true;
+        case QEvent::MouseButtonRelease:
+            mouseReleaseEvent(maus);
+            return true;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+}  // namespace panel

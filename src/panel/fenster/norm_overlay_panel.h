@@ -1,0 +1,91 @@
+#pragma once
+// The floating window that shows the results of a lookup beside the pointer. It never takes the
+// focus while unpinned; handling it (its grip, a drag, opening an entry) pins it, and pinned it may
+// take the focus for selection, copying and Esc without being hidden or moved.
+
+#include <QPoint>
+#include <QPointF>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "panel/norm_entry.h"
+#include "panel/norm_overlay_model.h"
+#include "panel/palette/marke.h"
+
+class QToolButton;
+
+namespace panel {
+
+class NormOverlayPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `compositor`: a compositing manager draws translucent windows; without one the window gets a
+    // rounded mask instead, so its corners are never black.
+    explicit NormOverlayPanel(bool compositor = false);
+
+    NormOverlayModel& contentModel() { return modell_; }
+
+    // The content shown in the frame; the panel takes ownership.
+    void setInhalt(QWidget* inhalt);
+    // Measures the content's height for a width; by default the content's height for width, else
+    // its size hint.
+    void setMessen(std::function<double(double breite)> messen) { messen_ = std::move(messen); }
+
+    // Measures, places and shows the panel beside the point (Qt's global coordinates), without
+    // activating it.
+    void zeigen(QPointF punkt);
+    // Re-fits the height to the content, keeping the top edge.
+    void hoeheAnpassen();
+    // The paper's base opacity for the colour of the screen behind the panel.
+    void deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm);
+    void festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle);
+    void festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag, const std::string& quelle);
+    // Floating above other windows, or at the normal level (the law browser's side-by-side view).
+    void setSchwebend(bool schwebend);
+
+    bool mouseIsInside() const { return mouseIsInside_; }
+    QWidget* griff() const { return griff_; }
+    QToolButton* schliessKnopf() const { return schliessKnopf_; }
+
+    std::function<void(const NormEntry&, const std::string& quelle)> oeffneImGesetz;
+    std::function<void()> manuellNachschlagen;
+    std::function<void(const std::string& url, const NormEntry&, const std::string& quelle)> folgeVerweis;
+    std::function<void()> schliessen;
+    // Set by code that moves the panel, so that its move does not pin it.
+    bool setztSelbst = false;
+
+protected:
+    void moveEvent(QMoveEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void enterEvent(QEnterEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    double natuerlicheHoeheMessen() const;
+    void rahmenSetzen(const QRectF& punkte);
+    void festhalten();
+    void fokusRegelAnwenden();
+    void abbrechen();
+    // Where a drag started, when the window manager cannot move the window itself.
+    void ziehenBeginnen(const QPoint& global);
+
+    NormOverlayModel modell_;
+    bool compositor_;
+    QWidget* inhalt_ = nullptr;
+    QWidget* griff_ = nullptr;
+    QToolButton* schliessKnopf_ = nullptr;
+    std::function<double(double)> messen_;
+    bool mouseIsInside_ = false;
+    std::optional<QPoint> letzterGesetzterOrt_;
+    std::optional<QPoint> ziehAbstand_;
+};
+
+}  // namespace panel

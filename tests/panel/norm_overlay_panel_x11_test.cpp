@@ -1,0 +1,183 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "panel/fenster/norm_overlay_panel.h"
+#include "plattform/xtest/xtest_eingabe.h"
+
+namespace panel {
+namespace {
+
+using namespace std::chrono_literals;
+using testhilfe::warten;
+
+// Content of a known height.
+class Inhalt : public QLabel {
+public:
+    Inhalt()
+        : QLabel(QString::fromUtf8(
+              "§ 823 BGB Schadensersatzpflicht\n\n(1) Wer vorsätzlich oder fahrlässig das Leben, den Körper, die "
+              "Gesundheit, die Freiheit, das Eigentum oder ein sonstiges Recht eines anderen widerrechtlich "
+              "verletzt, ist dem anderen zum Ersatz des daraus entstehenden Schadens verpflichtet.")) {
+        setWordWrap(true);
+        setMargin(28);
+        setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return hoehe; }
+    int hoehe = 300;
+};
+
+class NormOverlayPanelX11Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        inhalt = new Inhalt;
+        panel.setInhalt(inhalt);
+        panel.schliessen = [this] { ++geschlossen; };
+        testfenster.setWindowTitle("Testfenster");
+        auto* anordnung = new QVBoxLayout(&testfenster);
+        anordnung->addWidget(feld);
+        testfenster.setGeometry(20, 20, 300, 100);
+        testfenster.show();
+        testfenster.activateWindow();
+        feld->setFocus();
+        ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &testfenster; }));
+    }
+
+    bool angezeigtBei(const QRect& soll) {
+        return warten([&] { return panel.isVisible() && panel.geometry() == soll; });
+    }
+
+    void ziehen(QPoint von, QPoint nach) {
+        eingabe.zeigerBewegen(von.x(), von.y());
+        warten([] { return false; }, 50ms);
+        eingabe.knopf(1, true);
+        warten([] { return false; }, 50ms);
+        eingabe.zeigerBewegen((von.x() + nach.x()) / 2, (von.y() + nach.y()) / 2);
+        warten([] { return false; }, 50ms);
+        eingabe.zeigerBewegen(nach.x(), nach.y());
+        warten([] { return false; }, 50ms);
+        eingabe.knopf(1, false);
+        warten([] { return false; }, 100ms);
+    }
+
+    void klicken(QPoint p) {
+        eingabe.zeigerBewegen(p.x(), p.y());
+        eingabe.knopf(1, true);
+        eingabe.knopf(1, false);
+        warten([] { return false; }, 100ms);
+    }
+
+    testhilfe::XTestEingabe eingabe;
+    NormOverlayPanel panel;
+    Inhalt* inhalt = nullptr;
+    QWidget testfenster;
+    QLineEdit* feld = new QLineEdit(&testfenster);
+    int geschlossen = 0;
+};
+
+TEST_F(NormOverlayPanelX11Test, ShowsBesideThePointerWithoutTakingTheFocus) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024))
+        << "run under xvfb-run with a 1280 × 1024 screen";
+    panel.zeigen(QPointF(600, 400));
+    EXPECT_TRUE(angezeigtBei(QRect(740, 490, 500, 300))) << panel.geometry().x() << "," << panel.geometry().y();
+    EXPECT_FALSE(panel.contentModel().festgehalten());
+    EXPECT_FALSE(panel.contentModel().needsScroll());
+
+    // Neither showing nor a click on it takes the focus from the window the user works in.
+    klicken(panel.geometry().center());
+    EXPECT_EQ(QApplication::activeWindow(), &testfenster);
+    EXPECT_TRUE(feld->hasFocus());
+    EXPECT_FALSE(panel.contentModel().festgehalten());
+    EXPECT_TRUE(panel.mouseIsInside());
+
+    const QString bild = QDir(QCoreApplication::applicationDirPath()).filePath("norm_overlay_panel.png");
+    // As the X server shows it, with the rounded mask over the root window's background.
+    const QRect g = panel.geometry().adjusted(-10, -10, 10, 10);
+    warten([] { return false; }, 200ms);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).save(bild));
+}
+
+TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    panel.setztSelbst = true;
+    panel.move(700, 450);
+    panel.setztSelbst = false;
+    warten([] { return false; }, 200ms);
+    EXPECT_FALSE(panel.contentModel().festgehalten());
+    // A re-fit moves it by code as well.
+    inhalt->hoehe = 400;
+    panel.hoeheAnpassen();
+    warten([] { return false; }, 200ms);
+    EXPECT_EQ(panel.geometry(), QRect(700, 450, 500, 400));
+    EXPECT_FALSE(panel.contentModel().festgehalten());
+
+    const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
+    ziehen(griff, griff + QPoint(60, 40));
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(760, 490); })) << panel.pos().x() << "," << panel.pos().y();
+}
+
+TEST_F(NormOverlayPanelX11Test, ABackgroundDragPinsToo) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    ziehen(QPoint(900, 700), QPoint(850, 650));
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(690, 440); }));
+}
+
+TEST_F(NormOverlayPanelX11Test, ShowingWhilePinnedMovesItAndKeepsItPinned) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    panel.contentModel().festhalten()();
+    ASSERT_TRUE(panel.contentModel().festgehalten());
+    panel.zeigen(QPointF(100, 100));
+    EXPECT_TRUE(angezeigtBei(QRect(240, 190, 500, 300)));
+    warten([] { return false; }, 200ms);
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+}
+
+TEST_F(NormOverlayPanelX11Test, TheCloseButtonAndEscWhilePinnedClose) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    klicken(panel.schliessKnopf()->mapToGlobal(panel.schliessKnopf()->rect().center()));
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(QApplication::activeWindow(), &testfenster);
+
+    // Unpinned, Esc stays with the focused window.
+    eingabe.tippen({XK_Escape});
+    warten([] { return false; }, 100ms);
+    EXPECT_EQ(geschlossen, 1);
+
+    // Pinned, a click gives the panel the focus, and Esc closes it.
+    panel.contentModel().setFestgehalten(true);
+    klicken(QPoint(900, 700));
+    ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &panel; }));
+    EXPECT_EQ(panel.geometry(), QRect(740, 490, 500, 300));
+    eingabe.tippen({XK_Escape});
+    EXPECT_TRUE(warten([&] { return geschlossen == 2; }));
+}
+
+TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {
+    NormEntry eintrag;
+    std::string geoeffnet, gefolgt;
+    panel.oeffneImGesetz = [&](const NormEntry&, const std::string& quelle) { geoeffnet = quelle; };
+    panel.festhaltenUndOeffnen(eintrag, "lby");
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+    EXPECT_EQ(geoeffnet, "lby");
+    panel.contentModel().setFestgehalten(false);
+    panel.festhaltenUndFolgen("tessaluma-verweis://x", eintrag, "");
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+}
+
+}  // namespace
+}  // namespace panel
