@@ -120,6 +120,14 @@ TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel
     warten([] { return false; }, 200ms);
     EXPECT_EQ(panel.geometry(), QRect(700, 450, 500, 400));
     EXPECT_FALSE(panel.contentModel().festgehalten());
+    // A position reported late and a pixel off is still the panel's own; two pixels off is not.
+    panel.move(701, 449);
+    warten([] { return false; }, 100ms);
+    EXPECT_FALSE(panel.contentModel().festgehalten());
+    panel.move(702, 450);
+    EXPECT_TRUE(warten([&] { return panel.contentModel().festgehalten(); }));
+    panel.contentModel().setFestgehalten(false);
+    panel.move(700, 450);
 
     const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
     ziehen(griff, griff + QPoint(60, 40));
