@@ -1,0 +1,47 @@
+#pragma once
+// Turns the loose lines of one screen capture into one text in reading order and marks which
+// parts of it lay under the magnifier lens. Boxes are normalised image rectangles: 0 to 1 across
+// the image, origin bottom-left, y upwards (a larger y is higher on the screen). Ranges count
+// UTF-8 bytes, half-open, as the citation parser's do.
+
+#include <QRectF>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zitat/textbereich.h"
+
+namespace scanner::TextBand {
+
+struct Line {
+    std::string text;  // never empty, without surrounding blanks
+    QRectF box;        // x, y = left, bottom edge
+    // The part of `text` under the lens; absent when no character lay under it, possibly empty.
+    std::optional<zitat::Textbereich> unterDerLupe;
+
+    bool operator==(const Line&) const = default;
+};
+
+struct Result {
+    std::string text;  // repaired lines, separated by "\n"
+    zitat::Textbereich focus;
+    std::vector<zitat::Textbereich> focusRanges;
+
+    bool operator==(const Result&) const = default;
+};
+
+using Reparatur = std::function<std::string(std::string_view)>;
+
+// Nothing when the composed text is empty. `lupeVon`/`lupeBis` is the lens's vertical range in
+// the image; `seitenverhaeltnis` the capture's width divided by its height in points.
+std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& reparatur, double lupeVon,
+                              double lupeBis, double seitenverhaeltnis);
+
+// One line per block, rows from top to bottom, blocks from left to right.
+std::vector<Line> readingOrder(const std::vector<Line>& lines, double seitenverhaeltnis);
+std::vector<std::vector<Line>> splitRow(std::vector<Line> row, double blockabstand);
+Line mergeBlock(std::vector<Line> block);
+
+}  // namespace scanner::TextBand
