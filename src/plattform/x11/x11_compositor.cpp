@@ -1,9 +1,12 @@
 #include "plattform/x11/x11_compositor.h"
 
+// clang-format off
+// Qt's headers must come before Xlib's, whose macros (Status, Bool) break them.
+#include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
+// clang-format on
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
 #include <string>
