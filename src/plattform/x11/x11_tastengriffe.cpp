@@ -93,7 +93,9 @@ int X11Tastengriffe::allesGreifen(const Griff& g) {
 void X11Tastengriffe::allesLoesen(const Griff& g) {
     for (auto sperre : sperrkombinationen())
         xcb_ungrab_key(verbindung_, g.tastencode, wurzel_, static_cast<std::uint16_t>(g.modifikatoren | sperre));
-    xcb_flush(verbindung_);
+    // A round trip: once released, the key goes to the focused client at once, also for input that
+    // another client sends right after.
+    std::free(xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus(verbindung_), nullptr));
 }
 
 int X11Tastengriffe::greifen(std::uint32_t kennung, std::uint32_t tastencode, std::uint32_t modifikatoren) {
