@@ -67,14 +67,11 @@ std::int64_t quelleLesen(const Quelldatei& datei) {
     std::error_code fehler;
     if (!std::filesystem::exists(datei.pfad, fehler)) throw BuendelnFehler::quelleFehlt(pfad, "Datei nicht gefunden");
     try {
-        auto db = basis::oeffneLesend(datei.pfad);
-        if (!db) throw BuendelnFehler::quelleFehlt(pfad, "Datei nicht zu öffnen");
+        auto db = basis::oeffne(datei.pfad, basis::Zugriff::lesen);
         db->exec("PRAGMA query_only=ON");
         const std::int64_t erwartet = normenZaehlen(*db);
         belegePruefen(*db);
         return erwartet;
-    } catch (const BuendelnFehler&) {
-        throw;
     } catch (const std::exception& e) {
         throw BuendelnFehler::quelleFehlt(pfad, e.what());
     }
@@ -117,7 +114,7 @@ void dateiEntfernen(const std::filesystem::path& pfad) {
 BuendelnBericht zusammenfuehren(const std::vector<Quelldatei>& dateien, const std::filesystem::path& ziel) {
     // Creates the file with the library's schema; stays open until the merge ends.
     library::GesetzImporter importer(ziel.string());
-    auto db = basis::oeffneSchreibend(ziel);
+    auto db = basis::oeffne(ziel, basis::Zugriff::aendern);
     BuendelnBericht bericht;
     for (const auto& datei : dateien) {
         const std::int64_t erwartet = quelleLesen(datei);

@@ -156,6 +156,13 @@ TEST_F(Buendeln, EinFehlschlagLaesstDieAlteBibliothekStehen) {
     EXPECT_EQ(fehlerText([&] { tooling::buendeln(ordner.pfad(), ziel()); }), erwartet);
     EXPECT_EQ(basis::dateiLesen(ziel()), alt);
 
+    // A file that is no database.
+    fs::remove(quelle("normen-lbw.sqlite3"));
+    basis::dateiAtomarSchreiben(quelle("normen-lbw.sqlite3"), std::string(4096, 'x'));
+    EXPECT_EQ(fehlerText([&] { tooling::buendeln(ordner.pfad(), ziel()); }),
+              "Quelldatei nicht lesbar: " + quelle("normen-lbw.sqlite3").string() + " — file is not a database");
+    EXPECT_EQ(basis::dateiLesen(ziel()), alt);
+
     // A proof row that the library already holds makes the copy itself fail.
     fs::remove(quelle("normen-lbw.sqlite3"));
     Quelldatenbank(quelle("normen-bund.sqlite3")).nummerierteNorm("", "GG", "1", "(1) Das gilt. Das auch.");
