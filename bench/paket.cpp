@@ -9,8 +9,13 @@
 #include <filesystem>
 #include <sstream>
 
+#include "basis/dateien.h"
+#include "basis/lzfse_schreiber.h"
 #include "basis/uuid.h"
+#include "library/bibliothek_manifest.h"
+#include "library/bibliothek_stand.h"
 #include "tooling/bestandspruefung.h"
+#include "tooling/buendeln.h"
 
 namespace {
 
@@ -54,7 +59,9 @@ void Paket(benchmark::State& state) {
         std::ostringstream aus;
         const int rueckgabe =
             tooling::paketBauen({.bestand = ordner().bestand(), .ziel = ordner().ziel(), .teilbestand = true}, aus);
-        if (rueckgabe != 0) state.SkipWithError(aus.str().c_str());
+        // A finding not in order (the corpus is older than today, so laws past their own end are
+        // found) stops only the shipping; merge, pack and check ran in full.
+        state.counters["ausgeliefert"] = rueckgabe == 0 ? 1 : 0;
     }
 }
 BENCHMARK(Paket)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
@@ -65,14 +72,23 @@ void Pruefe(benchmark::State& state) {
         return;
     }
     const auto bibliothek = ordner().bestand() / "normen.sqlite3";
-    if (!fs::exists(bibliothek)) {
-        std::ostringstream aus;
-        tooling::paketBauen({.bestand = ordner().bestand(), .ziel = ordner().ziel(), .teilbestand = true}, aus);
-    }
+    if (!fs::exists(bibliothek)) tooling::buendeln(ordner().bestand(), bibliothek);
+    // The package and its manifest as paket writes them, so that the check hashes the package too.
+    const auto paket = ordner().ziel() / "normen.sqlite3.lzfse";
+    const auto manifest = ordner().ziel() / "bibliothek.json";
+    fs::create_directories(ordner().ziel());
+    basis::lzfse::dateiVerpacken(bibliothek, paket);
+    library::BibliothekManifest angaben;
+    angaben.version = "1";
+    angaben.quellen = {{"bund", library::BibliothekStand::zaehlen(bibliothek).normen}};
+    const auto summe = library::BibliothekManifest::dateiPruefsumme(paket);
+    angaben.groesse = static_cast<std::int64_t>(summe.bytes);
+    angaben.sha256 = summe.hex;
+    basis::dateiAtomarSchreiben(manifest, angaben.jsonDaten());
+
     namespace pruefung = tooling::Bestandspruefung;
     for (auto _ : state) {
-        const auto ergebnis = pruefung::pruefe(bibliothek, ordner().ziel() / "normen.sqlite3.lzfse",
-                                               ordner().ziel() / "bibliothek.json", pruefung::stichproben());
+        const auto ergebnis = pruefung::pruefe(bibliothek, paket, manifest, pruefung::stichproben());
         benchmark::DoNotOptimize(ergebnis.befunde.size());
     }
 }

@@ -16,7 +16,7 @@ struct PaketAuftrag {
     // Receives "normen.sqlite3.lzfse" and "bibliothek.json"; created when missing.
     std::filesystem::path ziel;
     // The library's version; without one the UTC build day "yyyy.M.d".
-    std::optional<std::string> version;
+    std::optional<std::string> version{};
     // A library of only some laws: samples of laws it lacks are left out of the check.
     bool teilbestand = false;
 };
