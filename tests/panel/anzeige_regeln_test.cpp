@@ -78,6 +78,13 @@ TEST(Eintragsfussnoten, KeineFussnoteGehtVerloren) {
     EXPECT_EQ(e.zeilen, (std::vector<std::string>{"kein solcher Absatz", "nur ein Satz", "Allgemein zum Paragraphen"}));
 }
 
+TEST(Eintragsfussnoten, AbsatzmarkenOhneRuecksichtAufGrossschreibung) {
+    EXPECT_TRUE(panel::gleicheBezeichnung("2A", "2a"));
+    EXPECT_TRUE(panel::gleicheBezeichnung("12", "12"));
+    EXPECT_FALSE(panel::gleicheBezeichnung("2", "2a"));
+    EXPECT_FALSE(panel::gleicheBezeichnung("2b", "2a"));
+}
+
 TEST(GezeigteFassung, FaelltAufDieErsteFassungZurueck) {
     panel::NormEntry e;
     e.quelle = "x";

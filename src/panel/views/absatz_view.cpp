@@ -1,0 +1,114 @@
+#include "panel/views/absatz_view.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "normtext/views/normsatz_ansicht.h"
+#include "panel/stellenangabe.h"
+#include "panel/views/aussehen.h"
+#include "panel/views/symbol_knopf.h"
+
+namespace panel::views {
+
+namespace {
+
+using normtext::AbsatzExtractor::Absatz;
+
+QVBoxLayout* stapel(QWidget* w, int abstand, int rand = 0) {
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(rand, rand, rand, rand);
+    l->setSpacing(abstand);
+    return l;
+}
+
+// The cited box: paper card at 0.9, a thin emphasis border inside its edge.
+class Kasten : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        QPainterPath form;
+        form.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 8, 8);
+        maler.fillPath(form, farbe(Marke::karte, 0.9));
+        maler.strokePath(form, QPen(farbe(Marke::hervorhebung, 0.35), 0.5));
+    }
+};
+
+}  // namespace
+
+QWidget* normtextAnsicht(const normtext::StilText& text, double groesse, const Marke::Farbe& f,
+                         const Linkhandler& links) {
+    auto* ansicht = new normtext::views::NormsatzAnsicht(text);
+    ansicht->setFont(serifSchrift(groesse));
+    textfarbeSetzen(ansicht, f);
+    if (links) QObject::connect(ansicht, &normtext::views::NormsatzAnsicht::linkAngeklickt, ansicht, links);
+    return ansicht;
+}
+
+AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
+    : QWidget(eltern), werte_(std::move(werte)), links_(std::move(links)) {
+    auto* spalte = stapel(this, 8);
+    const auto& ex = werte_.extraction;
+    if (ex.hervorgehoben.empty()) {
+        for (const auto& a : ex.others)
+            spalte->addWidget(normtextAnsicht(andererAbsatzText(a, 13, werte_.umfeld), 13, Marke::tinte, links_));
+        return;
+    }
+    const auto davor = static_cast<std::size_t>(std::clamp<std::int64_t>(ex.anzahlDavor, 0, ex.others.size()));
+    const std::vector<Absatz> frueher(ex.others.begin(), ex.others.begin() + davor);
+    const std::vector<Absatz> spaeter(ex.others.begin() + davor, ex.others.end());
+    if (werte_.aufgeklappt && !frueher.empty()) spalte->addWidget(gruppe(frueher, 12, Marke::tinteLeise, 6));
+
+    kasten_ = new Kasten;
+    auto* imKasten = stapel(kasten_, 8, 10);
+    for (const auto& a : ex.hervorgehoben) {
+        auto* block = new QWidget;
+        auto* b = stapel(block, 4);
+        auto* label = beschriftung(QString::fromStdString(stellenangabe(a.bezeichnung, werte_.teile)),
+                                   systemSchrift(11, QFont::DemiBold), Marke::hervorhebung);
+        label->setObjectName("stellenangabe");
+        b->addWidget(label);
+        b->addWidget(normtextAnsicht(hervorgehobenerText(a, werte_.teile, werte_.umfeld), 13, Marke::tinte, links_));
+        imKasten->addWidget(block);
+    }
+    spalte->addWidget(kasten_);
+
+    if (!ex.others.empty()) {
+        SymbolKnopf::Aussehen a;
+        a.schrift = systemSchrift(11, QFont::Medium);
+        a.farbe = Marke::tinteLeise;
+        a.farbeDarueber = Marke::tinteLeise;
+        a.symbolFaktor = 0.7;
+        umschalter_ = new SymbolKnopf(werte_.aufgeklappt ? "chevron.down" : "chevron.right",
+                                      QStringLiteral("%1 weitere Abs.").arg(ex.others.size()), a);
+        connect(umschalter_, &QAbstractButton::clicked, this, [k = werte_.klappe] {
+            if (k) k();
+        });
+        spalte->addWidget(umschalter_);
+        if (werte_.aufgeklappt && !spaeter.empty()) spalte->addWidget(gruppe(spaeter, 12, Marke::tinteLeise, 6));
+    }
+}
+
+QWidget* AbsatzView::gruppe(const std::vector<Absatz>& absaetze, double groesse, const Marke::Farbe& f, int abstand) {
+    auto* g = new QWidget;
+    g->setObjectName("absatzgruppe");
+    auto* l = stapel(g, abstand);
+    for (const auto& a : absaetze)
+        l->addWidget(normtextAnsicht(andererAbsatzText(a, groesse, werte_.umfeld), groesse, f, links_));
+    return g;
+}
+
+FussnotenZeilen::FussnotenZeilen(const std::vector<std::string>& texte, QWidget* eltern) : QWidget(eltern) {
+    auto* l = stapel(this, 8);
+    for (const auto& t : texte)
+        l->addWidget(beschriftung(QString::fromStdString("Fußnote: " + t), systemSchrift(11), Marke::tinteLeise, true));
+    if (texte.empty()) hide();
+}
+
+}  // namespace panel::views

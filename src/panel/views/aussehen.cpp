@@ -1,0 +1,121 @@
+#include "panel/views/aussehen.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <map>
+
+#include "panel/palette/erscheinung.h"
+
+namespace panel::views {
+
+QFont systemSchrift(double punkte, QFont::Weight gewicht) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(punkte);
+    f.setWeight(gewicht);
+    return f;
+}
+
+QFont serifSchrift(double punkte) {
+    QFont f = systemSchrift(punkte);
+    f.setFamilies({QStringLiteral("serif")});
+    f.setStyleHint(QFont::Serif);
+    return f;
+}
+
+QColor farbe(const Marke::Farbe& f, double deckkraft) {
+    QColor c = f.aufloesen(aktuelleErscheinung());
+    c.setAlphaF(c.alphaF() * deckkraft);
+    return c;
+}
+
+void textfarbeSetzen(QWidget* widget, const Marke::Farbe& f) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, farbe(f));
+    p.setColor(QPalette::Text, farbe(f));
+    p.setColor(QPalette::Link, farbe(Marke::hervorhebung));
+    widget->setPalette(p);
+}
+
+QLabel* beschriftung(const QString& text, const QFont& schrift, const Marke::Farbe& f, bool waehlbar) {
+    auto* l = new QLabel(text);
+    l->setFont(schrift);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    textfarbeSetzen(l, f);
+    if (waehlbar) l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return l;
+}
+
+namespace {
+
+struct Zeichnung {
+    const char* themenname;
+    const char* svg;  // drawn in a 16 × 16 box; "C" stands for the tint
+};
+
+const std::map<QString, Zeichnung>& zeichnungen() {
+    static const std::map<QString, Zeichnung> z = {
+        {"chevron.right", {"go-next", R"(<path d="M6 3l5 5-5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
+        {"chevron.down", {"go-down", R"(<path d="M3 6l5 5 5-5" fill="none" stroke="C" stroke-width="2"/>)"}},
+        {"doc.on.doc",
+         {"edit-copy",
+          R"(<g fill="none" stroke="C" stroke-width="1.3"><rect x="5.5" y="1.5" width="8" height="10" rx="1.5"/>)"
+          R"(<path d="M3 4.5v8.5a1.5 1.5 0 0 0 1.5 1.5H10.5"/></g>)"}},
+        {"book.closed",
+         {"accessories-dictionary",
+          R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M3 2.5h8.5a1 1 0 0 1 1 1V14H4.5A1.5 1.5 0 0 1 3 12.5z"/>)"
+          R"(<path d="M3 12.5A1.5 1.5 0 0 1 4.5 11h8"/></g>)"}},
+        {"arrow.clockwise",
+         {"view-refresh", R"(<g fill="none" stroke="C" stroke-width="1.5"><path d="M13 8a5 5 0 1 1-1.6-3.7"/>)"
+                          R"(<path d="M12 1.5v3.5h-3.5"/></g>)"}},
+        {"magnifyingglass",
+         {"edit-find", R"(<g fill="none" stroke="C" stroke-width="1.6"><circle cx="6.8" cy="6.8" r="4.3"/>)"
+                       R"(<path d="M10 10l4.2 4.2"/></g>)"}},
+        {"pin",
+         {"window-pin",
+          R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M5.5 1.8h5M6.8 1.8v4.6L4.2 9.4h7.6L9.2 6.4V1.8"/>)"
+          R"(<path d="M8 9.4v5"/></g>)"}},
+        {"pin.fill",
+         {"window-pin",
+          R"(<g fill="C" stroke="C" stroke-width="1.3"><path d="M5.5 1.8h5M6.8 1.8v4.6L4.2 9.4h7.6L9.2 6.4V1.8z"/>)"
+          R"(<path d="M8 9.4v5"/></g>)"}},
+        {"exclamationmark.bubble",
+         {"dialog-warning",
+          R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M3.5 2h9A1.5 1.5 0 0 1 14 3.5v6a1.5 1.5 0 0 1-1.5 1.5H7.5L4.5 14v-3h-1A1.5 1.5 0 0 1 2 9.5v-6A1.5 1.5 0 0 1 3.5 2z"/>)"
+          R"(<path d="M8 4.2v3.2M8 8.6v.9"/></g>)"}},
+        {"xmark", {"window-close", R"(<path d="M4 4l8 8M12 4l-8 8" fill="none" stroke="C" stroke-width="1.6"/>)"}},
+        {"doc.richtext",
+         {"application-pdf", R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M4 1.5h5.5l3 3v10H4z"/>)"
+                             R"(<path d="M6 8h4.5M6 10.5h4.5"/></g>)"}},
+        {"map",
+         {"image-x-generic",
+          R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M1.5 3.5l4.5-1.5 4 1.5 4.5-1.5v10.5l-4.5 1.5-4-1.5-4.5 1.5z"/>)"
+          R"(<path d="M6 2v10.5M10 3.5V14"/></g>)"}},
+    };
+    return z;
+}
+
+}  // namespace
+
+QPixmap symbol(const QString& name, const QColor& tinte, int pixel) {
+    const auto it = zeichnungen().find(name);
+    if (it == zeichnungen().end()) return {};
+    const QIcon thema = QIcon::fromTheme(QString::fromLatin1(it->second.themenname));
+    if (!thema.isNull()) return thema.pixmap(pixel, pixel);
+    QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">%1</svg>)")
+                      .arg(QString::fromLatin1(it->second.svg));
+    svg.replace(QStringLiteral("\"C\""), QStringLiteral("\"%1\"").arg(tinte.name(QColor::HexRgb)));
+    const qreal skala = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap bild(QSize(pixel, pixel) * skala);
+    bild.setDevicePixelRatio(skala);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setOpacity(tinte.alphaF());
+    QSvgRenderer(svg.toUtf8()).render(&maler, QRectF(0, 0, pixel, pixel));
+    return bild;
+}
+
+}  // namespace panel::views

@@ -1,0 +1,27 @@
+#pragma once
+// Fonts, palette colours and symbols of the result panel's widgets.
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include "panel/palette/marke.h"
+
+class QWidget;
+class QLabel;
+
+namespace panel::views {
+
+QFont systemSchrift(double punkte, QFont::Weight gewicht = QFont::Normal);
+QFont serifSchrift(double punkte);
+// The palette colour for the appearance of the application.
+QColor farbe(const Marke::Farbe& farbe, double deckkraft = 1.0);
+// Text drawn by the widget and its children in that colour; links in the entry's tint.
+void textfarbeSetzen(QWidget* widget, const Marke::Farbe& farbe);
+// A plain label: wrapping, filling the width, not selectable unless asked.
+QLabel* beschriftung(const QString& text, const QFont& schrift, const Marke::Farbe& farbe, bool waehlbar = false);
+// A symbol by its system name ("chevron.right", "doc.on.doc", …): the desktop's icon of the
+// matching freedesktop name when the icon theme has it, else our own drawing, tinted.
+QPixmap symbol(const QString& name, const QColor& tinte, int pixel);
+
+}  // namespace panel::views

@@ -1,0 +1,154 @@
+#include "panel/views/norm_entry_view.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "normtext/views/aenderungsnachweise_ansicht.h"
+#include "panel/eintragsfussnoten.h"
+#include "panel/gezeigte_fassung.h"
+#include "panel/kopiertext.h"
+#include "panel/verweisweg.h"
+#include "panel/views/absatz_view.h"
+#include "panel/views/anlagen_liste.h"
+#include "panel/views/aussehen.h"
+#include "panel/views/kopf_knopf.h"
+
+namespace panel::views {
+
+namespace {
+
+SymbolKnopf::Aussehen reiterAussehen(bool gewaehlt) {
+    SymbolKnopf::Aussehen a;
+    a.schrift = systemSchrift(10, gewaehlt ? QFont::DemiBold : QFont::Normal);
+    a.farbe = gewaehlt ? Marke::tinte : Marke::tinteLeise;
+    a.farbeDarueber = a.farbe;
+    a.kapsel = gewaehlt;
+    a.kapselFuellung = Marke::Farbe::beschriftung(0.06);
+    a.kapselRand = false;
+    a.polster = QMargins(8, 3, 8, 3);
+    return a;
+}
+
+QString ueberschrift(const NormEntry& entry, const std::string& titel) {
+    auto html = QStringLiteral("<span style=\"font-size:14pt; font-weight:700\">%1</span>")
+                    .arg(QString::fromStdString(entry.label).toHtmlEscaped());
+    if (!titel.empty())
+        html += QStringLiteral("<span style=\"font-size:13pt; font-weight:500; color:%1\">\u00a0\u2013 %2</span>")
+                    .arg(farbe(Marke::tinteLeise).name(QColor::HexArgb), QString::fromStdString(titel).toHtmlEscaped());
+    return html;
+}
+
+}  // namespace
+
+RechtskreisReiter::RechtskreisReiter(const std::vector<NormFassung>& fassungen, std::int64_t gewaehlt,
+                                     std::function<void(std::int64_t)> setzeGewaehlt,
+                                     std::function<void(const library::Rechtskreis&)> waehle, QWidget* eltern)
+    : QWidget(eltern) {
+    auto* zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(0, 1, 0, 1);
+    zeile->setSpacing(4);
+    for (std::size_t i = 0; i < fassungen.size(); ++i) {
+        const bool an = static_cast<std::int64_t>(i) == gewaehlt;
+        auto* r = new SymbolKnopf({}, QString::fromStdString(fassungen[i].rechtskreis.kurzname()), reiterAussehen(an));
+        const auto rk = fassungen[i].rechtskreis;
+        connect(r, &QAbstractButton::clicked, this, [setzeGewaehlt, waehle, i, rk] {
+            if (setzeGewaehlt) setzeGewaehlt(static_cast<std::int64_t>(i));
+            if (waehle) waehle(rk);
+        });
+        zeile->addWidget(r);
+        reiter_.push_back(r);
+    }
+    zeile->addStretch(1);
+}
+
+NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), werte_(std::move(werte)) {
+    const auto& entry = werte_.entry;
+    const auto g = gezeigteFassung(entry, werte_.gewaehlt);
+    quelle_ = g.quelle;
+    const auto noten = eintragsfussnoten(*g.extraction, *g.fussnoten);
+    const Linkhandler links = [this](const QUrl& url) { verweisOeffnen(url); };
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(8);
+    textfarbeSetzen(this, Marke::tinte);
+
+    auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(6);
+    auto* titel = new QLabel(ueberschrift(entry, *g.titel));
+    titel->setObjectName("ueberschrift");
+    titel->setTextFormat(Qt::RichText);
+    titel->setWordWrap(true);
+    titel->setFont(systemSchrift(13));
+    kopf->addWidget(titel, 1, Qt::AlignTop);
+    if (!noten.aenderungsnachweise.empty())
+        kopf->addWidget(new normtext::views::AenderungsnachweiseAnsicht(noten.aenderungsnachweise), 0, Qt::AlignTop);
+    if (!entry.paragraph.empty()) {
+        kopf->addWidget(
+            new KopfKnopf("Fundstelle\nkopieren", "doc.on.doc", "Fundstelle und Wortlaut in die Zwischenablage legen",
+                          false, [this] { kopieren(); }),
+            0, Qt::AlignTop);
+        if (werte_.oeffne)
+            kopf->addWidget(
+                new KopfKnopf("Im Gesetz nachschlagen", "book.closed", "Das Gesetz mit dieser Norm in der App öffnen",
+                              true, [this] { werte_.oeffne(werte_.entry, quelle_); }),
+                0, Qt::AlignTop);
+    }
+    spalte->addLayout(kopf);
+
+    if (entry.fassungen.size() >= 2) {
+        reiter_ = new RechtskreisReiter(entry.fassungen, werte_.gewaehlt, werte_.waehleFassung,
+                                        [merke = werte_.merke, kuerzel = entry.kuerzel](const library::Rechtskreis& r) {
+                                            if (merke) merke(r, kuerzel);
+                                        });
+        spalte->addWidget(reiter_);
+        if (g.fassung && !g.fassung->gesetzLang.empty()) {
+            auto* lang =
+                beschriftung(QString::fromStdString(g.fassung->gesetzLang), systemSchrift(10), Marke::tinteLeise);
+            lang->setObjectName("gesetzLang");
+            spalte->addWidget(lang);
+        }
+    }
+
+    spalte->addWidget(new NormAnlagenListe(entry.kuerzel, quelle_, entry.paragraph, werte_.dbPfad));
+
+    const Textumfeld umfeld{entry.kuerzel, quelle_, entry.paragraph, noten.andere};
+    const Unterteile teile{entry.satz,        entry.nummer,    entry.variante,
+                           entry.alternative, entry.buchstabe, entry.unterabsatz};
+    if (g.extraction->hasAbsaetze) {
+        spalte->addWidget(new AbsatzView({*g.extraction, teile, umfeld, werte_.aufgeklappt, werte_.klappe}, links));
+    } else {
+        const auto v = normtext::Fussnoten::fussnotenVerorten(g.extraction->fullText, noten.andere);
+        spalte->addWidget(normtextAnsicht(
+            ungegliederterText(v.stuecke, g.extraction->fullText, teile, *g.titel, umfeld), 13, Marke::tinte, links));
+    }
+    spalte->addWidget(new FussnotenZeilen(noten.zeilen));
+}
+
+void NormEntryView::kopieren() const {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(kopiertext(werte_.entry, werte_.gewaehlt)));
+}
+
+void NormEntryView::verweisOeffnen(const QUrl& url) const {
+    const auto text = url.toString(QUrl::FullyEncoded).toStdString();
+    switch (verweisweg(text, static_cast<bool>(werte_.folgeVerweis))) {
+        case Verweisweg::folgen:
+            werte_.folgeVerweis(text, werte_.entry, quelle_);
+            break;
+        case Verweisweg::system:
+            if (werte_.systemOeffnen)
+                werte_.systemOeffnen(url);
+            else
+                QDesktopServices::openUrl(url);
+            break;
+        case Verweisweg::verwerfen:
+            break;
+    }
+}
+
+}  // namespace panel::views

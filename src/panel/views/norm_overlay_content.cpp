@@ -1,0 +1,193 @@
+#include "panel/views/norm_overlay_content.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "panel/views/absatz_view.h"
+#include "panel/views/aussehen.h"
+#include "panel/views/festhalte_knopf.h"
+#include "panel/views/kopf_knopf.h"
+#include "panel/views/norm_entry_view.h"
+
+namespace panel::views {
+
+namespace {
+
+QLabel* zeile(const std::string& text, const QFont& schrift, const Marke::Farbe& f, const char* name,
+              bool waehlbar = false) {
+    auto* l = beschriftung(QString::fromStdString(text), schrift, f, waehlbar);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+NormOverlayContent::NormOverlayContent(NormOverlayModel& model, bool zumMessen, std::string dbPfad, QWidget* eltern)
+    : QWidget(eltern), model_(model), zumMessen_(zumMessen), dbPfad_(std::move(dbPfad)) {
+    setFixedWidth(breite);
+    setAttribute(Qt::WA_TranslucentBackground);
+    textfarbeSetzen(this, Marke::tinte);
+    aussen_ = new QVBoxLayout(this);
+    aussen_->setContentsMargins(0, griffraum, 0, 0);
+    aussen_->setSpacing(0);
+    // Every property change redraws; several changes in one turn of the event loop rebuild once.
+    const auto metaobjekt = model_.metaObject();
+    auto* zeitgeber = new QTimer(this);
+    zeitgeber->setSingleShot(true);
+    zeitgeber->setInterval(0);
+    connect(zeitgeber, &QTimer::timeout, this, &NormOverlayContent::neuAufbauen);
+    for (int i = metaobjekt->methodOffset(); i < metaobjekt->methodCount(); ++i) {
+        const QMetaMethod m = metaobjekt->method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            connect(&model_, m, zeitgeber,
+                    zeitgeber->metaObject()->method(zeitgeber->metaObject()->indexOfSlot("start()")));
+    }
+    neuAufbauen();
+}
+
+void NormOverlayContent::setzeSystemOeffnen(std::function<void(const QUrl&)> oeffnen) {
+    systemOeffnen_ = std::move(oeffnen);
+    neuAufbauen();
+}
+
+void NormOverlayContent::neuAufbauen() {
+    // The old column leaves the tree at once, so that nothing finds it any more; it is deleted
+    // later, since a signal of one of its buttons may still be on its way.
+    if (QWidget* alt = rollbereich_ ? static_cast<QWidget*>(rollbereich_) : spalte_) {
+        alt->hide();
+        alt->setParent(nullptr);
+        alt->deleteLater();
+    }
+    rollbereich_ = nullptr;
+    while (aussen_->count()) delete aussen_->takeAt(0);
+
+    spalte_ = new QWidget;
+    spalte_->setObjectName("spalte");
+    auto* s = new QVBoxLayout(spalte_);
+    s->setContentsMargins(18, 16, 18, 16);
+    s->setSpacing(12);
+    const auto& m = model_;
+    if (m.message()) s->addWidget(zeile(*m.message(), systemSchrift(13), Marke::tinte, "message"));
+    if (m.hinweis()) s->addWidget(zeile(*m.hinweis(), systemSchrift(12), Marke::tinteLeise, "hinweis"));
+    if (m.nachschlagenAnbieten() || m.wiederholen()) {
+        auto* aktionen = new QWidget;
+        aktionen->setObjectName("aktionszeile");
+        auto* a = new QHBoxLayout(aktionen);
+        a->setContentsMargins(0, 0, 0, 0);
+        a->setSpacing(12);
+        if (m.wiederholen())
+            a->addWidget(new KopfKnopf("Erneut versuchen", "arrow.clockwise", "Denselben Ausschnitt noch einmal lesen",
+                                       true, m.wiederholen()));
+        if (m.manuellNachschlagen())
+            a->addWidget(new KopfKnopf("Manuell nachschlagen", "magnifyingglass",
+                                       "Fundstelle oder Gesetz im Gesetzesfenster suchen", true,
+                                       m.manuellNachschlagen()));
+        a->addStretch(1);
+        s->addWidget(aktionen);
+    }
+    const auto& entries = m.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        NormEntryView::Werte w;
+        w.entry = e;
+        w.merke = m.merke();
+        w.oeffne = m.oeffneImGesetz();
+        w.folgeVerweis = m.folgeVerweis();
+        w.aufgeklappt = m.aufgeklappt().contains(e.id);
+        w.klappe = [this, id = e.id] { model_.eintragUmklappen(id); };
+        w.gewaehlt = m.gewaehlt(e.id);
+        w.waehleFassung = [this, id = e.id](std::int64_t index) { model_.fassungWaehlen(id, index); };
+        w.dbPfad = dbPfad_;
+        w.systemOeffnen = systemOeffnen_;
+        s->addWidget(new NormEntryView(std::move(w)));
+        if (e.id != entries.back().id) {
+            auto* trenner = new QFrame;
+            trenner->setObjectName("trenner");
+            trenner->setFixedHeight(1);
+            trenner->setAutoFillBackground(true);
+            QPalette p = trenner->palette();
+            p.setColor(QPalette::Window, farbe(Marke::trennlinie));
+            trenner->setPalette(p);
+            s->addWidget(trenner);
+        }
+    }
+    if (m.kennzeichnung())
+        s->addWidget(
+            zeile(*m.kennzeichnung(), systemSchrift(11, QFont::DemiBold), Marke::hervorhebung, "kennzeichnung", true));
+    if (m.normWeggefallen())
+        s->addWidget(
+            zeile("Diese Norm ist weggefallen.", systemSchrift(11, QFont::Medium), Marke::tinteLeise, "weggefallen"));
+    if (m.stand() || m.standAufgehoben()) {
+        auto* standzeile = new QWidget;
+        standzeile->setObjectName("standzeile");
+        auto* z = new QHBoxLayout(standzeile);
+        z->setContentsMargins(0, 0, 0, 0);
+        z->setSpacing(6);
+        if (m.standAufgehoben()) {
+            auto* tag = zeile("aufgehoben", systemSchrift(10, QFont::DemiBold), Marke::tinteLeise, "aufgehoben");
+            tag->setWordWrap(false);
+            tag->setToolTip("Die Vorschrift gilt nicht mehr.");
+            z->addWidget(tag, 0, Qt::AlignTop);
+        }
+        if (m.stand()) {
+            auto* stand = zeile(*m.stand(), systemSchrift(10), Marke::tinteLeise, "stand");
+            stand->setToolTip(
+                "Der gesetzgeberische Stand des Gesetzes — zuletzt geändert durch den Gesetzgeber, "
+                "nicht der Stand unseres Bestands.");
+            stand->setMaximumHeight(stand->fontMetrics().lineSpacing() * 2);
+            z->addWidget(stand, 1, Qt::AlignTop);
+        } else {
+            z->addStretch(1);
+        }
+        s->addWidget(standzeile);
+    }
+    if (m.melden() || m.festhalten()) {
+        auto* unten = new QWidget;
+        unten->setObjectName("festhaltezeile");
+        auto* z = new QHBoxLayout(unten);
+        z->setContentsMargins(0, 0, 0, 0);
+        z->setSpacing(12);
+        if (m.festhalten()) z->addWidget(new FesthalteKnopf(m.festgehalten(), m.festhalten()));
+        z->addStretch(1);
+        if (m.melden()) z->addWidget(new MeldeKnopf(m.melden()));
+        s->addWidget(unten);
+    }
+    s->addStretch(1);
+
+    if (m.needsScroll() && !zumMessen_) {
+        rollbereich_ = new QScrollArea;
+        rollbereich_->setFrameShape(QFrame::NoFrame);
+        rollbereich_->setWidgetResizable(true);
+        rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rollbereich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        rollbereich_->viewport()->setAutoFillBackground(false);
+        spalte_->setAutoFillBackground(false);
+        rollbereich_->setWidget(spalte_);
+        aussen_->addWidget(rollbereich_);
+    } else {
+        aussen_->addWidget(spalte_);
+    }
+    updateGeometry();
+    update();
+}
+
+int NormOverlayContent::natuerlicheHoehe() const {
+    return griffraum + spalte_->layout()->totalHeightForWidth(breite);
+}
+
+void NormOverlayContent::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QPainterPath form;
+    form.addRoundedRect(QRectF(rect()), 26, 26);
+    maler.fillPath(form, farbe(Marke::papier, model_.grundDeckkraft()));
+}
+
+}  // namespace panel::views

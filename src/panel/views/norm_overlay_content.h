@@ -1,0 +1,50 @@
+#pragma once
+// The result panel's content: on its paper (at the model's opacity, rounded by 26 points), 500
+// points wide, the message and its hint, the retry and manual-lookup row, the entries with
+// dividers between them, the validity and status lines and the pin and report row. Rebuilt
+// whenever a property of the model changes. The measuring instance never scrolls, so that it
+// reports the whole natural height.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "panel/norm_overlay_model.h"
+
+class QScrollArea;
+class QUrl;
+class QVBoxLayout;
+
+namespace panel::views {
+
+class NormOverlayContent : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int breite = 500;
+    static constexpr int griffraum = 30;
+
+    NormOverlayContent(NormOverlayModel& model, bool zumMessen, std::string dbPfad, QWidget* eltern = nullptr);
+
+    // Hands web and mail addresses clicked in an entry to the desktop (replaceable for tests).
+    void setzeSystemOeffnen(std::function<void(const QUrl&)> oeffnen);
+    // The height of the whole content at its width, scrolling or not.
+    int natuerlicheHoehe() const;
+    // The column of elements (inside the scroll area when there is one).
+    QWidget* spalte() const { return spalte_; }
+    QScrollArea* rollbereich() const { return rollbereich_; }
+    void neuAufbauen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    NormOverlayModel& model_;
+    bool zumMessen_;
+    std::string dbPfad_;
+    std::function<void(const QUrl&)> systemOeffnen_;
+    QVBoxLayout* aussen_ = nullptr;
+    QWidget* spalte_ = nullptr;
+    QScrollArea* rollbereich_ = nullptr;
+};
+
+}  // namespace panel::views
