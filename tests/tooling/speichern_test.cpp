@@ -9,6 +9,7 @@
 #include "bestand.h"
 #include "library/anlagen_fehler.h"
 #include "library/digest_hex.h"
+#include "tooling/gespeicherte_gesetze.h"
 #include "tooling/satznummern_anwenden.h"
 
 using namespace tooling;
@@ -299,4 +300,19 @@ TEST_F(Speichern, AttachmentsAreReplacedOnlyByThoseOfTheSameNorm) {
     ersetzeAnlagen(importer, "", "G", "1", {anlage("1", "a", "neu a")});
     EXPECT_EQ(zeilen("SELECT paragraph, kennung, daten FROM norm_anlage ORDER BY paragraph, kennung"),
               (Zeilen{"1|a|neu a", "2|c|c"}));
+}
+
+TEST_F(Speichern, StoredValuesOfAnotherTypeFailTheCall) {
+    speichere({.normen = {norm("1", "Eins.")}});
+    // SQLite keeps what it is given; a paragraph stored as bytes is no paragraph text.
+    ausfuehren(
+        "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, gesetz_norm) "
+        "VALUES ('G', '', x'32', '', 'Zwei.', 'G')");
+    const auto vorher = zeilen("SELECT * FROM normen");
+    EXPECT_ANY_THROW(speichere({.normen = {norm("3", "Drei.")}, .anhaengen = true}));
+    EXPECT_EQ(zeilen("SELECT * FROM normen"), vorher);
+    EXPECT_ANY_THROW(importPraefix(importer, "G", ""));
+
+    ausfuehren("INSERT INTO satzzaehlung_berechnet VALUES ('G', '', '1', x'30', NULL)");
+    EXPECT_ANY_THROW(satznummernZuruecknehmen(importer, "G", "", "1"));
 }
