@@ -1,7 +1,6 @@
 #include "tooling/bereinigung.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <exception>
@@ -74,8 +73,7 @@ void entscheiden(SQLite::Database& db, const Gruppe& gruppe, Plan& plan) {
 
 Plan plane(const std::string& bestand) {
     const auto gruppen = Bestandspruefung::doppelgaenger(bestand);
-    const auto db = basis::oeffneLesend(bestand);
-    if (!db) throw SQLite::Exception("Bibliothek nicht lesbar: " + bestand, SQLITE_CANTOPEN);
+    const auto db = basis::oeffne(bestand, basis::Zugriff::lesen);
     Plan plan;
     for (const auto& gruppe : gruppen) {
         if (gruppe.empty() || bewusstGleichlautend(gruppe)) continue;

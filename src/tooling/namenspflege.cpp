@@ -1,7 +1,6 @@
 #include "tooling/namenspflege.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <set>
@@ -14,8 +13,7 @@
 namespace tooling::Namenspflege {
 
 std::map<std::string, std::int64_t> bestand(const std::string& dbPath, const std::string& quelle) {
-    const auto db = basis::oeffneLesend(dbPath);
-    if (!db) throw SQLite::Exception("Bibliothek nicht lesbar: " + dbPath, SQLITE_CANTOPEN);
+    const auto db = basis::oeffne(dbPath, basis::Zugriff::lesen);
     SQLite::Statement abfrage(*db, "SELECT gesetz, COUNT(*) FROM normen WHERE quelle = ? GROUP BY gesetz");
     abfrage.bind(1, quelle);
     std::map<std::string, std::int64_t> anzahl;
