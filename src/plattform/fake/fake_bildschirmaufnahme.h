@@ -1,0 +1,30 @@
+#pragma once
+// Screens and a picture that the test sets; remembers what was asked for.
+
+#include <vector>
+
+#include "plattform/bildschirmaufnahme.h"
+
+namespace plattform {
+
+class FakeBildschirmaufnahme : public Bildschirmaufnahme {
+public:
+    std::vector<Bildschirm> bildschirme() const override { return liste; }
+    Aufnahme aufnehmen(const Bildschirm& bildschirm, const QRectF& ausschnitt, QSize pixel) override {
+        gefragt.push_back({bildschirm.nummer, ausschnitt, pixel});
+        if (bild.isNull()) return {QImage(), fehler};
+        return {bild.scaled(pixel), {}};
+    }
+
+    struct Frage {
+        std::optional<std::uint32_t> nummer;
+        QRectF ausschnitt;
+        QSize pixel;
+    };
+    std::vector<Bildschirm> liste;
+    QImage bild;
+    std::string fehler = "kein Bild";
+    std::vector<Frage> gefragt;
+};
+
+}  // namespace plattform

@@ -1,0 +1,17 @@
+#include "scanner/nachleserand.h"
+
+namespace scanner {
+
+std::pair<double, double> Nachleserand::bereichHinein(double von, double bis) const {
+    const double b = gepolsterteBreite();
+    return {(rand + breite * von) / b, (rand + breite * bis) / b};
+}
+
+QRectF Nachleserand::boxZurueck(const QRectF& box) const {
+    const double b = gepolsterteBreite();
+    const double h = gepolsterteHoehe();
+    return {(box.x() * b - rand) / breite, (box.y() * h - rand) / hoehe, box.width() * b / breite,
+            box.height() * h / hoehe};
+}
+
+}  // namespace scanner

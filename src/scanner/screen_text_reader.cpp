@@ -1,0 +1,190 @@
+#include "scanner/screen_text_reader.h"
+
+#include <QColor>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "citations/ocr_correction.h"
+
+namespace scanner::ScreenTextReader {
+
+namespace {
+
+double flaeche(const QRectF& a, const QRectF& b) {
+    const QRectF schnitt = a.intersected(b);
+    return schnitt.isEmpty() ? 0.0 : schnitt.width() * schnitt.height();
+}
+
+std::string_view getrimmt(std::string_view text) {
+    constexpr std::string_view leer = " \t\n\r\v\f";
+    const auto anfang = text.find_first_not_of(leer);
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(leer) - anfang + 1);
+}
+
+// Halves away from zero, as the pixel size of a capture is defined.
+int gerundet(double wert) {
+    return static_cast<int>(std::lround(wert));
+}
+
+QColor randfarbe(const QImage& bild) {
+    const QImage rgb = bild.convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0;
+    long anzahl = 0;
+    const auto dazu = [&](int x, int y) {
+        const QRgb p = rgb.pixel(x, y);
+        r += qRed(p);
+        g += qGreen(p);
+        b += qBlue(p);
+        ++anzahl;
+    };
+    const int w = rgb.width(), h = rgb.height();
+    for (int x = 0; x < w; ++x) {
+        dazu(x, 0);
+        if (h > 1) dazu(x, h - 1);
+    }
+    for (int y = 1; y + 1 < h; ++y) {
+        dazu(0, y);
+        if (w > 1) dazu(w - 1, y);
+    }
+    if (anzahl == 0) return Qt::white;
+    return QColor(gerundet(r / anzahl), gerundet(g / anzahl), gerundet(b / anzahl));
+}
+
+}  // namespace
+
+void fehlerAusgeben(std::string_view zeile) {
+    std::string ausgabe(zeile);
+    ausgabe += '\n';
+    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stderr);
+    std::fflush(stderr);
+}
+
+std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschirm>& bildschirme,
+                                          const QRectF& rechteck) {
+    if (bildschirme.empty()) return std::nullopt;
+    std::size_t bester = 0;
+    for (std::size_t i = 1; i < bildschirme.size(); ++i) {
+        if (flaeche(bildschirme[i].rahmen, rechteck) > flaeche(bildschirme[bester].rahmen, rechteck)) bester = i;
+    }
+    return bester;
+}
+
+CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme) {
+    if (rechteck.width() < 1 || rechteck.height() < 1) {
+        fehlerAusgeben("Ausschnitt zu klein");
+        return ReadResult{NoText{}};
+    }
+    const auto bildschirme = aufnahme.bildschirme();
+    const auto index = bildschirmFuer(bildschirme, rechteck);
+    if (!index || !bildschirme[*index].nummer) {
+        fehlerAusgeben("Kein Bildschirm für den Ausschnitt gefunden");
+        return ReadResult{NoText{}};
+    }
+    const plattform::Bildschirm& bildschirm = bildschirme[*index];
+    const QRectF& rahmen = bildschirm.rahmen;
+    // The screen's own points, origin top-left.
+    const QRectF ausschnitt(rechteck.left() - rahmen.left(), rahmen.bottom() - rechteck.bottom(), rechteck.width(),
+                            rechteck.height());
+    const double faktor =
+        bildschirm.pixelProPunkt <= 1.0 ? kVergroesserungBeiEinfacherDichte : bildschirm.pixelProPunkt;
+    const QSize pixel(gerundet(faktor * rechteck.width()), gerundet(faktor * rechteck.height()));
+    plattform::Aufnahme ergebnis = aufnahme.aufnehmen(bildschirm, ausschnitt, pixel);
+    if (ergebnis.bild.isNull()) {
+        // X11 asks no permission to read the screen, so every failure is a failed capture.
+        fehlerAusgeben("Bildschirmaufnahme fehlgeschlagen: " + ergebnis.fehler);
+        return ReadResult{AufnahmeFehlgeschlagen{ergebnis.fehler}};
+    }
+    // The recogniser takes the source resolution from here: 72 pixels per point-inch, times the factor.
+    const int proMeter = gerundet(faktor * 72.0 / 0.0254);
+    ergebnis.bild.setDotsPerMeterX(proMeter);
+    ergebnis.bild.setDotsPerMeterY(proMeter);
+    return ergebnis.bild;
+}
+
+std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmterText,
+                                                   double von, double bis) {
+    if (zeile.text.empty()) return std::nullopt;
+    std::optional<std::size_t> anfang, ende;
+    for (const auto& zeichen : zeile.zeichen) {
+        if (!zeichen.mitteX || *zeichen.mitteX < von || *zeichen.mitteX > bis) continue;
+        if (!anfang) anfang = zeichen.von;
+        ende = zeichen.bis;
+    }
+    if (!anfang) return std::nullopt;
+    const auto fund = std::string_view(zeile.text).find(getrimmterText);
+    if (fund == std::string_view::npos) return std::nullopt;
+    const std::size_t start = std::max(*anfang, fund);
+    const std::size_t schluss = std::min(*ende, fund + getrimmterText.size());
+    if (schluss < start) return std::nullopt;
+    return zitat::Textbereich{start - fund, schluss - fund};
+}
+
+std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis,
+                                                    Texterkenner& erkenner) {
+    auto zeilen = erkenner.erkennen(bild);
+    if (!zeilen) return std::nullopt;
+    std::vector<TextBand::Line> ergebnis;
+    for (const auto& zeile : *zeilen) {
+        const std::string_view text = getrimmt(zeile.text);
+        if (text.empty()) continue;
+        ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis)});
+    }
+    return ergebnis;
+}
+
+QImage gepolstert(const QImage& bild, const Nachleserand& rand) {
+    QImage ergebnis(rand.gepolsterteBreite(), rand.gepolsterteHoehe(), QImage::Format_RGB32);
+    if (ergebnis.isNull()) return ergebnis;
+    ergebnis.fill(randfarbe(bild));
+    ergebnis.setDotsPerMeterX(bild.dotsPerMeterX());
+    ergebnis.setDotsPerMeterY(bild.dotsPerMeterY());
+    QPainter maler(&ergebnis);
+    maler.drawImage(QPoint(rand.rand, rand.rand), bild);
+    return ergebnis;
+}
+
+std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
+                                                         Texterkenner& erkenner) {
+    auto erste = erkennen(bild, von, bis, erkenner);
+    if (!erste || !erste->empty()) return erste;
+    const Nachleserand rand(bild.width(), bild.height());
+    const QImage mitRand = gepolstert(bild, rand);
+    if (mitRand.isNull()) return erste;
+    const auto [innenVon, innenBis] = rand.bereichHinein(von, bis);
+    auto zweite = erkennen(mitRand, innenVon, innenBis, erkenner);
+    if (!zweite || zweite->empty()) return erste;
+    for (auto& line : *zweite) line.box = rand.boxZurueck(line.box);
+    return zweite;
+}
+
+ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner) {
+    const auto bildschirme = aufnahme.bildschirme();
+    QRectF ausschnitt = lens;
+    if (const auto index = bildschirmFuer(bildschirme, lens)) {
+        const QRectF schnitt = lens.intersected(bildschirme[*index].rahmen);
+        if (!schnitt.isEmpty()) ausschnitt = schnitt;
+    }
+    CaptureOutcome ergebnis = aufnehmen(ausschnitt, aufnahme);
+    if (auto* fehler = std::get_if<ReadResult>(&ergebnis)) return *fehler;
+    const QImage bild = std::get<QImage>(std::move(ergebnis));
+
+    if (!erkenner.verfuegbar()) return AufnahmeFehlgeschlagen{"Texterkennung nicht verfügbar (Sprachdaten fehlen)"};
+
+    const auto bereich = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+    const auto [von, bis] = bereich((lens.left() - ausschnitt.left()) / ausschnitt.width(),
+                                    (lens.right() - ausschnitt.left()) / ausschnitt.width());
+    const auto zeilen = texterkennung(bild, von, bis, erkenner);
+    if (!zeilen || zeilen->empty()) return NoText{bild};
+
+    const auto [unten, oben] = bereich((lens.top() - ausschnitt.top()) / ausschnitt.height(),
+                                       (lens.bottom() - ausschnitt.top()) / ausschnitt.height());
+    const double seitenverhaeltnis = ausschnitt.width() / std::max(1.0, ausschnitt.height());
+    auto komponiert = TextBand::compose(*zeilen, citations::OCRCorrection::correct, unten, oben, seitenverhaeltnis);
+    if (!komponiert) return NoText{bild};
+    return Reading{std::move(komponiert->text), komponiert->focus, std::move(komponiert->focusRanges), bild};
+}
+
+}  // namespace scanner::ScreenTextReader

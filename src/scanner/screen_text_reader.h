@@ -1,0 +1,49 @@
+#pragma once
+// Turns a rectangle of the screen (the magnifier lens at the click) into recognised text: capture
+// on the screen that holds most of it, recognition, reading order and repair. Holds no state.
+// The capture must run on the GUI thread; recognition may run on any thread.
+
+#include <QImage>
+#include <QRectF>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "plattform/bildschirmaufnahme.h"
+#include "scanner/nachleserand.h"
+#include "scanner/read_result.h"
+#include "scanner/text_band.h"
+#include "scanner/texterkenner.h"
+
+namespace scanner::ScreenTextReader {
+
+// At a device pixel ratio of 1 the screenshot is enlarged: small print is read far more reliably.
+inline constexpr double kVergroesserungBeiEinfacherDichte = 2.0;
+
+// Either the image or the failure's result (NoText without image, NoPermission or AufnahmeFehlgeschlagen).
+using CaptureOutcome = std::variant<QImage, ReadResult>;
+
+// `lens` in y-up points. Every failure becomes a result.
+ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner);
+CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme);
+
+// Index of the screen with the largest overlap; ties keep the earlier one. Nothing without screens.
+std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschirm>& bildschirme,
+                                          const QRectF& rechteck);
+// A diagnostic line on standard error.
+void fehlerAusgeben(std::string_view zeile);
+
+// Recognition within the horizontal lens range, with a second pass on a padded image when the
+// first finds no line. Nothing when recognition failed.
+std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
+                                                         Texterkenner& erkenner);
+std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner);
+// The part of the trimmed line text whose characters' centres lie in [von, bis].
+std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
+                                                   double bis);
+// The image inside an opaque margin in the average colour of its outermost pixel ring: a
+// transparent margin would be read as black, and dark-mode text keeps its dark ground.
+QImage gepolstert(const QImage& bild, const Nachleserand& rand);
+
+}  // namespace scanner::ScreenTextReader

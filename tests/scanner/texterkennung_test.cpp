@@ -1,0 +1,67 @@
+// The real engine on images of law text rendered here.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QPainter>
+
+#include "plattform/fake/fake_bildschirmaufnahme.h"
+#include "scanner/screen_text_reader.h"
+#include "scanner/tesseract_erkenner.h"
+
+namespace {
+
+const char* const kZeilen[] = {
+    "Wer vorsätzlich oder fahrlässig das Leben, den Körper, die Gesundheit, die Freiheit,",
+    "das Eigentum oder ein sonstiges Recht eines anderen widerrechtlich verletzt, ist nach",
+    "§ 823 Abs. 1 BGB dem anderen zum Ersatz des daraus entstehenden Schadens verpflichtet.",
+    "Die gleiche Verpflichtung trifft denjenigen, welcher gegen ein Gesetz verstößt.",
+};
+
+// 1200 × 136 points of four lines in DejaVu Serif 15 px.
+QImage seite(QColor grund, QColor schrift, double faktor) {
+    QImage bild(static_cast<int>(1200 * faktor), static_cast<int>(136 * faktor), QImage::Format_RGB32);
+    bild.fill(grund);
+    QPainter maler(&bild);
+    maler.scale(faktor, faktor);
+    QFont schriftart("DejaVu Serif");
+    schriftart.setPixelSize(15);
+    maler.setFont(schriftart);
+    maler.setPen(schrift);
+    for (int i = 0; i < 4; ++i) maler.drawText(QPointF(12, 26 + i * 30), QString::fromUtf8(kZeilen[i]));
+    return bild;
+}
+
+scanner::TesseractErkenner& erkenner() {
+    static scanner::TesseractErkenner e(2);
+    return e;
+}
+
+}  // namespace
+
+TEST(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFocus) {
+    ASSERT_TRUE(erkenner().verfuegbar());
+    struct Fall {
+        const char* name;
+        QColor grund, schrift;
+    };
+    for (const auto& fall :
+         {Fall{"dark on light", Qt::white, QColor(20, 20, 20)}, Fall{"white on dark", QColor(30, 30, 36), Qt::white}}) {
+        plattform::FakeBildschirmaufnahme aufnahme;
+        aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
+        aufnahme.bild = seite(fall.grund, fall.schrift, scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte);
+        const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(100, 500, 1200, 136), aufnahme, erkenner());
+        ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis)) << fall.name;
+        const auto& reading = std::get<scanner::Reading>(ergebnis);
+        const auto stelle = reading.text.find("§ 823 Abs. 1 BGB");
+        ASSERT_NE(stelle, std::string::npos) << fall.name << ":\n" << reading.text;
+        EXPECT_LE(reading.focus.von, stelle) << fall.name;
+        EXPECT_GE(reading.focus.bis, stelle + std::string_view("§ 823 Abs. 1 BGB").size()) << fall.name;
+        EXPECT_EQ(std::count(reading.text.begin(), reading.text.end(), '\n'), 3) << reading.text;
+    }
+}
+
+TEST(TexterkennungTest, AMissingModelMakesTheEngineUnavailable) {
+    scanner::TesseractErkenner ohneModell(1, "/nonexistent-tessdata");
+    EXPECT_FALSE(ohneModell.verfuegbar());
+    EXPECT_FALSE(ohneModell.erkennen(QImage(10, 10, QImage::Format_RGB32)));
+}
