@@ -25,8 +25,7 @@ endfunction()
 # `ctest -L` takes a regular expression, so `-L panel` and `-L x11` find them all the same),
 # use the xcb platform on the DISPLAY they are run with (scripts/test runs ctest under xvfb-run),
 # and hold the resource lock "x11", so two of them never share the server at once. Every other
-# program draws offscreen. OMP_THREAD_LIMIT=1 keeps Tesseract's OpenMP threads from swamping a
-# loaded machine; it must be set before the library loads.
+# program draws offscreen.
 function(tessaluma_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS;X11_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -37,13 +36,13 @@ function(tessaluma_tests name)
   if(sources)
     _tessaluma_testprogramm(test_${name} "${sources}" "${ARG_LIBS}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMP_THREAD_LIMIT=1")
+      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   if(x11_sources)
     _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
     # Listing the tests needs no display; running them does.
     gtest_discover_tests(test_${name}_x11 DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb;OMP_THREAD_LIMIT=1" RESOURCE_LOCK x11)
+      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x11)
   endif()
 endfunction()
 
