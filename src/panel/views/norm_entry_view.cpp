@@ -85,6 +85,9 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
     titel->setTextFormat(Qt::RichText);
     titel->setWordWrap(true);
     titel->setFont(systemSchrift(13));
+    // The buttons keep their ideal size; the heading wraps into what is left, so that the row
+    // never claims more than the panel's width (the texts below are measured at that width).
+    titel->setMinimumWidth(1);
     kopf->addWidget(titel, 1, Qt::AlignTop);
     if (!noten.aenderungsnachweise.empty())
         kopf->addWidget(new normtext::views::AenderungsnachweiseAnsicht(noten.aenderungsnachweise), 0, Qt::AlignTop);

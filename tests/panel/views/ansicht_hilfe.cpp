@@ -53,7 +53,7 @@ QString bildSchreiben(QWidget& widget, const QString& name, int breite) {
     widget.resize(breite, std::max(hoehe, widget.sizeHint().height()));
     widget.show();
     QApplication::processEvents();
-    const qreal skala = 2;
+    const qreal skala = 1;
     QImage bild(widget.size() * skala, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(skala);
     bild.fill(panel::views::farbe(panel::Marke::fensterGrund));

@@ -1,0 +1,95 @@
+// The result panel's natural height at its width of 500, measured the way the panel re-fits:
+// the model filled with one entry, the measuring content rebuilt and asked for its height. The
+// library is built from the portal XML of the test data by the tooling's own import; measured are
+// § 823 Abs. 1 BGB and the longest norm of that library.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+
+#include "basis/sqlite.h"
+#include "basis/uuid.h"
+#include "library/gesetz_importer.h"
+#include "library/gesetzesverzeichnis.h"
+#include "panel/norm_overlay_model.h"
+#include "panel/views/norm_overlay_content.h"
+#include "tooling/dokument_import.h"
+
+namespace {
+
+struct Umgebung {
+    std::filesystem::path ordner;
+    std::string pfad;
+    std::unique_ptr<QApplication> app;
+
+    Umgebung() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_ergebnisfeld";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QApplication>(argc, argv);
+        ordner = std::filesystem::temp_directory_path() / ("ergebnisfeld-" + basis::neueUuid());
+        std::filesystem::create_directories(ordner);
+        pfad = (ordner / "normen.sqlite3").string();
+        library::GesetzImporter importer(pfad);
+        const std::filesystem::path gii = std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+        const tooling::PortalEinstellungen portal;
+        for (const char* datei :
+             {"bgb_BJNR001950896_2023-12-31.xml", "stgb_BJNR001270871_2022-12-08.xml",
+              "gg_BJNR000010949_2022-12-27.xml", "gmbhg/BJNR004770892.xml", "bimschv_18/BJNR015880991.xml"})
+            tooling::importFromXML(importer, gii / datei, std::nullopt, portal);
+    }
+    ~Umgebung() { std::filesystem::remove_all(ordner); }
+};
+
+Umgebung& umgebung() {
+    static Umgebung u;
+    return u;
+}
+
+panel::NormEntry eintrag(const std::string& gesetz, const std::string& paragraph, std::optional<std::string> absatz) {
+    auto db = basis::oeffneLesend(umgebung().pfad);
+    auto norm = library::Gesetzesverzeichnis::norm(*db, gesetz, "", paragraph);
+    panel::NormEntry e;
+    e.id = basis::neueUuid();
+    e.label = "§ " + paragraph + " " + gesetz;
+    e.titel = norm ? norm->titel : "";
+    e.inhalt = norm ? norm->inhalt : "";
+    e.paragraph = paragraph;
+    e.kuerzel = gesetz;
+    e.absatz = absatz;
+    e.extraction = normtext::AbsatzExtractor::extract(e.inhalt, absatz);
+    e.fussnoten = library::Gesetzesverzeichnis::fussnoten(*db, gesetz, "", std::string_view(paragraph));
+    return e;
+}
+
+void messen(benchmark::State& state, const panel::NormEntry& e) {
+    panel::NormOverlayModel model;
+    model.setFesthalten([] {});
+    panel::views::NormOverlayContent inhalt(model, true, umgebung().pfad);
+    for (auto _ : state) {
+        model.setEntries({e});
+        inhalt.neuAufbauen();
+        benchmark::DoNotOptimize(inhalt.natuerlicheHoehe());
+    }
+}
+
+void BM_Paragraph823Absatz1(benchmark::State& state) {
+    messen(state, eintrag("BGB", "823", "1"));
+}
+BENCHMARK(BM_Paragraph823Absatz1)->Unit(benchmark::kMillisecond);
+
+void BM_LaengsteNorm(benchmark::State& state) {
+    auto db = basis::oeffneLesend(umgebung().pfad);
+    SQLite::Statement laengste(*db, "SELECT gesetz, paragraph FROM normen ORDER BY length(inhalt) DESC LIMIT 1");
+    laengste.executeStep();
+    const auto e = eintrag(laengste.getColumn(0).getString(), laengste.getColumn(1).getString(), std::nullopt);
+    state.SetLabel(e.label + ", " + std::to_string(e.inhalt.size()) + " bytes");
+    messen(state, e);
+}
+BENCHMARK(BM_LaengsteNorm)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
