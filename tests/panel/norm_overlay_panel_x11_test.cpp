@@ -175,6 +175,22 @@ TEST_F(NormOverlayPanelX11Test, TheCloseButtonAndEscWhilePinnedClose) {
     EXPECT_TRUE(warten([&] { return geschlossen == 2; }));
 }
 
+TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCopy) {
+    NormOverlayPanel panel;
+    panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+    panel.contentModel().setHinweis(std::string("Die Lupe über eine Fundstelle wie § 823 BGB halten."));
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.width() == 500; }));
+    EXPECT_GT(panel.height(), 100);
+    EXPECT_LT(panel.height(), 400);
+    EXPECT_EQ(panel.pos(), QPoint(740, 490));
+    ASSERT_TRUE(warten([&] { return panel.findChild<QWidget*>("message") != nullptr; }));
+    warten([] { return false; }, 300ms);
+    const QRect g = panel.geometry().adjusted(-10, -10, 10, 10);
+    const QString bild = QDir(QCoreApplication::applicationDirPath()).filePath("norm_overlay_panel_rahmen.png");
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).save(bild));
+}
+
 TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {
     NormEntry eintrag;
     std::string geoeffnet, gefolgt;

@@ -14,6 +14,8 @@
 #include "panel/palette/deckkraft.h"
 #include "panel/palette/erscheinung.h"
 #include "panel/panel_platzierung.h"
+#include "panel/views/ergebnis_rahmen_view.h"
+#include "panel/views/norm_overlay_content.h"
 #include "plattform/bildschirmpunkte.h"
 
 namespace panel {
@@ -21,7 +23,6 @@ namespace panel {
 namespace {
 
 constexpr int eckenradius = 26;
-constexpr int griffHoehe = 22;
 
 QRect primaerGeometrie() {
     auto* s = QGuiApplication::primaryScreen();
@@ -30,7 +31,7 @@ QRect primaerGeometrie() {
 
 }  // namespace
 
-NormOverlayPanel::NormOverlayPanel(bool compositor) : QWidget(nullptr), compositor_(compositor) {
+NormOverlayPanel::NormOverlayPanel(std::string dbPfad, bool compositor) : QWidget(nullptr), compositor_(compositor) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
@@ -41,16 +42,17 @@ NormOverlayPanel::NormOverlayPanel(bool compositor) : QWidget(nullptr), composit
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
 
-    // Grip and close button float above the content, so that the panel is as tall as its content.
-    griff_ = new QWidget(this);
-    griff_->setObjectName(QStringLiteral("griff"));
-    griff_->setCursor(Qt::OpenHandCursor);
+    // The frame brings the grip and the close button; a second, never shown content measures.
+    messer_ = std::make_unique<views::NormOverlayContent>(modell_, true, dbPfad);
+    rahmen_ = new views::ErgebnisRahmenView(modell_, dbPfad, this);
+    anordnung->addWidget(rahmen_);
+    inhalt_ = rahmen_;
+    griff_ = rahmen_->griff();
+    schliessKnopf_ = rahmen_->schliessknopf();
+    // The grip pins before its move starts; where no window manager moves the window, we follow.
     griff_->installEventFilter(this);
-    schliessKnopf_ = new QToolButton(this);
-    schliessKnopf_->setText(QStringLiteral("✕"));
-    schliessKnopf_->setAutoRaise(true);
     schliessKnopf_->setFocusPolicy(Qt::NoFocus);
-    connect(schliessKnopf_, &QToolButton::clicked, this, [this] { abbrechen(); });
+    connect(rahmen_, &views::ErgebnisRahmenView::schliessen, this, [this] { abbrechen(); });
 
     modell_.setFesthalten([this] { modell_.setFestgehalten(!modell_.festgehalten()); });
     modell_.setHoeheGeaendert([this] { hoeheAnpassen(); });
@@ -58,19 +60,36 @@ NormOverlayPanel::NormOverlayPanel(bool compositor) : QWidget(nullptr), composit
     connect(&modell_, &NormOverlayModel::grundDeckkraftChanged, this, [this] { update(); });
 }
 
+NormOverlayPanel::~NormOverlayPanel() = default;
+
 void NormOverlayPanel::setInhalt(QWidget* inhalt) {
-    if (inhalt_) delete inhalt_;
+    // The grip and close button stay: they move over to the new content.
+    griff_->setParent(this);
+    schliessKnopf_->setParent(this);
+    // Leaving the frame, the close button loses the frame's signal.
+    if (rahmen_) connect(schliessKnopf_, &QToolButton::clicked, this, [this] { abbrechen(); });
+    delete inhalt_;
+    rahmen_ = nullptr;
+    messer_.reset();
     inhalt_ = inhalt;
     if (inhalt_) layout()->addWidget(inhalt_);
+    griff_->show();
+    schliessKnopf_->show();
     griff_->raise();
     schliessKnopf_->raise();
+    griff_->setGeometry(0, 0, width(), views::NormOverlayContent::griffraum);
+    schliessKnopf_->setGeometry(12, 4, 22, 22);
 }
 
 double NormOverlayPanel::natuerlicheHoeheMessen() const {
     double h = 0;
     if (messen_)
         h = messen_(panelBreite);
-    else if (inhalt_)
+    else if (messer_) {
+        // The measuring copy is rebuilt now: its own rebuild waits for the event loop.
+        messer_->neuAufbauen();
+        h = messer_->natuerlicheHoehe();
+    } else if (inhalt_)
         h = inhalt_->hasHeightForWidth() ? inhalt_->heightForWidth(int(panelBreite)) : inhalt_->sizeHint().height();
     return natuerlicheHoehe(h);
 }
@@ -163,8 +182,10 @@ void NormOverlayPanel::moveEvent(QMoveEvent* ereignis) {
 
 void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
-    griff_->setGeometry((width() - 80) / 2, 4, 80, griffHoehe - 8);
-    schliessKnopf_->setGeometry(width() - 30, 6, 22, 22);
+    if (!rahmen_) {
+        griff_->setGeometry(0, 0, width(), views::NormOverlayContent::griffraum);
+        schliessKnopf_->setGeometry(12, 4, 22, 22);
+    }
     if (!compositor_) {
         QPainterPath pfad;
         pfad.addRoundedRect(QRectF(rect()), eckenradius, eckenradius);
@@ -173,6 +194,8 @@ void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void NormOverlayPanel::paintEvent(QPaintEvent*) {
+    // The frame's content paints its own paper.
+    if (rahmen_) return;
     QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
     QColor papier = palette().color(QPalette::Window);
@@ -181,9 +204,6 @@ void NormOverlayPanel::paintEvent(QPaintEvent*) {
     maler.setPen(Qt::NoPen);
     maler.setBrush(papier);
     maler.drawRoundedRect(QRectF(rect()), eckenradius, eckenradius);
-    // The grip: a short bar in the middle of the top edge.
-    maler.setBrush(palette().color(QPalette::Mid));
-    maler.drawRoundedRect(QRectF(griff_->geometry()).adjusted(20, 4, -20, -4), 3, 3);
 }
 
 void NormOverlayPanel::keyPressEvent(QKeyEvent* ereignis) {

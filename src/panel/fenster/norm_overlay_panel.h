@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,19 +19,27 @@ class QToolButton;
 
 namespace panel {
 
+namespace views {
+class ErgebnisRahmenView;
+class NormOverlayContent;
+}  // namespace views
+
 class NormOverlayPanel : public QWidget {
     Q_OBJECT
 public:
-    // `compositor`: a compositing manager draws translucent windows; without one the window gets a
-    // rounded mask instead, so its corners are never black.
-    explicit NormOverlayPanel(bool compositor = false);
+    // The frame with the content reads the library at `dbPfad`. `compositor`: a compositing manager
+    // draws translucent windows; without one the window gets a rounded mask instead, so its corners
+    // are never black.
+    explicit NormOverlayPanel(std::string dbPfad = {}, bool compositor = false);
+    ~NormOverlayPanel() override;
 
     NormOverlayModel& contentModel() { return modell_; }
 
-    // The content shown in the frame; the panel takes ownership.
+    views::ErgebnisRahmenView* rahmen() const { return rahmen_; }
+    // Replaces the frame by other content (tests of the window alone); the panel takes ownership.
     void setInhalt(QWidget* inhalt);
-    // Measures the content's height for a width; by default the content's height for width, else
-    // its size hint.
+    // Measures the content's height for a width; by default the never-shown measuring content,
+    // else (after `setInhalt`) the content's height for width or its size hint.
     void setMessen(std::function<double(double breite)> messen) { messen_ = std::move(messen); }
 
     // Measures, places and shows the panel beside the point (Qt's global coordinates), without
@@ -79,6 +88,8 @@ private:
 
     NormOverlayModel modell_;
     bool compositor_;
+    std::unique_ptr<views::NormOverlayContent> messer_;
+    views::ErgebnisRahmenView* rahmen_ = nullptr;
     QWidget* inhalt_ = nullptr;
     QWidget* griff_ = nullptr;
     QToolButton* schliessKnopf_ = nullptr;
