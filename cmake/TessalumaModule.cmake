@@ -1,7 +1,9 @@
-# tessaluma_module(NAME DEPENDS <libs...>) builds every .cpp of the calling folder into the
-# static library tessaluma_NAME; headers are included as "folder/file.h" from src/.
+# tessaluma_module(NAME DEPENDS <libs...> [PRIVATE <libs...>]) builds every .cpp of the calling
+# folder into the static library tessaluma_NAME; headers are included as "folder/file.h" from src/.
+# DEPENDS are what the folder's headers need, so its users get them too; PRIVATE what only its
+# sources use.
 function(tessaluma_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A folder whose first file is still to come builds as an empty library.
@@ -11,7 +13,7 @@ function(tessaluma_module name)
   endif()
   add_library(tessaluma_${name} STATIC ${sources})
   target_include_directories(tessaluma_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>]) builds the .cpp files of the calling

@@ -1,10 +1,10 @@
 #include "basis/dateien.h"
 
-#include "basis/uuid.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "basis/uuid.h"
 
 namespace basis {
 namespace {
@@ -22,10 +22,23 @@ std::filesystem::path xdgOrdner(const char* variable, const char* standard) {
 std::optional<std::string> dateiLesen(const std::filesystem::path& pfad) {
     std::ifstream in(pfad, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    std::error_code fehler;
+    const auto groesse =
+        std::filesystem::is_regular_file(pfad, fehler) ? std::filesystem::file_size(pfad, fehler) : std::uintmax_t{0};
+    if (fehler || groesse == 0) {
+        // No size to go by (a device, a pipe, a file of the proc kind): read as it comes.
+        std::ostringstream out;
+        out << in.rdbuf();
+        if (in.bad()) return std::nullopt;
+        return out.str();
+    }
+    // One buffer of the file's size and one read into it: growing a buffer step by step costs a
+    // large file more in copies and page faults than the reading itself.
+    std::string inhalt(static_cast<std::size_t>(groesse), '\0');
+    in.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     if (in.bad()) return std::nullopt;
-    return out.str();
+    inhalt.resize(static_cast<std::size_t>(in.gcount()));  // the file may have shrunk meanwhile
+    return inhalt;
 }
 
 void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
@@ -52,7 +65,11 @@ void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view in
     }
 }
 
-std::filesystem::path datenOrdner() { return xdgOrdner("XDG_DATA_HOME", ".local/share"); }
-std::filesystem::path zustandsOrdner() { return xdgOrdner("XDG_STATE_HOME", ".local/state"); }
+std::filesystem::path datenOrdner() {
+    return xdgOrdner("XDG_DATA_HOME", ".local/share");
+}
+std::filesystem::path zustandsOrdner() {
+    return xdgOrdner("XDG_STATE_HOME", ".local/state");
+}
 
 }  // namespace basis

@@ -4,16 +4,12 @@
 // copy into the output is bounds-checked, so damaged or hostile input ends in `Fehler`.
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace basis::lzfse {
+#include "basis/lzfse_fehler.h"
 
-class Fehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace basis::lzfse {
 
 // Decodes a whole stream up to its end mark; bytes after the end mark are ignored.
 // A stream that would decode to more than `hoechstens` bytes is refused before the memory

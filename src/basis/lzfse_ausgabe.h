@@ -3,7 +3,7 @@
 // exact size plus a margin, so the copy loops may move whole 16-byte words past a block's last
 // byte; the margin is cut off again when the block is done.
 
-#include "basis/lzfse.h"
+#include "basis/lzfse_fehler.h"
 
 #include <algorithm>
 #include <cstddef>

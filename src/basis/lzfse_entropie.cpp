@@ -1,7 +1,7 @@
 #include "basis/lzfse_entropie.h"
 
-#include "basis/lzfse.h"
 #include "basis/lzfse_bytes.h"
+#include "basis/lzfse_fehler.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "basis/lzfse_kopf.h"
 
-#include "basis/lzfse.h"
 #include "basis/lzfse_bytes.h"
+#include "basis/lzfse_fehler.h"
 
 namespace basis::lzfse::detail {
 namespace {

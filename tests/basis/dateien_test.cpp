@@ -1,9 +1,13 @@
 #include "basis/dateien.h"
-#include "basis/uuid.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "basis/uuid.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 namespace {
 
@@ -36,6 +40,24 @@ TEST_F(DateiAtomarSchreiben, FailedReplacementThrowsAndLeavesNoTemporaryFile) {
     EXPECT_THROW(basis::dateiAtomarSchreiben(ziel, "neu"), fs::filesystem_error);
     EXPECT_TRUE(fs::is_directory(ziel / "inhalt"));
     EXPECT_EQ(eintraege(), 1u);
+}
+
+TEST(DateiLesen, ReadsEveryByteOfFilesOfAnySizeAndNothingOfWhatIsMissing) {
+    testhilfe::TemporaererOrdner ordner;
+    std::string gross(3 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < gross.size(); ++i) gross[i] = static_cast<char>(i * 31 % 251);
+    for (const std::string& inhalt : {std::string(), std::string("a\0b", 3), gross}) {
+        const fs::path datei = ordner.datei("datei-" + std::to_string(inhalt.size()));
+        basis::dateiAtomarSchreiben(datei, inhalt);
+        const auto gelesen = basis::dateiLesen(datei);
+        ASSERT_TRUE(gelesen) << inhalt.size();
+        EXPECT_TRUE(*gelesen == inhalt) << inhalt.size();
+    }
+    EXPECT_EQ(basis::dateiLesen(ordner.datei("fehlt")), std::nullopt);
+    // Files without a size of their own are read as they come.
+    const auto status = basis::dateiLesen("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
 }
 
 }  // namespace
