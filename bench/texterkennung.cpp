@@ -1,0 +1,59 @@
+// Recognition and composition of a four-line lens (1200 × 136 points, DejaVu Serif 15 px) with
+// warmed engines. Run with OMP_THREAD_LIMIT=1 in the environment, as the program does.
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdlib>
+
+#include "plattform/fake/fake_bildschirmaufnahme.h"
+#include "scanner/screen_text_reader.h"
+#include "scanner/tesseract_erkenner.h"
+
+namespace {
+
+QImage seite() {
+    const double f = scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
+    QImage bild(static_cast<int>(1200 * f), static_cast<int>(136 * f), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.scale(f, f);
+    QFont schrift("DejaVu Serif");
+    schrift.setPixelSize(15);
+    maler.setFont(schrift);
+    const char* zeilen[] = {
+        "Wer vorsätzlich oder fahrlässig das Leben, den Körper, die Gesundheit, die Freiheit,",
+        "das Eigentum oder ein sonstiges Recht eines anderen widerrechtlich verletzt, ist nach",
+        "§ 823 Abs. 1 BGB dem anderen zum Ersatz des daraus entstehenden Schadens verpflichtet.",
+        "Die gleiche Verpflichtung trifft denjenigen, welcher gegen ein Gesetz verstößt.",
+    };
+    for (int i = 0; i < 4; ++i) maler.drawText(QPointF(12, 26 + i * 30), QString::fromUtf8(zeilen[i]));
+    return bild;
+}
+
+void BM_VierZeilenLesen(benchmark::State& state) {
+    if (!std::getenv("OMP_THREAD_LIMIT")) {
+        state.SkipWithError("OMP_THREAD_LIMIT=1 is not set");
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    static scanner::TesseractErkenner erkenner(4);
+    erkenner.verfuegbar();
+    plattform::FakeBildschirmaufnahme aufnahme;
+    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
+    aufnahme.bild = seite();
+    for (auto _ : state) {
+        auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(100, 500, 1200, 136), aufnahme, erkenner);
+        if (!std::holds_alternative<scanner::Reading>(ergebnis)) state.SkipWithError("no text");
+        benchmark::DoNotOptimize(ergebnis);
+    }
+}
+BENCHMARK(BM_VierZeilenLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
