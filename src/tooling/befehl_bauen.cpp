@@ -11,6 +11,8 @@
 #include "tooling/bund_dokumente.h"
 #include "tooling/bund_import.h"
 #include "tooling/bund_lauf.h"
+#include "tooling/herkunft.h"
+#include "tooling/herkunft_nachlese.h"
 #include "tooling/laufbilanz.h"
 #include "tooling/portal_einstellungen.h"
 #include "tooling/verwaiste_gesetze.h"
@@ -38,14 +40,18 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
     library::GesetzImporter importer((auftrag.bestand / "normen-bund.sqlite3").string());
     const PortalEinstellungen portal(auftrag.portalUrl, hostVon(auftrag.portalUrl));
     const std::string heute = basis::heuteIso();
+    Laufnachlese nachlese;
     const auto bericht = bundLaufen(
         importer, bundDokumenteWaehlen(auftrag.xml, auftrag.herkunftBasis), {.threads = auftrag.threads},
-        bundDokumentImport(portal),
+        mitNachlese(bundDokumentImport(portal), auftrag.xml, nachlese),
         [&](library::GesetzImporter& imp, const std::set<std::string>& geschrieben) {
             entferneVerwaiste(imp, "", geschrieben, {}, heute);
         },
         fehler);
     fehlschlag = bericht.fehlgeschlagen > 0;
+    // Only now: the origins go in a transaction of their own, which the run's would refuse.
+    merkeHerkunft(importer, nachlese.herkunft, "");
+    Namenspflege::schreibeErhebung(nachlese.dokumente, auftrag.bestand / "namen-bund.json");
 
     SQLite::Database& db = importer.db();
     aus << library::BibliothekStand::quellenName("") << ": " << bericht.gelesen << " Dokumente gelesen, "
