@@ -26,7 +26,7 @@ endfunction()
 # ("panel_x11"; a list would be split into property pairs on its way through test discovery, and
 # `ctest -L` takes a regular expression, so `-L panel` and `-L x11` find them all the same),
 # use the xcb platform on the DISPLAY they are run with (scripts/test runs ctest under xvfb-run),
-# and hold the resource lock "x11", so two of them never share the server at once. Every other
+# and run one at a time, with no other test beside them (see below). Every other
 # program draws offscreen.
 function(tessaluma_tests name)
   cmake_parse_arguments(ARG "" "" "LIBS;X11_LIBS" ${ARGN})
@@ -42,9 +42,11 @@ function(tessaluma_tests name)
   endif()
   if(x11_sources)
     _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
-    # Listing the tests needs no display; running them does.
+    # Listing the tests needs no display; running them does. They run alone: key grabs, focus and
+    # injected input are shared by everything on the X server, and waits for the server slip when
+    # the sanitizer tests load every core beside them.
     gtest_discover_tests(test_${name}_x11 DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RESOURCE_LOCK x11)
+      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RUN_SERIAL TRUE)
   endif()
 endfunction()
 
