@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,9 +39,15 @@ private:
     bool bereit_ = false;
 };
 
+// The number written right before the words, as in "3491 Normen geschrieben"; -1 when none is.
 double zahlNach(const std::string& text, const std::string& muster) {
-    std::smatch treffer;
-    return std::regex_search(text, treffer, std::regex("(\\d+) " + muster)) ? std::stod(treffer[1]) : -1;
+    const std::string gesucht = " " + muster;
+    for (auto stelle = text.find(gesucht); stelle != std::string::npos; stelle = text.find(gesucht, stelle + 1)) {
+        auto anfang = stelle;
+        while (anfang > 0 && std::isdigit(static_cast<unsigned char>(text[anfang - 1])) != 0) --anfang;
+        if (anfang < stelle) return std::stod(text.substr(anfang, stelle - anfang));
+    }
+    return -1;
 }
 
 void BM_BauenGanzesKorpus(benchmark::State& state) {
