@@ -247,19 +247,21 @@ void NormOverlayPanel::mouseReleaseEvent(QMouseEvent* ereignis) {
 
 bool NormOverlayPanel::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt != griff_) return QWidget::eventFilter(objekt, ereignis);
-    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    // The grip sees every kind of event; only mouse events may be read as such.
     switch (ereignis->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
             if (maus->button() != Qt::LeftButton) break;
             // Pinned before the drag starts, so that the move is the user's.
             festhalten();
             ziehenBeginnen(maus->globalPosition().toPoint());
             return true;
+        }
         case QEvent::MouseMove:
-            mouseMoveEvent(maus);
+            mouseMoveEvent(static_cast<QMouseEvent*>(ereignis));
             return true;
         case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(maus);
+            mouseReleaseEvent(static_cast<QMouseEvent*>(ereignis));
             return true;
         default:
             break;
