@@ -1,10 +1,10 @@
-#include "scanner/verlauf.h"
+#include "library/verlauf.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-namespace scanner {
+namespace library {
 
 namespace {
 
@@ -137,4 +137,4 @@ void Verlauf::heuteLaden(basis::Zeitpunkt jetzt) {
     heuteGelesen = nurVonHeute(laden(*speicher_, heuteSchluessel()), jetzt);
 }
 
-}  // namespace scanner
+}  // namespace library

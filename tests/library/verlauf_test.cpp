@@ -1,10 +1,10 @@
-#include "scanner/verlauf.h"
+#include "library/verlauf.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-namespace scanner {
+namespace library {
 namespace {
 
 using namespace std::chrono;
@@ -187,4 +187,4 @@ TEST_F(VerlaufTest, YesterdaysListLoadsEmptyAndIsDroppedAtTheFirstRecordingToday
 }
 
 }  // namespace
-}  // namespace scanner
+}  // namespace library
