@@ -30,6 +30,9 @@ public:
     // In the platform's order; the primary screen need not be first.
     virtual std::vector<Bildschirm> bildschirme() const = 0;
     virtual Aufnahme aufnehmen(const Bildschirm& bildschirm, const QRectF& ausschnitt, QSize pixel) = 0;
+    // Returns once the display server has handled every request sent so far, so that windows
+    // just hidden are off the screen before it is read. One round trip; nothing where there is no server.
+    virtual void abgleichen() {}
 };
 
 }  // namespace plattform

@@ -160,7 +160,7 @@ std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, dou
     return zweite;
 }
 
-ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner) {
+std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme) {
     const auto bildschirme = aufnahme.bildschirme();
     QRectF ausschnitt = lens;
     if (const auto index = bildschirmFuer(bildschirme, lens)) {
@@ -169,8 +169,13 @@ ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Te
     }
     CaptureOutcome ergebnis = aufnehmen(ausschnitt, aufnahme);
     if (auto* fehler = std::get_if<ReadResult>(&ergebnis)) return *fehler;
-    const QImage bild = std::get<QImage>(std::move(ergebnis));
+    return Erfasst{lens, ausschnitt, std::get<QImage>(std::move(ergebnis))};
+}
 
+ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner) {
+    const QRectF& lens = erfasst.lens;
+    const QRectF& ausschnitt = erfasst.ausschnitt;
+    const QImage& bild = erfasst.bild;
     if (!erkenner.verfuegbar()) return AufnahmeFehlgeschlagen{"Texterkennung nicht verfügbar (Sprachdaten fehlen)"};
 
     const auto bereich = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
@@ -185,6 +190,12 @@ ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Te
     auto komponiert = TextBand::compose(*zeilen, citations::OCRCorrection::correct, unten, oben, seitenverhaeltnis);
     if (!komponiert) return NoText{bild};
     return Reading{std::move(komponiert->text), komponiert->focus, std::move(komponiert->focusRanges), bild};
+}
+
+ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner) {
+    auto erfasst = erfassen(lens, aufnahme);
+    if (auto* fehler = std::get_if<ReadResult>(&erfasst)) return *fehler;
+    return auswerten(std::get<Erfasst>(erfasst), erkenner);
 }
 
 }  // namespace scanner::ScreenTextReader

@@ -24,8 +24,21 @@ inline constexpr double kVergroesserungBeiEinfacherDichte = 2.0;
 // Either the image or the failure's result (NoText without image, NoPermission or AufnahmeFehlgeschlagen).
 using CaptureOutcome = std::variant<QImage, ReadResult>;
 
-// `lens` in y-up points. Every failure becomes a result.
+// What a capture hands to recognition: the lens, the part of it that was captured (both in y-up
+// points) and the picture.
+struct Erfasst {
+    QRectF lens;
+    QRectF ausschnitt;
+    QImage bild;
+};
+
+// `lens` in y-up points. Every failure becomes a result. Capture and recognition in one call;
+// `erfassen` and `auswerten` are the two halves for callers that must split them across threads.
 ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner);
+// GUI thread: the lens clipped to the screen holding most of it, captured.
+std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme);
+// Any thread: recognition, reading order and repair of a capture.
+ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner);
 CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme);
 
 // Index of the screen with the largest overlap; ties keep the earlier one. Nothing without screens.

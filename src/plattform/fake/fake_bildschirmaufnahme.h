@@ -15,6 +15,7 @@ public:
         if (bild.isNull()) return {QImage(), fehler};
         return {bild.scaled(pixel), {}};
     }
+    void abgleichen() override { ++abgleiche; }
 
     struct Frage {
         std::optional<std::uint32_t> nummer;
@@ -25,6 +26,7 @@ public:
     QImage bild;
     std::string fehler = "kein Bild";
     std::vector<Frage> gefragt;
+    int abgleiche = 0;
 };
 
 }  // namespace plattform

@@ -10,6 +10,7 @@ class QtBildschirmaufnahme : public Bildschirmaufnahme {
 public:
     std::vector<Bildschirm> bildschirme() const override;
     Aufnahme aufnehmen(const Bildschirm& bildschirm, const QRectF& ausschnitt, QSize pixel) override;
+    void abgleichen() override;
 };
 
 }  // namespace plattform
