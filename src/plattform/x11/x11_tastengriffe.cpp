@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "plattform/x11/modifikatorbelegung.h"
 #include "plattform/x11/tastentabelle.h"
 
 namespace plattform::x11 {
@@ -59,17 +60,7 @@ std::uint8_t X11Tastengriffe::tastencodeVon(std::uint32_t symbol) const {
 }
 
 void X11Tastengriffe::tastaturNeuLesen() {
-    numLock_ = 0;
-    const std::uint8_t numLockTaste = tastencodeVon(XK_Num_Lock);
-    if (numLockTaste == XCB_NO_SYMBOL) return;
-    std::unique_ptr<xcb_get_modifier_mapping_reply_t, decltype(&std::free)> belegung(
-        xcb_get_modifier_mapping_reply(verbindung_, xcb_get_modifier_mapping(verbindung_), nullptr), &std::free);
-    if (!belegung) return;
-    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(belegung.get());
-    const int jeModifikator = belegung->keycodes_per_modifier;
-    for (int mod = 0; mod < 8; ++mod)
-        for (int i = 0; i < jeModifikator; ++i)
-            if (codes[mod * jeModifikator + i] == numLockTaste) numLock_ = static_cast<std::uint16_t>(1u << mod);
+    numLock_ = modifikatorbelegungLesen(verbindung_, symbole_).numLock;
 }
 
 int X11Tastengriffe::allesGreifen(const Griff& g) {

@@ -47,6 +47,11 @@ void XTestEingabe::tippen(std::initializer_list<std::uint32_t> symbole) {
     abgleichen();
 }
 
+void XTestEingabe::halten(std::uint32_t symbol, bool gedrueckt) {
+    taste(tastencode(symbol), gedrueckt);
+    abgleichen();
+}
+
 void XTestEingabe::zeigerBewegen(int x, int y) {
     xcb_test_fake_input(verbindung_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, wurzel_, static_cast<std::int16_t>(x),
                         static_cast<std::int16_t>(y), 0);

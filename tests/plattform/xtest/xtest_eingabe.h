@@ -27,6 +27,8 @@ public:
 
     // Presses the keys in order and releases them in reverse ("Alt_L", "3").
     void tippen(std::initializer_list<std::uint32_t> symbole);
+    // Presses or releases one key and leaves it so ("Alt_L" held for a while).
+    void halten(std::uint32_t symbol, bool gedrueckt);
     void zeigerBewegen(int x, int y);
     void knopf(int knopf, bool gedrueckt);
     // Waits until the server has handled everything sent.
