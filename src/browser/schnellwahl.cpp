@@ -41,7 +41,7 @@ std::int64_t summe(const Zeile& zeile) {
 
 void zaehlen(Wechsel& wechsel, const std::string& von, const std::string& zu) {
     Zeile& zeile = wechsel[von];
-    zeile[zu] += 1;
+    if (auto& anzahl = zeile[zu]; anzahl < std::numeric_limits<std::int64_t>::max()) ++anzahl;
     if (zeile.size() <= Schnellwahl::partnerGrenze) return;
     auto kleinster = zeile.end();
     for (auto it = zeile.begin(); it != zeile.end(); ++it) {

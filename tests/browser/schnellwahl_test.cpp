@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -116,6 +117,23 @@ TEST(Schnellwahl, MehrAlsZweihundertGeladeneZeilenSchrumpfenBeimNaechstenMerkenA
     // Whole rows go; a removed law may still stand as a partner elsewhere.
     s.merken(Ziel{"G249", ""}, Ziel{"G0", ""});
     EXPECT_TRUE(s.wechsel.at("|G249").contains("|G0"));
+}
+
+TEST(Schnellwahl, GespeicherteAnzahlenAmGroesstenWertLaufenNichtUeber) {
+    constexpr auto groesste = std::numeric_limits<std::int64_t>::max();
+    basis::SpeicherVorgaben speicher;
+    auto json = zweihundertZeilen(199);
+    json["|BGB"] = {{"|ZPO", groesste}, {"|GG", groesste}};
+    Schnellwahl s = geladen(speicher, json);
+
+    s.merken(bgb, zpo);                      // stays at the largest count
+    s.merken(Ziel{"A", ""}, Ziel{"B", ""});  // 202 rows: BGB's total is summed, and it is the largest
+    EXPECT_EQ(s.wechsel.at("|BGB").at("|ZPO"), groesste);
+    EXPECT_EQ(s.wechsel.size(), 200u);
+    EXPECT_TRUE(s.wechsel.contains("|BGB"));
+    EXPECT_FALSE(s.wechsel.contains("|G0"));
+    EXPECT_FALSE(s.wechsel.contains("|G1"));
+    EXPECT_EQ(s.vorschlaege(bgb, {}, 2), (std::vector<Feld>{{gg, true}, {zpo, true}}));
 }
 
 TEST(Schnellwahl, VorschlaegeOrdnenNachAnzahlDannZuletztGenutztDannKuerzel) {
