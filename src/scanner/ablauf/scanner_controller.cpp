@@ -1,0 +1,120 @@
+#include "scanner/ablauf/scanner_controller.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+
+#include "citations/norm_parser.h"
+#include "scanner/ablauf/scanner_controller_lesen.h"
+#include "scanner/bildschirmfreigabe.h"
+#include "scanner/views/scanner_overlay_window.h"
+
+namespace scanner {
+
+namespace {
+
+// The stored list of laws read today, shared with the law browser's history.
+constexpr const char* kVerlaufSchluessel = "TessalumaVerlauf";
+constexpr int kVerlaufGrenze = 10;
+constexpr int kTagesGrenze = 6;
+// The Esc key as the stored shortcuts name it.
+constexpr std::uint32_t kEscTaste = 53;
+
+std::optional<std::string> zwischenablageText() {
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    if (!daten || !daten->hasText()) return std::nullopt;
+    return daten->text().toStdString();
+}
+
+// Two buttons ask, one tells: the platform's alerts answer with the first button or not.
+int alertAusfuehren(plattform::Hinweise& hinweise, const Alert& alert) {
+    if (alert.knoepfe.size() >= 2) {
+        return hinweise.fragen(alert.nachricht, alert.info, alert.knoepfe[0], alert.knoepfe[1])
+                   ? Alert::ersterKnopf
+                   : Alert::ersterKnopf + 1;
+    }
+    hinweise.melden(alert.nachricht, alert.info);
+    return Alert::ersterKnopf;
+}
+
+}  // namespace
+
+ScannerController::ScannerController(std::string pfad, ScannerUmgebung umgebung)
+    : dbPfad(std::move(pfad)),
+      escTaste(umgebung.hotkeys),
+      gelesen(umgebung.vorgaben, kVerlaufSchluessel, kVerlaufGrenze, kTagesGrenze),
+      umgebung_(umgebung),
+      panel_(std::make_unique<panel::NormOverlayPanel>(dbPfad, umgebung.compositor)) {
+    freigabeVorhanden = [e = &umgebung.erlaubnis] { return e->erlaubt(); };
+    neuStarten = [n = &umgebung.neustart, h = &umgebung.hinweise] { Bildschirmfreigabe::neuStarten(*n, *h); };
+    // Linux has no settings pane for reading the screen.
+    einstellungOeffnen = [] {};
+    alertZeigen = [h = &umgebung.hinweise](const Alert& alert) { return alertAusfuehren(*h, alert); };
+    lesen = lesenAufDemHauptthread(umgebung.aufnahme, umgebung.erkenner);
+    pasteboardLesen = zwischenablageText;
+    bildschirme = [] { return QGuiApplication::screens(); };
+    mausposition = [] { return QPointF(QCursor::pos()); };
+    jetzt = [] { return std::chrono::system_clock::now(); };
+    klickUeberwachen = [](std::function<void(QPointF)>) { return Aktion{}; };
+
+    QPointer<ScannerController> schwach(this);
+    panel_->manuellNachschlagen = [schwach] {
+        if (!schwach) return;
+        schwach->panelVerbergen();
+        if (schwach->manuellNachschlagen) schwach->manuellNachschlagen();
+    };
+    panel_->schliessen = [schwach] {
+        if (schwach) schwach->panelVerbergen();
+    };
+    try {
+        importer_ = std::make_unique<library::GesetzImporter>(dbPfad, library::GesetzImporter::Oeffnen::nurVorhanden);
+    } catch (const std::exception&) {
+        // Every later lookup then finds nothing and says so.
+    }
+}
+
+ScannerController::~ScannerController() {
+    klickUeberwachungEntfernen();
+    escTaste.alleAbmelden();
+    for (auto& fenster : overlays) delete fenster.data();
+}
+
+void ScannerController::zwischenablageNachschlagen() {
+    const auto text = pasteboardLesen ? pasteboardLesen() : std::nullopt;
+    if (text && !text->empty()) {
+        textNachschlagen(*text, "In der Zwischenablage steht keine Norm.");
+        return;
+    }
+    meldungZeigen("Die Zwischenablage enthält keinen Text.", std::nullopt, std::nullopt, false, {});
+}
+
+void ScannerController::textNachschlagen(const std::string& text, const std::string& keinTreffer) {
+    const auto zitate = citations::NormParser::parse(text);
+    if (zitate.empty()) {
+        meldungZeigen(keinTreffer, std::nullopt, std::nullopt, false, {});
+        return;
+    }
+    if (alleVermutet(zitate)) {
+        kandidatenNachschlagen(zitate.front(), std::nullopt, true);
+        return;
+    }
+    zitateNachschlagen(zitate, std::nullopt, true);
+}
+
+void ScannerController::escTasteAnpassen() {
+    escTaste.alleAbmelden();
+    if (!isScanning && !panel_->isVisible()) return;
+    QPointer<ScannerController> schwach(this);
+    escTaste.registrieren(kEscTaste, 0, [schwach] {
+        if (schwach) schwach->abbrechen();
+    });
+}
+
+void ScannerController::abbrechen() {
+    stoppen();
+    panelVerbergen();
+}
+
+}  // namespace scanner

@@ -1,0 +1,197 @@
+#pragma once
+// The one object that turns a magnifier click or the clipboard's text into results in the floating
+// result panel. Every outside effect is a replaceable function, filled at construction with the
+// platform's own; the application shell or a test may replace them afterwards. All of its state
+// lives on the main thread.
+
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QScreen>
+#include <QSizeF>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basis/vorgaben.h"
+#include "library/gesetz_importer.h"
+#include "panel/fenster/norm_overlay_panel.h"
+#include "panel/norm_entry.h"
+#include "plattform/aufnahmeerlaubnis.h"
+#include "plattform/bildschirmaufnahme.h"
+#include "plattform/fensterliste.h"
+#include "plattform/hinweise.h"
+#include "plattform/neustart.h"
+#include "scanner/ablauf/alert.h"
+#include "scanner/global_hotkey.h"
+#include "scanner/read_result.h"
+#include "scanner/texterkenner.h"
+#include "scanner/verlauf.h"
+#include "zitat/norm_reference.h"
+
+namespace scanner {
+
+class ScannerOverlayWindow;
+
+// The platform objects the defaults reach; made by the application shell (or a test) and
+// outliving the controller.
+struct ScannerUmgebung {
+    HotkeyTabelle& hotkeys;
+    basis::Benutzervorgaben& vorgaben;
+    const plattform::Aufnahmeerlaubnis& erlaubnis;
+    plattform::Neustart& neustart;
+    plattform::Hinweise& hinweise;
+    // Without these the magnifier's reads fail as captures that did not come about.
+    plattform::Bildschirmaufnahme* aufnahme = nullptr;
+    Texterkenner* erkenner = nullptr;
+    // For the titled report window's presence; none leaves it as it is.
+    plattform::Fensterliste* fenster = nullptr;
+    // Whether a compositing manager draws translucent windows.
+    bool compositor = false;
+};
+
+// A place in the law browser that a reference link leads to.
+struct Lesestelle {
+    std::string gesetz;
+    std::string quelle;
+    std::optional<std::string> paragraph;
+    bool operator==(const Lesestelle&) const = default;
+};
+
+// The material of one screen read that a wrong-result report needs.
+struct Leseergebnis {
+    QImage aufnahme;
+    QRectF lupe;  // y-up points
+    std::string text;
+    std::string inDerLupe;
+    std::vector<std::string> normen;
+};
+
+// What the panel showed when the report was asked for: the entries' labels or the message.
+struct Angezeigt {
+    std::vector<std::string> normen;
+    std::optional<std::string> meldung;
+    bool operator==(const Angezeigt&) const = default;
+};
+
+// A law of the library ranked for lookups whose law was only guessed.
+struct RangGesetz {
+    std::string kurz;
+    std::string gefaltet;
+    bool operator==(const RangGesetz&) const = default;
+};
+
+class ScannerController : public QObject {
+public:
+    using Aktion = std::function<void()>;
+    using GesetzListe = std::vector<library::GesetzImporter::GesetzMitAnzahl>;
+    // The read's outcome is delivered on the main thread.
+    using Lesen = std::function<void(const QRectF& lupe, std::function<void(ReadResult)> fertig)>;
+    // Installs a watcher of raw button presses anywhere on the desktop (the root position in Qt's
+    // coordinates is handed over); returns its remover, or nothing when it cannot watch.
+    using KlickUeberwachung = std::function<Aktion(std::function<void(QPointF)> beiKlick)>;
+
+    ScannerController(std::string dbPfad, ScannerUmgebung umgebung);
+    ~ScannerController() override;
+    ScannerController(const ScannerController&) = delete;
+    ScannerController& operator=(const ScannerController&) = delete;
+
+    // --- what the application shell calls ---
+    void gesetzeVorladen();
+    const GesetzListe& gesetzeHolen();
+    void zwischenablageNachschlagen();
+    void textNachschlagen(const std::string& text, const std::string& keinTreffer);
+    void escTasteAnpassen();
+    void abbrechen();
+    void starten();
+    void stoppen();
+    void ausschnittLesen(const QRectF& lupe);
+    void lupengroesseAngleichen(const ScannerOverlayWindow* sender, QSizeF groesse);
+    void freigabeDialogZeigen(bool anfordern);
+
+    // --- from a read to citations ---
+    void leseergebnisVerarbeiten(const ReadResult& ergebnis, const QRectF& lupe);
+    void normenAuswerten(const std::vector<zitat::NormReference>& zitate, const std::string& keinTreffer,
+                         const QRectF& lupe);
+    void erneutLesen(const QRectF& lupe);
+
+    // --- resolving and showing ---
+    void zitateNachschlagen(const std::vector<zitat::NormReference>& zitate, std::optional<QRectF> lupe,
+                            bool ausZwischenablage);
+    void kandidatenNachschlagen(const zitat::NormReference& zitat, std::optional<QRectF> lupe, bool ausZwischenablage);
+    void ergebnisseZeigen(std::vector<panel::NormEntry> eintraege, std::optional<QRectF> lupe, bool ausZwischenablage);
+    void meldungZeigen(const std::string& meldung, std::optional<QRectF> lupe, std::optional<std::string> hinweis,
+                       bool nachschlagenAnbieten, Aktion wiederholen);
+    void panelVerbergen();
+    void klickUeberwachungEntfernen();
+    void berichtErstellen(const Leseergebnis& lesung, const Angezeigt& angezeigt);
+
+    // --- fields ---
+    panel::NormOverlayPanel& panel() { return *panel_; }
+    library::GesetzImporter* importer() { return importer_.get(); }
+    const std::string dbPfad;
+
+    Aktion manuellNachschlagen;
+    std::function<bool()> freigabeVorhanden;
+    Aktion freigabeAnbieten;  // made on first use
+    Aktion neuStarten;
+    Aktion einstellungOeffnen;
+    std::function<int(const Alert&)> alertZeigen;
+    Lesen lesen;
+    std::function<void(const std::string& kuerzel, const std::string& quelle, const std::string& paragraph)>
+        oeffneImGesetz;
+    std::function<void(const std::string& url, const Lesestelle&)> folgeVerweis;
+    std::vector<QPointer<ScannerOverlayWindow>> overlays;
+    Aktion outsideClickMonitor;  // the remover of the installed watcher
+    GlobalHotkey escTaste;
+    bool isScanning = false;
+    Aktion onStateChange;
+    Aktion onAnzeige;
+    std::function<std::optional<std::string>()> pasteboardLesen;
+    Verlauf gelesen;
+    std::optional<Leseergebnis> letztesLeseergebnis;
+    std::optional<GesetzListe> gesetzeCache;
+    std::optional<std::vector<RangGesetz>> kandidatenCache;
+
+    // Replaceable pieces below the Parts' fields: where the windows and the pointer are, the clock,
+    // the watcher of outside clicks, the report window and the resolution of citations.
+    std::function<QList<QScreen*>()> bildschirme;
+    std::function<QPointF()> mausposition;  // Qt's global coordinates
+    std::function<std::chrono::system_clock::time_point()> jetzt;
+    KlickUeberwachung klickUeberwachen;
+    std::function<void(const Leseergebnis&, const Angezeigt&, std::chrono::system_clock::time_point)>
+        berichtFensterOeffnen;
+    std::function<std::vector<panel::NormEntry>(library::GesetzImporter*, const std::vector<zitat::NormReference>&)>
+        eintraegeFuerZitate;
+    std::function<std::vector<panel::NormEntry>(library::GesetzImporter*, const zitat::NormReference&,
+                                                const std::vector<RangGesetz>&)>
+        eintraegeFuerKandidaten;
+    std::function<std::vector<RangGesetz>(const GesetzListe&)> kandidatenListe;
+
+    // How many reads were started; only the newest may show its outcome.
+    std::uint64_t leseNummer() const { return leseNummer_; }
+
+private:
+    // Called on the main thread by the preload; drops its lists when the cache was filled meanwhile.
+    // Calls `freigabeAnbieten`, making it first when it is none.
+    void freigabeErbitten();
+    void vorladenUebernehmen(GesetzListe gesetze, std::vector<RangGesetz> rang);
+    void lesungZuEnde(std::uint64_t nummer, const ReadResult& ergebnis, const QRectF& lupe);
+    QPointF anzeigePunkt(const std::optional<QRectF>& lupe) const;
+    Aktion meldenAktion(Angezeigt angezeigt);
+    void klickUeberwachungHinzufuegen();
+    void ausserhalbGeklickt(QPointF wo);
+
+    ScannerUmgebung umgebung_;
+    std::unique_ptr<panel::NormOverlayPanel> panel_;
+    std::unique_ptr<library::GesetzImporter> importer_;
+    std::uint64_t leseNummer_ = 0;
+};
+
+}  // namespace scanner

@@ -1,0 +1,508 @@
+#include "scanner/ablauf/scanner_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <filesystem>
+
+#include "basis/vorgaben.h"
+#include "plattform/fake/fake_aufnahmeerlaubnis.h"
+#include "plattform/fake/fake_hinweise.h"
+#include "plattform/fake/fake_neustart.h"
+#include "plattform/fake/fake_tastengriffe.h"
+#include "scanner/ablauf/scanner_controller_lesen.h"
+#include "scanner/views/scanner_overlay_window.h"
+#include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/testbibliothek.h"
+
+namespace scanner {
+namespace {
+
+constexpr std::uint32_t esc = 53;
+
+panel::NormEntry eintrag(const std::string& kuerzel, const std::string& paragraph, const std::string& quelle = "") {
+    panel::NormEntry e;
+    e.id = kuerzel + paragraph + quelle;
+    e.kuerzel = kuerzel;
+    e.paragraph = paragraph;
+    e.quelle = quelle;
+    e.label = "§ " + paragraph + " " + kuerzel;
+    e.titel = "Titel " + paragraph;
+    return e;
+}
+
+Reading lesung(std::string text, zitat::Textbereich fokus) {
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    return Reading{std::move(text), fokus, {fokus}, bild};
+}
+
+// A controller over fakes; reads wait in `offen` until the test ends them.
+class ScannerControllerTest : public ::testing::Test {
+protected:
+    ScannerControllerTest() {
+        c.lesen = [this](const QRectF& lupe, std::function<void(ReadResult)> fertig) {
+            gelesen.push_back(lupe);
+            offen.push_back(std::move(fertig));
+        };
+        c.mausposition = [] { return QPointF(400, 300); };
+        c.klickUeberwachen = [this](std::function<void(QPointF)> beiKlick) {
+            klick = std::move(beiKlick);
+            ++ueberwachungen;
+            return ScannerController::Aktion([this] {
+                klick = {};
+                ++entfernt;
+            });
+        };
+        c.onStateChange = [this] { ++zustandswechsel; };
+        c.onAnzeige = [this] { ++anzeigen; };
+    }
+    ~ScannerControllerTest() override { c.panelVerbergen(); }
+
+    bool escGegriffen() const {
+        for (const auto& [kennung, taste] : griffe.gegriffen) {
+            if (taste.first == esc && taste.second == 0) return true;
+        }
+        return false;
+    }
+    const panel::NormOverlayModel& modell() { return c.panel().contentModel(); }
+    void ausklicken(QPointF wo) {
+        ASSERT_TRUE(klick);
+        klick(wo);
+        QCoreApplication::processEvents();
+    }
+
+    testhilfe::TemporaererOrdner ordner;
+    plattform::FakeTastengriffe griffe;
+    HotkeyTabelle tabelle{griffe};
+    basis::SpeicherVorgaben vorgaben;
+    plattform::FakeAufnahmeerlaubnis erlaubnis{true};
+    plattform::FakeNeustart neustart;
+    plattform::FakeHinweise hinweise;
+    std::string fehlendeBibliothek = ordner.datei("fehlt.sqlite3");
+    ScannerController c{fehlendeBibliothek, ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+
+    std::vector<QRectF> gelesen;
+    std::vector<std::function<void(ReadResult)>> offen;
+    std::function<void(QPointF)> klick;
+    int ueberwachungen = 0;
+    int entfernt = 0;
+    int zustandswechsel = 0;
+    int anzeigen = 0;
+};
+
+const QRectF lupe(100, 600, 260, 34);
+
+TEST_F(ScannerControllerTest, AMissingLibraryIsNeverCreatedAndEveryLookupSaysSo) {
+    EXPECT_EQ(c.importer(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(fehlendeBibliothek));
+    EXPECT_TRUE(c.gesetzeHolen().empty());
+
+    struct Fall {
+        std::string text;
+        std::string meldung;
+    };
+    for (const Fall& f : std::vector<Fall>{{"§ 823 Abs. 1 BGB", "§ 823 Abs. 1 BGB ist nicht in der Datenbank."},
+                                           {"siehe § 9999", "§ 9999 ist in keinem geladenen Gesetz vorhanden."}}) {
+        c.textNachschlagen(f.text, "keine");
+        EXPECT_EQ(modell().message(), f.meldung) << f.text;
+        EXPECT_FALSE(modell().nachschlagenAnbieten());
+        EXPECT_FALSE(modell().hinweis());
+    }
+    c.gesetzeVorladen();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(std::filesystem::exists(fehlendeBibliothek));
+    EXPECT_EQ(anzeigen, 0);
+}
+
+TEST_F(ScannerControllerTest, TheClipboardWithoutTextOrWithoutCitationGivesItsMessageAtTheMouse) {
+    struct Fall {
+        std::optional<std::string> inhalt;
+        std::string meldung;
+    };
+    for (const Fall& f : std::vector<Fall>{{std::nullopt, "Die Zwischenablage enthält keinen Text."},
+                                           {"", "Die Zwischenablage enthält keinen Text."},
+                                           {"Am 3. Mai um 12 Uhr, 45 €.", "In der Zwischenablage steht keine Norm."}}) {
+        c.pasteboardLesen = [&] { return f.inhalt; };
+        c.zwischenablageNachschlagen();
+        EXPECT_EQ(modell().message(), f.meldung);
+        EXPECT_FALSE(modell().nachschlagenAnbieten());
+        EXPECT_FALSE(modell().hinweis());
+        EXPECT_FALSE(modell().wiederholen());
+        EXPECT_FALSE(modell().melden()) << "no screen read yet";
+        EXPECT_TRUE(c.panel().isVisible());
+        EXPECT_TRUE(escGegriffen());
+    }
+    EXPECT_EQ(anzeigen, 0);
+    EXPECT_TRUE(c.gelesen.heuteGelesen.empty());
+}
+
+TEST_F(ScannerControllerTest, ClipboardResultsAreShownButNotRecordedAsReadToday) {
+    std::vector<zitat::NormReference> erhalten;
+    c.eintraegeFuerZitate = [&](library::GesetzImporter*, const std::vector<zitat::NormReference>& z) {
+        erhalten = z;
+        return std::vector<panel::NormEntry>{eintrag("BGB", "823")};
+    };
+    c.pasteboardLesen = [] { return std::optional<std::string>("Nach § 823 Abs. 1 BGB haftet, wer …"); };
+    c.zwischenablageNachschlagen();
+    ASSERT_EQ(erhalten.size(), 1u);
+    EXPECT_EQ(erhalten[0].description(), "§ 823 Abs. 1 BGB");
+    ASSERT_EQ(modell().entries().size(), 1u);
+    EXPECT_FALSE(modell().message());
+    EXPECT_EQ(anzeigen, 1);
+    EXPECT_TRUE(c.gelesen.heuteGelesen.empty());
+    EXPECT_FALSE(vorgaben.wert("TessalumaVerlaufHeuteGelesen"));
+}
+
+TEST_F(ScannerControllerTest, MagnifierResultsRecordEachLawReadTodayTheLastFirst) {
+    c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("BGB", "826"), eintrag("StGB", "263")}, lupe, false);
+    ASSERT_EQ(c.gelesen.heuteGelesen.size(), 2u);
+    EXPECT_EQ(c.gelesen.heuteGelesen[0].id(), "|StGB");
+    EXPECT_EQ(c.gelesen.heuteGelesen[1].id(), "|BGB");
+    EXPECT_TRUE(vorgaben.wert("TessalumaVerlaufHeuteGelesen"));
+    EXPECT_EQ(anzeigen, 1);
+}
+
+TEST_F(ScannerControllerTest, EachReadOutcomeGetsItsOwnReaction) {
+    QImage bild(4, 4, QImage::Format_RGB32);
+    const std::string langerText = "Über äußerst öde Übungen läßt sich viel sagen, aber nichts Gültiges";  // 67
+    struct Fall {
+        std::string name;
+        ReadResult ergebnis;
+        std::string meldung;
+        std::optional<std::string> hinweis;
+        bool wiederholen;
+        bool haeltLesung;
+    };
+    const std::vector<Fall> faelle{
+        {"no text, image", NoText{bild}, kKeinTextMeldung, kKeinTextHinweis, false, true},
+        {"no text, no image", NoText{}, kKeinTextMeldung, kKeinTextHinweis, false, false},
+        {"capture failed", AufnahmeFehlgeschlagen{"kaputt"}, kAufnahmeMeldung, kAufnahmeHinweis, true, false},
+        {"two lines", lesung("x\na\nb", {2, 5}), "Keine Norm erkannt: \"a | b\"", kKeineNormHinweis, false, true},
+        {"long", lesung(langerText, {0, langerText.size()}),
+         "Keine Norm erkannt: \"Über äußerst öde Übungen läßt sich viel sagen, aber nichts G...\"", kKeineNormHinweis,
+         false, true},
+    };
+    for (const Fall& f : faelle) {
+        c.letztesLeseergebnis.reset();
+        c.ausschnittLesen(lupe);
+        ASSERT_FALSE(offen.empty());
+        offen.back()(f.ergebnis);
+        EXPECT_EQ(modell().message(), f.meldung) << f.name;
+        EXPECT_EQ(modell().hinweis(), f.hinweis) << f.name;
+        EXPECT_TRUE(modell().nachschlagenAnbieten()) << f.name;
+        EXPECT_EQ(static_cast<bool>(modell().wiederholen()), f.wiederholen) << f.name;
+        EXPECT_EQ(c.letztesLeseergebnis.has_value(), f.haeltLesung) << f.name;
+        EXPECT_EQ(static_cast<bool>(modell().melden()), f.haeltLesung) << f.name;
+    }
+    EXPECT_TRUE(hinweise.gezeigt.empty());
+    EXPECT_EQ(c.letztesLeseergebnis->inDerLupe, langerText);
+    EXPECT_TRUE(c.letztesLeseergebnis->normen.empty());
+}
+
+TEST_F(ScannerControllerTest, ANoHitMessageCutsTheTextUnderTheLensAtSixtyCharacters) {
+    const std::string sechzig(60, 'a');
+    EXPECT_EQ(keineNormMeldung(sechzig), "Keine Norm erkannt: \"" + sechzig + "\"");
+    EXPECT_EQ(keineNormMeldung(sechzig + "ä"), "Keine Norm erkannt: \"" + sechzig + "...\"");
+    EXPECT_EQ(keineNormMeldung("a\r\nb"), "Keine Norm erkannt: \"a  | b\"");
+}
+
+TEST_F(ScannerControllerTest, AFailedCaptureIsRetriedOnTheSameRectangleWithTheMagnifierOff) {
+    c.ausschnittLesen(lupe);
+    offen.back()(AufnahmeFehlgeschlagen{"kaputt"});
+    ASSERT_TRUE(modell().wiederholen());
+    modell().wiederholen()();
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(c.isScanning);
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[1], lupe);
+    EXPECT_EQ(zustandswechsel, 0);
+}
+
+TEST_F(ScannerControllerTest, AReadWithoutPermissionExplainsItAndShowsNoPanel) {
+    struct Fall {
+        bool erlaubt;
+        bool antwort;
+        plattform::FakeHinweise::Hinweis hinweis;
+        int neustarts;
+    };
+    const std::vector<Fall> faelle{
+        // Granted while running: the restart makes it usable.
+        {true,
+         true,
+         {"Bildschirmaufnahme freigegeben",
+          "Die Freigabe wird erst nach einem Neustart wirksam. Tessaluma beendet sich und öffnet sich gleich wieder.",
+          "Jetzt neu starten", "Später"},
+         1},
+        {true, false, {"Bildschirmaufnahme freigegeben", {}, {}, {}}, 0},
+        {false,
+         true,
+         {"Bildschirmaufnahme benötigt",
+          "Tessaluma liest mit der Lupe den Ausschnitt, auf den Sie zeigen. Das gelingt nur in einer X11-Sitzung.\n\n"
+          "Unter Wayland: Tessaluma mit QT_QPA_PLATFORM=xcb starten.",
+          {},
+          {}},
+         0},
+    };
+    for (const Fall& f : faelle) {
+        hinweise.gezeigt.clear();
+        neustart.starts.clear();
+        erlaubnis.wert = f.erlaubt;
+        hinweise.antwort = f.antwort;
+        c.ausschnittLesen(lupe);
+        offen.back()(NoPermission{});
+        ASSERT_EQ(hinweise.gezeigt.size(), 1u);
+        EXPECT_EQ(hinweise.gezeigt[0].titel, f.hinweis.titel);
+        if (!f.hinweis.text.empty()) {
+            EXPECT_EQ(hinweise.gezeigt[0], f.hinweis);
+        }
+        EXPECT_EQ(static_cast<int>(neustart.starts.size()), f.neustarts);
+        EXPECT_FALSE(c.panel().isVisible());
+        EXPECT_FALSE(c.letztesLeseergebnis);
+    }
+}
+
+TEST_F(ScannerControllerTest, OfTwoReadsEndingInReverseOrderTheNewerStays) {
+    c.ausschnittLesen(lupe);
+    const QRectF zweite(500, 600, 260, 34);
+    c.ausschnittLesen(zweite);
+    ASSERT_EQ(offen.size(), 2u);
+    offen[1](lesung("neu", {0, 3}));
+    offen[0](lesung("alt", {0, 3}));
+    EXPECT_EQ(modell().message(), "Keine Norm erkannt: \"neu\"");
+    ASSERT_TRUE(c.letztesLeseergebnis);
+    EXPECT_EQ(c.letztesLeseergebnis->text, "neu");
+    EXPECT_EQ(c.letztesLeseergebnis->lupe, zweite);
+}
+
+TEST_F(ScannerControllerTest, AReadEndingAfterTheControllerIsGoneDoesNothing) {
+    std::function<void(ReadResult)> spaet;
+    {
+        ScannerController kurz{fehlendeBibliothek, ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+        kurz.lesen = [&](const QRectF&, std::function<void(ReadResult)> fertig) { spaet = std::move(fertig); };
+        kurz.ausschnittLesen(lupe);
+    }
+    ASSERT_TRUE(spaet);
+    spaet(NoText{});
+}
+
+TEST_F(ScannerControllerTest, OnlyCitationsTouchingTheLensAreLookedUpAndGuessedLawsGoToTheCandidates) {
+    std::vector<std::string> zitiert;
+    c.eintraegeFuerZitate = [&](library::GesetzImporter*, const std::vector<zitat::NormReference>& z) {
+        for (const auto& r : z) zitiert.push_back(r.description());
+        return std::vector<panel::NormEntry>{eintrag("BGB", "823")};
+    };
+    std::vector<std::string> vermutet;
+    c.kandidatenListe = [](const ScannerController::GesetzListe&) { return std::vector<RangGesetz>{{"BGB", "bgb"}}; };
+    c.eintraegeFuerKandidaten = [&](library::GesetzImporter*, const zitat::NormReference& z,
+                                    const std::vector<RangGesetz>& rang) {
+        vermutet.push_back(z.paragraph + " " + std::to_string(rang.size()));
+        return std::vector<panel::NormEntry>{};
+    };
+
+    // The law name stands on the next line, outside the lens; the second citation lies outside.
+    const std::string text = "Nach § 823 Abs. 1\nBGB haftet.\nVgl. § 90 StGB.";
+    c.ausschnittLesen(lupe);
+    offen.back()(lesung(text, {5, 18}));
+    EXPECT_EQ(zitiert, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
+    EXPECT_EQ(c.letztesLeseergebnis->normen, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
+    EXPECT_EQ(c.letztesLeseergebnis->inDerLupe, "§ 823 Abs. 1");
+    EXPECT_EQ(modell().entries().size(), 1u);
+
+    c.ausschnittLesen(lupe);
+    offen.back()(lesung("siehe § 12", {0, 10}));
+    EXPECT_EQ(vermutet, std::vector<std::string>{"12 1"});
+    EXPECT_EQ(modell().message(), "§ 12 ist in keinem geladenen Gesetz vorhanden.");
+}
+
+TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndCarriesWhatWasShown) {
+    std::vector<std::pair<std::string, Angezeigt>> berichte;
+    c.berichtFensterOeffnen = [&](const Leseergebnis& l, const Angezeigt& a, auto) { berichte.push_back({l.text, a}); };
+    c.ergebnisseZeigen({eintrag("BGB", "823")}, std::nullopt, true);
+    EXPECT_FALSE(modell().melden());
+
+    c.ausschnittLesen(lupe);
+    offen.back()(lesung("ohne Norm", {0, 9}));
+    ASSERT_TRUE(modell().melden());
+    modell().melden()();
+    EXPECT_FALSE(c.panel().isVisible());
+
+    // After a clipboard lookup the report still refers to the last screen read.
+    c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("StGB", "263")}, std::nullopt, true);
+    ASSERT_TRUE(modell().melden());
+    modell().melden()();
+    ASSERT_EQ(berichte.size(), 2u);
+    EXPECT_EQ(berichte[0].second, (Angezeigt{{}, "Keine Norm erkannt: \"ohne Norm\""}));
+    EXPECT_EQ(berichte[1].first, "ohne Norm");
+    EXPECT_EQ(berichte[1].second, (Angezeigt{{"§ 823 BGB", "§ 263 StGB"}, std::nullopt}));
+}
+
+TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {
+    EXPECT_FALSE(escGegriffen());
+    c.starten();
+    EXPECT_TRUE(c.isScanning);
+    EXPECT_TRUE(escGegriffen());
+    c.ausschnittLesen(lupe);  // stops the magnifier
+    EXPECT_FALSE(escGegriffen());
+    offen.back()(NoText{});
+    EXPECT_TRUE(escGegriffen());
+    c.panelVerbergen();
+    EXPECT_FALSE(escGegriffen());
+
+    // Esc itself stops both.
+    c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
+    c.starten();
+    EXPECT_FALSE(c.panel().isVisible()) << "starting hides the panel";
+    c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
+    griffe.druecken(esc, 0);
+    EXPECT_FALSE(c.isScanning);
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(escGegriffen());
+}
+
+TEST_F(ScannerControllerTest, StartingAndStoppingTwiceChangeTheStateOnce) {
+    c.starten();
+    c.starten();
+    EXPECT_EQ(zustandswechsel, 1);
+    ASSERT_EQ(c.overlays.size(), QGuiApplication::screens().size());
+    for (const auto& f : c.overlays) {
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->cursorHidden());
+    }
+    c.stoppen();
+    c.stoppen();
+    EXPECT_EQ(zustandswechsel, 2);
+    EXPECT_TRUE(c.overlays.empty());
+    EXPECT_FALSE(c.isScanning);
+}
+
+TEST_F(ScannerControllerTest, StartingWithoutPermissionExplainsItAndLeavesTheMagnifierOff) {
+    erlaubnis.wert = false;
+    c.starten();
+    EXPECT_FALSE(c.isScanning);
+    EXPECT_TRUE(c.overlays.empty());
+    EXPECT_EQ(zustandswechsel, 0);
+    ASSERT_EQ(hinweise.gezeigt.size(), 1u);
+    EXPECT_EQ(hinweise.gezeigt[0].titel, "Bildschirmaufnahme benötigt");
+    EXPECT_EQ(hinweise.gezeigt[0].zweiterKnopf, "") << "the one button OK";
+}
+
+TEST_F(ScannerControllerTest, ScrollingOnOneScreensLensResizesTheOthers) {
+    QScreen* schirm = QGuiApplication::primaryScreen();
+    c.bildschirme = [schirm] { return QList<QScreen*>{schirm, schirm}; };
+    c.starten();
+    ASSERT_EQ(c.overlays.size(), 2u);
+    const QSizeF vorher = c.overlays[1]->model().size();
+    c.overlays[0]->scroll({}, {0, 120}, false);
+    const QSizeF neu = c.overlays[0]->model().size();
+    EXPECT_NE(neu, vorher);
+    EXPECT_EQ(c.overlays[1]->model().size(), neu);
+    c.overlays[1]->scroll({}, {0, -240}, true);
+    EXPECT_EQ(c.overlays[0]->model().size(), c.overlays[1]->model().size());
+    c.stoppen();
+}
+
+TEST_F(ScannerControllerTest, AClickElsewhereHidesTheUnpinnedPanelOnly) {
+    c.meldungZeigen("m", lupe, std::nullopt, false, {});
+    EXPECT_EQ(ueberwachungen, 1);
+    // A click on the panel itself is no click elsewhere.
+    ausklicken(c.panel().frameGeometry().center());
+    EXPECT_TRUE(c.panel().isVisible());
+
+    c.panel().contentModel().setFestgehalten(true);
+    ausklicken({5, 5});
+    EXPECT_TRUE(c.panel().isVisible());
+    EXPECT_TRUE(escGegriffen());
+
+    c.panel().contentModel().setFestgehalten(false);
+    ausklicken({5, 5});
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(escGegriffen());
+    EXPECT_EQ(entfernt, 1);
+    EXPECT_FALSE(c.outsideClickMonitor);
+}
+
+TEST_F(ScannerControllerTest, ShowingAgainReplacesTheWatcherAndResultsKeepThePin) {
+    c.meldungZeigen("m", lupe, std::nullopt, false, {});
+    c.panel().contentModel().setFestgehalten(true);
+    c.ergebnisseZeigen({eintrag("BGB", "823")}, lupe, false);
+    EXPECT_EQ(ueberwachungen, 2);
+    EXPECT_EQ(entfernt, 1);
+    EXPECT_TRUE(modell().festgehalten());
+    EXPECT_FALSE(modell().message());
+}
+
+TEST_F(ScannerControllerTest, PanelActionsReachTheShellsHandlers) {
+    std::vector<std::string> geoeffnet;
+    c.oeffneImGesetz = [&](const std::string& k, const std::string& q, const std::string& p) {
+        geoeffnet.push_back(k + "|" + q + "|" + p);
+    };
+    std::vector<Lesestelle> gefolgt;
+    c.folgeVerweis = [&](const std::string&, const Lesestelle& s) { gefolgt.push_back(s); };
+    int manuell = 0;
+    c.manuellNachschlagen = [&] { ++manuell; };
+
+    c.ergebnisseZeigen({eintrag("BayBO", "", "lby")}, lupe, false);
+    c.panel().oeffneImGesetz(modell().entries()[0], "lby");
+    c.panel().folgeVerweis("tessaluma-verweis://x", modell().entries()[0], "lby");
+    EXPECT_EQ(geoeffnet, std::vector<std::string>{"BayBO|lby|"});
+    EXPECT_EQ(gefolgt, (std::vector<Lesestelle>{{"BayBO", "lby", std::nullopt}}));
+
+    c.meldungZeigen("m", lupe, std::nullopt, true, {});
+    ASSERT_TRUE(modell().manuellNachschlagen());
+    modell().manuellNachschlagen()();
+    EXPECT_EQ(manuell, 1);
+    EXPECT_FALSE(c.panel().isVisible());
+}
+
+class VorladenTest : public ScannerControllerTest {
+protected:
+    VorladenTest() {
+        bibliothek.norm({.gesetz = "BGB", .paragraph = "1", .inhalt = "x"});
+        bibliothek.norm({.gesetz = "StGB", .paragraph = "1", .inhalt = "y"});
+    }
+    std::unique_ptr<ScannerController> neu() {
+        auto k = std::make_unique<ScannerController>(bibliothek.pfad(),
+                                                     ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise});
+        k->kandidatenListe = [](const ScannerController::GesetzListe& g) {
+            return std::vector<RangGesetz>{{g.front().gesetz, "vorgeladen"}};
+        };
+        return k;
+    }
+    void abwarten() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    testhilfe::Testbibliothek bibliothek;
+};
+
+TEST_F(VorladenTest, ThePreloadFillsBothListsInTheBackground) {
+    auto k = neu();
+    k->gesetzeVorladen();
+    abwarten();
+    ASSERT_TRUE(k->gesetzeCache);
+    EXPECT_EQ(k->gesetzeCache->size(), 2u);
+    EXPECT_EQ(k->kandidatenCache, (std::vector<RangGesetz>{{"BGB", "vorgeladen"}}));
+}
+
+TEST_F(VorladenTest, ThePreloadsLateListsAreDroppedAfterAMainThreadFill) {
+    auto k = neu();
+    k->gesetzeVorladen();
+    EXPECT_EQ(k->gesetzeHolen().size(), 2u);
+    abwarten();
+    EXPECT_EQ(k->gesetzeCache->size(), 2u);
+    EXPECT_FALSE(k->kandidatenCache) << "also the ranked list, although it was still empty";
+}
+
+TEST_F(VorladenTest, ThePreloadEndingAfterTheControllerIsGoneDoesNothing) {
+    auto k = neu();
+    k->gesetzeVorladen();
+    k.reset();
+    abwarten();
+}
+
+}  // namespace
+}  // namespace scanner
