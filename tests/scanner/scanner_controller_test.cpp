@@ -289,6 +289,15 @@ TEST_F(ScannerControllerTest, AReadEndingAfterTheControllerIsGoneDoesNothing) {
     spaet(NoText{});
 }
 
+TEST_F(ScannerControllerTest, WithoutACaptureSetUpAReadFailsAsACaptureThatDidNotComeAbout) {
+    ScannerController ohne{fehlendeBibliothek, ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+    ohne.ausschnittLesen(lupe);
+    EXPECT_FALSE(ohne.panel().isVisible()) << "the outcome arrives later, on the main thread";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ohne.panel().contentModel().message(), kAufnahmeMeldung);
+    ohne.panelVerbergen();
+}
+
 TEST_F(ScannerControllerTest, OnlyCitationsTouchingTheLensAreLookedUpAndGuessedLawsGoToTheCandidates) {
     std::vector<std::string> zitiert;
     c.eintraegeFuerZitate = [&](library::GesetzImporter*, const std::vector<zitat::NormReference>& z) {

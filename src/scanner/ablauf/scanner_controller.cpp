@@ -52,7 +52,7 @@ ScannerController::ScannerController(std::string pfad, ScannerUmgebung umgebung)
     // Linux has no settings pane for reading the screen.
     einstellungOeffnen = [] {};
     alertZeigen = [h = &umgebung.hinweise](const Alert& alert) { return alertAusfuehren(*h, alert); };
-    lesen = lesenAufDemHauptthread(umgebung.aufnahme, umgebung.erkenner);
+    lesen = bildschirmLesen(umgebung.aufnahme, umgebung.erkenner);
     pasteboardLesen = zwischenablageText;
     bildschirme = [] { return QGuiApplication::screens(); };
     mausposition = [] { return QPointF(QCursor::pos()); };

@@ -29,6 +29,7 @@
 #include "plattform/hinweise.h"
 #include "plattform/neustart.h"
 #include "scanner/ablauf/alert.h"
+#include "scanner/bildschirmleser.h"
 #include "scanner/global_hotkey.h"
 #include "scanner/read_result.h"
 #include "scanner/texterkenner.h"
@@ -48,8 +49,8 @@ struct ScannerUmgebung {
     plattform::Neustart& neustart;
     plattform::Hinweise& hinweise;
     // Without these the magnifier's reads fail as captures that did not come about.
-    plattform::Bildschirmaufnahme* aufnahme = nullptr;
-    Texterkenner* erkenner = nullptr;
+    std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme = nullptr;
+    std::shared_ptr<Texterkenner> erkenner = nullptr;
     // For the titled report window's presence; none leaves it as it is.
     plattform::Fensterliste* fenster = nullptr;
     // Whether a compositing manager draws translucent windows.
@@ -92,7 +93,7 @@ public:
     using Aktion = std::function<void()>;
     using GesetzListe = std::vector<library::GesetzImporter::GesetzMitAnzahl>;
     // The read's outcome is delivered on the main thread.
-    using Lesen = std::function<void(const QRectF& lupe, std::function<void(ReadResult)> fertig)>;
+    using Lesen = Lesefunktion;
     // Installs a watcher of raw button presses anywhere on the desktop (the root position in Qt's
     // coordinates is handed over); returns its remover, or nothing when it cannot watch.
     using KlickUeberwachung = std::function<Aktion(std::function<void(QPointF)> beiKlick)>;

@@ -1,19 +1,17 @@
 #include "scanner/ablauf/scanner_controller_lesen.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 
 #include "basis/text.h"
 #include "citations/norm_parser.h"
-#include "scanner/screen_text_reader.h"
 
 namespace scanner {
 
 namespace {
 
 constexpr std::size_t kMeldungZeichen = 60;
-// Long enough for the X server to take the unmapped overlays off the screen before the capture.
-constexpr int kSetzzeitMs = 40;
 
 void ersetzen(std::string& text, std::string_view alt, std::string_view neu) {
     for (std::size_t pos = 0; (pos = text.find(alt, pos)) != std::string::npos; pos += neu.size()) {
@@ -38,14 +36,12 @@ bool alleVermutet(const std::vector<zitat::NormReference>& zitate) {
     return std::all_of(zitate.begin(), zitate.end(), [](const auto& z) { return z.gesetzVermutet; });
 }
 
-ScannerController::Lesen lesenAufDemHauptthread(plattform::Bildschirmaufnahme* aufnahme, Texterkenner* erkenner) {
-    return [aufnahme, erkenner](const QRectF& lupe, std::function<void(ReadResult)> fertig) {
-        QTimer::singleShot(kSetzzeitMs, [aufnahme, erkenner, lupe, fertig = std::move(fertig)] {
-            if (!aufnahme || !erkenner) {
-                fertig(AufnahmeFehlgeschlagen{"keine Bildschirmaufnahme eingerichtet"});
-                return;
-            }
-            fertig(ScreenTextReader::lesen(lupe, *aufnahme, *erkenner));
+ScannerController::Lesen bildschirmLesen(std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme,
+                                         std::shared_ptr<Texterkenner> erkenner) {
+    if (aufnahme && erkenner) return bildschirmLeser(std::move(aufnahme), std::move(erkenner));
+    return [](const QRectF&, LeseFertig fertig) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [fertig = std::move(fertig)] {
+            fertig(AufnahmeFehlgeschlagen{"keine Bildschirmaufnahme eingerichtet"});
         });
     };
 }

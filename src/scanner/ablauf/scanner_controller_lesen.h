@@ -30,8 +30,9 @@ std::string keineNormMeldung(std::string_view inDerLupe);
 // Whether the law of every citation was only guessed (true for none).
 bool alleVermutet(const std::vector<zitat::NormReference>& zitate);
 
-// Reads on the main thread once the event loop has let the overlays leave the screen. Without a
-// capture or a recogniser every read fails as a capture that did not come about.
-ScannerController::Lesen lesenAufDemHauptthread(plattform::Bildschirmaufnahme* aufnahme, Texterkenner* erkenner);
+// The screen reader over the capture and the recogniser; without both every read fails as a
+// capture that did not come about.
+ScannerController::Lesen bildschirmLesen(std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme,
+                                         std::shared_ptr<Texterkenner> erkenner);
 
 }  // namespace scanner
