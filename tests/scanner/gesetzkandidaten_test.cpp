@@ -95,29 +95,44 @@ TEST_F(AchtGesetze, AnOutlineNamingOnlyTheOtherKindOfDesignationIsNoHit) {
     EXPECT_EQ(gesetze(kandidatenTreffer(importer, vermutet("", "12"), rangliste(importer))).front(), "StGB");
 }
 
-// The quick search must find exactly what one full lookup per law finds, also where that lookup
-// reaches the norm under another name: an alias, an alias with a year, a stored "Art. 12" for a
-// cited 12, an empty § 12 whose wording stands under "Art. 1 § 12", a law outside the list.
-TEST(KandidatenTreffer, FindsWhatOneFullLookupPerLawFinds) {
-    testhilfe::Testbibliothek bibliothek;
-    bibliothek.norm({.gesetz = "ABC", .paragraph = "12", .inhalt = "(1) Text"})
-        .norm({.gesetz = "XYZ", .paragraph = "1", .inhalt = "Text"})
-        .alias({.alias = "xyz", .gesetz = "ABC"})
-        .norm({.gesetz = "QRS", .paragraph = "1", .inhalt = "Text"})
-        .alias({.alias = "qrs 2019", .gesetz = "ABC"})
-        .norm({.gesetz = "EUV", .paragraph = "Art. 12", .inhalt = "Text", .quelle = "eu"})
-        .norm({.gesetz = "MantelG", .paragraph = "12", .inhalt = ""})
-        .norm({.gesetz = "MantelG", .paragraph = "Art. 1 § 12", .inhalt = "Wortlaut"})
-        .norm({.gesetz = "BGB", .paragraph = "13", .inhalt = "Text"});
-    auto& importer = bibliothek.importer();
-    const auto liste = rangliste(importer);
-    for (const char* paragraph : {"12", "Art. 12", "13", "1", "9999"}) {
-        SCOPED_TRACE(paragraph);
-        const auto ref = vermutet("", paragraph);
-        EXPECT_EQ(kandidatenTreffer(importer, ref, liste), kandidatenTrefferEinzeln(importer, ref, liste));
+// Laws whose § 12 the full lookup reaches under another name: an alias, an alias with a year,
+// a stored "Art. 12" for a cited 12, an empty § 12 whose wording stands under "Art. 1 § 12".
+class Umwege : public ::testing::Test {
+protected:
+    Umwege() {
+        bibliothek.norm({.gesetz = "ABC", .paragraph = "12", .inhalt = "(1) Text"})
+            .norm({.gesetz = "XYZ", .paragraph = "1", .inhalt = "Text"})
+            .alias({.alias = "xyz", .gesetz = "ABC"})
+            .norm({.gesetz = "QRS", .paragraph = "1", .inhalt = "Text"})
+            .alias({.alias = "qrs 2019", .gesetz = "ABC"})
+            .norm({.gesetz = "EUV", .paragraph = "Art. 12", .inhalt = "Text", .quelle = "eu"})
+            .norm({.gesetz = "MantelG", .paragraph = "12", .inhalt = ""})
+            .norm({.gesetz = "MantelG", .paragraph = "Art. 1 § 12", .inhalt = "Wortlaut"})
+            .norm({.gesetz = "BGB", .paragraph = "13", .inhalt = "Text"});
     }
-    EXPECT_EQ(gesetze(kandidatenTreffer(importer, vermutet("", "12"), liste)),
-              (std::vector<std::string>{"EUV", "ABC", "MantelG", "QRS", "XYZ"}));
+
+    // The quick search must find exactly what one full lookup per law finds.
+    std::vector<std::string> trefferWieEinzeln() {
+        auto& importer = bibliothek.importer();
+        const auto liste = rangliste(importer);
+        for (const char* paragraph : {"12", "Art. 12", "13", "1", "9999"}) {
+            SCOPED_TRACE(paragraph);
+            const auto ref = vermutet("", paragraph);
+            EXPECT_EQ(kandidatenTreffer(importer, ref, liste), kandidatenTrefferEinzeln(importer, ref, liste));
+        }
+        return gesetze(kandidatenTreffer(importer, vermutet("", "12"), liste));
+    }
+
+    testhilfe::Testbibliothek bibliothek;
+};
+
+TEST_F(Umwege, TheQuickSearchFindsWhatOneFullLookupPerLawFinds) {
+    EXPECT_EQ(trefferWieEinzeln(), (std::vector<std::string>{"EUV", "ABC", "MantelG", "QRS", "XYZ"}));
+}
+
+TEST_F(Umwege, AFailedReadOfTheAliasesLeavesTheDecisionToTheFullLookup) {
+    bibliothek.db().exec("DROP TABLE gesetz_alias");
+    EXPECT_EQ(trefferWieEinzeln(), (std::vector<std::string>{"EUV", "ABC", "MantelG"}));
 }
 
 TEST(KandidatenTreffer, RealLibrary) {

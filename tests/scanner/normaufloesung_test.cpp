@@ -245,5 +245,19 @@ TEST(Normaufloesung, FootnotesOfALibraryThatDoesNotOpenAreLeftOut) {
     EXPECT_FALSE(std::filesystem::exists(fehlt));
 }
 
+TEST(Normaufloesung, AFailingLibraryFindsNothingInsteadOfStopping) {
+    testhilfe::Testbibliothek bibliothek;
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "12", .inhalt = "Text"});
+    bibliothek.db().exec("DROP TABLE normen");
+    basis::SpeicherVorgaben vorgaben;
+    const Normaufloesung aufloesung(&bibliothek.importer(), bibliothek.pfad(), vorgaben);
+    auto vermutet = testhilfe::zitiert("BGB", "12");
+    vermutet.gesetzVermutet = true;
+    EXPECT_EQ(aufloesung.zitateNachschlagen({testhilfe::zitiert("BGB", "12")}).meldung,
+              "§ 12 BGB ist nicht in der Datenbank.");
+    EXPECT_EQ(aufloesung.kandidatenNachschlagen(vermutet, {{"BGB", "bgb"}}).meldung,
+              "§ 12 ist in keinem geladenen Gesetz vorhanden.");
+}
+
 }  // namespace
 }  // namespace scanner
