@@ -1,14 +1,17 @@
 #pragma once
-// A real library for the tests of the windows: built once per test program, in a temporary
-// folder, by the build tooling's own import from the portal XML of the test data — BGB (2023),
-// StGB, GG, GmbHG with its PDF and the 18. BImSchV with its GIFs: norms, outline, footnotes,
-// status lines and attachments as the program will find them.
+// A real library for the tests of the windows, built by the build tooling's own import from the
+// portal XML of the test data — BGB (2023), StGB, GG, GmbHG with its PDF and the 18. BImSchV with
+// its GIFs: norms, outline, footnotes, status lines and attachments as the program will find them.
+// It is built once per build tree and kept in the build folder, keyed by a digest of its input,
+// since every test case runs as a process of its own.
 
 #include <string>
 
 namespace testhilfe {
 
-// The path of the library file; the first call builds it. Throws when the import fails.
+// The path of this test program's own copy of the library file, in a temporary folder, so tests
+// may write to it. The first call copies it (and builds the shared file when it is missing).
+// Throws when the import fails.
 const std::string& echteBibliothek();
 
 }  // namespace testhilfe
