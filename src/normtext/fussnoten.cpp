@@ -1,5 +1,7 @@
 #include "normtext/fussnoten.h"
 
+#include <cctype>
+
 #include "basis/ganzzahl.h"
 #include "basis/leerraum.h"
 #include "basis/regex.h"
@@ -34,8 +36,18 @@ const basis::Regex& ausschlussMuster() {
     return muster;
 }
 
+// A paragraph mark's letter may also stand in upper case („Abs. 2A“), but only as a letter of its
+// own, so that „Abs. 2Satz 1“ still names paragraph 2.
+constexpr std::string_view marke = "\\d+(?:[a-z]|[A-Z](?!\\p{L}))?";
+
 const basis::Regex& absatzListe() {
-    static const basis::Regex muster("Abs\\.\\s*\\d+[a-z]?(?:\\s*(?:,|u\\.|und|bis)\\s*\\d+[a-z]?)*");
+    static const basis::Regex muster("Abs\\.\\s*" + std::string(marke) + "(?:\\s*(?:,|u\\.|und|bis)\\s*" +
+                                     std::string(marke) + ")*");
+    return muster;
+}
+
+const basis::Regex& absatzmarke() {
+    static const basis::Regex muster(marke);
     return muster;
 }
 
@@ -54,10 +66,10 @@ std::string_view kopf(std::string_view text) {
 }
 
 // The last number of the first list the pattern finds in the head: „Abs. 2 und 3“ gives "3".
-std::optional<std::string> letzteNummer(const basis::Regex& liste, std::string_view kopf) {
+std::optional<std::string> letzteNummer(const basis::Regex& liste, const basis::Regex& zahl, std::string_view kopf) {
     auto treffer = liste.suchen(kopf);
     if (!treffer) return std::nullopt;
-    auto zahlen = nummer().alle(treffer->gruppe());
+    auto zahlen = zahl.alle(treffer->gruppe());
     if (zahlen.empty()) return std::nullopt;
     return std::string(zahlen.back().gruppe());
 }
@@ -68,7 +80,8 @@ bool istAenderungsnachweis(std::string_view text) {
     return verbMuster().findet(text) && aktMuster().findet(text) && !ausschlussMuster().findet(text);
 }
 
-std::pair<std::vector<Eintrag>, std::vector<Eintrag>> aenderungsnachweiseTrennen(const std::vector<Eintrag>& eintraege) {
+std::pair<std::vector<Eintrag>, std::vector<Eintrag>> aenderungsnachweiseTrennen(
+    const std::vector<Eintrag>& eintraege) {
     std::pair<std::vector<Eintrag>, std::vector<Eintrag>> out;
     for (const auto& e : eintraege) (istAenderungsnachweis(e.text) ? out.second : out.first).push_back(e);
     return out;
@@ -110,8 +123,11 @@ Stelle stelleLesen(std::string_view text) {
     s.paragraph = *paragraph;
     s.hinweis = std::string(basis::blanksTrimmen(text.substr(doppelpunkt + 1)));
     std::string_view k = kopf(text);
-    s.absatz = letzteNummer(absatzListe(), k);
-    if (auto satz = letzteNummer(satzListe(), k)) {
+    // Paragraph marks are lower case in the text; „2A“ names the paragraph (2a).
+    s.absatz = letzteNummer(absatzListe(), absatzmarke(), k);
+    if (s.absatz)
+        for (auto& c : *s.absatz) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (auto satz = letzteNummer(satzListe(), nummer(), k)) {
         if (auto wert = basis::ganzzahlLesen(*satz)) s.satz = *wert;
     }
     return s;

@@ -18,22 +18,21 @@ TEST_P(Aenderungsnachweis, NeedsVerbAndActWithoutExclusion) {
     EXPECT_EQ(istAenderungsnachweis(GetParam().text), GetParam().nachweis) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Aenderungsnachweis,
-    testing::Values(NachweisFall{"§ 12a Abs. 2: Eingefügt durch Art. 1 Nr. 3 G v. 1.1.2000", true},
-                    NachweisFall{"Neu gefasst durch Bek. v. 2.2.2002", true},
-                    NachweisFall{"NEU GEFASST DURCH BEK. V. 2.2.2002", true},
-                    NachweisFall{"Geändert durch das  Gesetz vom 3.3.2003", true},
-                    NachweisFall{"Vgl. § 2; geändert durch Art. 3", false},
-                    NachweisFall{"Gilt nicht; aufgehoben durch G", false},
-                    NachweisFall{"Aufgehoben", false},
-                    NachweisFall{"+++ Textnachweis ab: 1.1.2000 +++", false},
-                    NachweisFall{"Aufgehoben durch G; tritt am 1.1.2001 in Kraft", false},
-                    NachweisFall{"Geändert durch Verordnung (EU) 2016/679", false},
-                    // "durch G" needs G as a word of its own
-                    NachweisFall{"Eingefügt durch Gemeinderat", false},
-                    // the verb must be a word of its own as well
-                    NachweisFall{"Uneingefügtes durch Art. 2", false}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Aenderungsnachweis,
+                         testing::Values(NachweisFall{"§ 12a Abs. 2: Eingefügt durch Art. 1 Nr. 3 G v. 1.1.2000", true},
+                                         NachweisFall{"Neu gefasst durch Bek. v. 2.2.2002", true},
+                                         NachweisFall{"NEU GEFASST DURCH BEK. V. 2.2.2002", true},
+                                         NachweisFall{"Geändert durch das  Gesetz vom 3.3.2003", true},
+                                         NachweisFall{"Vgl. § 2; geändert durch Art. 3", false},
+                                         NachweisFall{"Gilt nicht; aufgehoben durch G", false},
+                                         NachweisFall{"Aufgehoben", false},
+                                         NachweisFall{"+++ Textnachweis ab: 1.1.2000 +++", false},
+                                         NachweisFall{"Aufgehoben durch G; tritt am 1.1.2001 in Kraft", false},
+                                         NachweisFall{"Geändert durch Verordnung (EU) 2016/679", false},
+                                         // "durch G" needs G as a word of its own
+                                         NachweisFall{"Eingefügt durch Gemeinderat", false},
+                                         // the verb must be a word of its own as well
+                                         NachweisFall{"Uneingefügtes durch Art. 2", false}));
 
 TEST(Aenderungsnachweise, PartitionKeepsOrderInBothLists) {
     std::vector<Eintrag> alle = {{"1", "Eingefügt durch Art. 1 G"},
@@ -61,17 +60,14 @@ TEST_P(Normnummer, ReadsTheNormFromTheHead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Normnummer,
-                         testing::Values(NummerFall{"§ 12a Abs. 2: Text", "12a"},
-                                         NummerFall{"§ 3, Abs. 1: Text", "3"},
+                         testing::Values(NummerFall{"§ 12a Abs. 2: Text", "12a"}, NummerFall{"§ 3, Abs. 1: Text", "3"},
                                          NummerFall{"§  7   Satz 1: Text", "7"},
                                          NummerFall{"§ 5 ohne Doppelpunkt", "5"},
                                          NummerFall{"§", std::nullopt},  // one part only
                                          NummerFall{"§§ 3, 4: Text", std::nullopt},
                                          NummerFall{"Art. 5: Text", std::nullopt},
-                                         NummerFall{"§12: Text", std::nullopt},
-                                         NummerFall{"§ a1: Text", std::nullopt},
-                                         NummerFall{"§ :Text", std::nullopt},
-                                         NummerFall{"", std::nullopt}));
+                                         NummerFall{"§12: Text", std::nullopt}, NummerFall{"§ a1: Text", std::nullopt},
+                                         NummerFall{"§ :Text", std::nullopt}, NummerFall{"", std::nullopt}));
 
 TEST(Zuordnen, GivesEachTextTheNormItsHeadNames) {
     EXPECT_EQ(zuordnen({"§ 4 Abs. 1: A", "Allgemeiner Hinweis", "§ 9b: B"}),
@@ -97,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         StelleFall{"§ 3 Abs. 1 bis 3 Satz 2: Text", {"3", "3", 2, "Text"}},
         StelleFall{"§ 3 Abs. 2 und 3: Text", {"3", "3", std::nullopt, "Text"}},
         StelleFall{"§ 3 Abs.2a: Text", {"3", "2a", std::nullopt, "Text"}},
+        // An upper-case paragraph letter names the lower-case mark; one glued to a word is no letter.
+        StelleFall{"§ 3 Abs. 2A: Text", {"3", "2a", std::nullopt, "Text"}},
+        StelleFall{"§ 3 Abs. 1 und 2B Satz 3: Text", {"3", "2b", 3, "Text"}},
+        StelleFall{"§ 3 Abs. 2Satz 1: Text", {"3", "2", 1, "Text"}},
         StelleFall{"§ 3 Satz 1 und 2a: Text", {"3", std::nullopt, std::nullopt, "Text"}},
         StelleFall{"§ 3 Satz 2a: Text", {"3", std::nullopt, 2, "Text"}},
         StelleFall{"§ 5: Aufgehoben", {"5", std::nullopt, std::nullopt, "Aufgehoben"}},

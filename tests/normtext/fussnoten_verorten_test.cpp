@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
              {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 02: H"}}},
         Fall{"buchstabenabsatz", "(1) Eins.\n(1a) Zwischen.\n(2) Zwei.", {"§ 5 Abs. 1a: H"},
              {Stuecke{{"(1) Eins.\n(1a) Zwischen.", {"H"}}, {"\n(2) Zwei.", {}}}, {}}},
-        // The head's designation takes lower-case letters only: „1A“ reads as paragraph 1.
-        Fall{"grossbuchstabeGehoertNichtZurBezeichnung", "(1) Eins.\n(1a) Zwischen.", {"§ 5 Abs. 1A: H"},
-             {Stuecke{{"(1) Eins.", {"H"}}, {"\n(1a) Zwischen.", {}}}, {}}},
+        // „1A“ in the head names the paragraph marked (1a), not paragraph 1 before it.
+        Fall{"grossbuchstabeNenntDenBuchstabenabsatz", "(1) Eins.\n(1a) Zwischen.", {"§ 5 Abs. 1A: H"},
+             {Stuecke{{"(1) Eins.\n(1a) Zwischen.", {"H"}}}, {}}},
         Fall{"ohneAbsatzUndSatzAmEnde", dreiAbsaetze, {"§ 5: Aufgehoben"}, {Stuecke{{dreiAbsaetze, {}}}, {"Aufgehoben"}}},
         Fall{"unbekannterAbsatzGanzAmEnde", dreiAbsaetze, {"§ 5 Abs. 9: H"},
              {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 9: H"}}},

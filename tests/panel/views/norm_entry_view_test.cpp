@@ -163,6 +163,17 @@ TEST(NormEntryView, FussnotenWerdenVerortetOderAlsZeilenGezeigt) {
     EXPECT_TRUE(alles.contains("Fußnote: nur Satz|")) << alles.toStdString();
     EXPECT_TRUE(alles.contains("Fußnote: fremder Absatz|")) << alles.toStdString();
 
+    // A note written „Abs. 2A“ belongs to (2a), not to (2) before it.
+    NormEntryView gross(
+        werte(ansicht::eintrag("(1) Eins.\n(2) Zwei.\n(2a) Zwei a.", "2a", {{"5", "§ 5 Abs. 2A: gross geschrieben"}})));
+    const auto grossTexte = ansicht::texte(gross);
+    EXPECT_NE(std::find_if(grossTexte.begin(), grossTexte.end(),
+                           [](const QString& s) { return s.contains("Zwei a. [Fußnote: gross geschrieben]"); }),
+              grossTexte.end());
+    EXPECT_EQ(std::count_if(grossTexte.begin(), grossTexte.end(),
+                            [](const QString& s) { return s.contains("gross geschrieben"); }),
+              1);
+
     NormEntryView ungegliedert(
         werte(ansicht::eintrag("Ein Satz ohne Absätze.", std::nullopt, {{"5", "§ 5 Abs. 3: ohne Platz"}})));
     std::vector<QString> t = ansicht::texte(ungegliedert);
