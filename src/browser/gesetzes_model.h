@@ -114,7 +114,8 @@ public:
     void sichtbarGeaendert();
     void verlaufAktualisieren(const Eintrag& eintrag);
     void verlaufUmschalten();
-    void oeffneVerlaufseintrag(const library::Verlauf::Eintrag& eintrag);
+    // The arguments are copies: they may come from the lists that opening rewrites.
+    void oeffneVerlaufseintrag(library::Verlauf::Eintrag eintrag);
     void verlaufLeeren();
     // Writes the history now; the shell calls it at quit after cancelling the delayed save.
     void verlaufSofortSpeichern();
@@ -122,15 +123,15 @@ public:
     std::string langname(const std::string& gesetz, const std::string& quelle) const;
     std::string kurzbezeichnung(const std::string& gesetz, const std::string& quelle) const;
     std::string schnellwahlHinweis(const Schnellwahl::Feld& feld) const;
-    void oeffneSchnellwahl(const std::string& gesetz, const std::string& quelle);
+    void oeffneSchnellwahl(std::string gesetz, std::string quelle);
 
     // ---- citation field -----------------------------------------------------------------------------
     void zitatGeaendert();
     void zitatAufloesen();
     void zitatBestaetigen();
     void fundstelleVerschieben(int schritt);
-    void oeffneFundstelle(const Fundstelle& fundstelle);
-    void oeffneVorschlag(const Gesetz& gesetz);
+    void oeffneFundstelle(Fundstelle fundstelle);
+    void oeffneVorschlag(Gesetz gesetz);
     bool zitatOhneParagraph() const;
     bool zitatPasstZuVorschlag() const;
     std::optional<Gesetz> gesetzAusWoertern(const std::vector<std::string>& woerter) const;
@@ -139,7 +140,7 @@ public:
     void sucheGeaendert();
     void sucheAusfuehren();
     void trefferSetzen(std::vector<Treffer> liste);
-    void springeZuParagraph(const Treffer& treffer);
+    void springeZuParagraph(Treffer treffer);
     void imWortlautSuchen();
 
     // ---- reference links ----------------------------------------------------------------------------

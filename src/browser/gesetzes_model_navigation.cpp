@@ -89,7 +89,7 @@ void GesetzesModel::verlaufUmschalten() {
     setZeigtVerlauf(!zeigtVerlauf_);
 }
 
-void GesetzesModel::oeffneVerlaufseintrag(const library::Verlauf::Eintrag& eintrag) {
+void GesetzesModel::oeffneVerlaufseintrag(library::Verlauf::Eintrag eintrag) {
     setZeigtVerlauf(false);
     merkeStelle();
     oeffneGesetz(eintrag.gesetz, eintrag.quelle,
@@ -127,7 +127,7 @@ std::string GesetzesModel::schnellwahlHinweis(const Schnellwahl::Feld& feld) con
     return browser::schnellwahlHinweis(feld.gemeinsam, gesetz_, langname(feld.ziel.gesetz, feld.ziel.quelle));
 }
 
-void GesetzesModel::oeffneSchnellwahl(const std::string& gesetz, const std::string& quelle) {
+void GesetzesModel::oeffneSchnellwahl(std::string gesetz, std::string quelle) {
     setZeigtVerlauf(false);
     merkeStelle();
     std::optional<std::string> paragraph;

@@ -82,7 +82,7 @@ void GesetzesModel::trefferSetzen(std::vector<Treffer> liste) {
     if (!treffer_.empty()) springeZuParagraph(treffer_.front());
 }
 
-void GesetzesModel::springeZuParagraph(const Treffer& treffer) {
+void GesetzesModel::springeZuParagraph(Treffer treffer) {
     const auto eintrag = eintragZuParagraph(treffer.paragraph);
     if (!eintrag) return;
     if (grosseNormen_.contains(treffer.paragraph)) normAufklappen(treffer.paragraph);

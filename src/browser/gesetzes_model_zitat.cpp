@@ -230,13 +230,13 @@ void GesetzesModel::zitatBestaetigen() {
         oeffneVorschlag(zitatVorschlaege_.front());
 }
 
-void GesetzesModel::oeffneFundstelle(const Fundstelle& fundstelle) {
+void GesetzesModel::oeffneFundstelle(Fundstelle fundstelle) {
     merkeStelle();
     zitatFeldLeeren();
     oeffneGesetz(fundstelle.gesetz, fundstelle.quelle, fundstelle.paragraph);
 }
 
-void GesetzesModel::oeffneVorschlag(const Gesetz& gesetz) {
+void GesetzesModel::oeffneVorschlag(Gesetz gesetz) {
     merkeStelle();
     const auto zerlegt = Zitatsuche::zerlegen(zitatText_);
     std::optional<std::string> paragraph;
