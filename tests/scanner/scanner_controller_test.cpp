@@ -14,6 +14,7 @@
 #include "plattform/fake/fake_tastengriffe.h"
 #include "scanner/ablauf/scanner_controller_lesen.h"
 #include "scanner/views/scanner_overlay_window.h"
+#include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/testbibliothek.h"
 
@@ -42,13 +43,15 @@ Reading lesung(std::string text, zitat::Textbereich fokus) {
 // A controller over fakes; reads wait in `offen` until the test ends them.
 class ScannerControllerTest : public ::testing::Test {
 protected:
-    ScannerControllerTest() {
-        c.lesen = [this](const QRectF& lupe, std::function<void(ReadResult)> fertig) {
+    ScannerControllerTest() { einrichten(c); }
+
+    void einrichten(ScannerController& k) {
+        k.lesen = [this](const QRectF& lupe, std::function<void(ReadResult)> fertig) {
             gelesen.push_back(lupe);
             offen.push_back(std::move(fertig));
         };
-        c.mausposition = [] { return QPointF(400, 300); };
-        c.klickUeberwachen = [this](std::function<void(QPointF)> beiKlick) {
+        k.mausposition = [] { return QPointF(400, 300); };
+        k.klickUeberwachen = [this](std::function<void(QPointF)> beiKlick) {
             klick = std::move(beiKlick);
             ++ueberwachungen;
             return ScannerController::Aktion([this] {
@@ -56,8 +59,8 @@ protected:
                 ++entfernt;
             });
         };
-        c.onStateChange = [this] { ++zustandswechsel; };
-        c.onAnzeige = [this] { ++anzeigen; };
+        k.onStateChange = [this] { ++zustandswechsel; };
+        k.onAnzeige = [this] { ++anzeigen; };
     }
     ~ScannerControllerTest() override { c.panelVerbergen(); }
 
@@ -140,21 +143,24 @@ TEST_F(ScannerControllerTest, TheClipboardWithoutTextOrWithoutCitationGivesItsMe
     EXPECT_TRUE(c.gelesen.heuteGelesen.empty());
 }
 
-TEST_F(ScannerControllerTest, ClipboardResultsAreShownButNotRecordedAsReadToday) {
-    std::vector<zitat::NormReference> erhalten;
-    c.eintraegeFuerZitate = [&](library::GesetzImporter*, const std::vector<zitat::NormReference>& z) {
-        erhalten = z;
-        return std::vector<panel::NormEntry>{eintrag("BGB", "823")};
-    };
-    c.pasteboardLesen = [] { return std::optional<std::string>("Nach § 823 Abs. 1 BGB haftet, wer …"); };
-    c.zwischenablageNachschlagen();
-    ASSERT_EQ(erhalten.size(), 1u);
-    EXPECT_EQ(erhalten[0].description(), "§ 823 Abs. 1 BGB");
-    ASSERT_EQ(modell().entries().size(), 1u);
-    EXPECT_FALSE(modell().message());
+TEST_F(ScannerControllerTest, AClipboardCitationShowsItsNormWithTheCitedParagraphSetApartAndIsNotRecorded) {
+    ScannerController echt{testhilfe::echteBibliothek(),
+                           ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+    einrichten(echt);
+    echt.pasteboardLesen = [] { return std::optional<std::string>("Nach § 823 Abs. 1 BGB haftet, wer …"); };
+    echt.zwischenablageNachschlagen();
+    const auto& eintraege = echt.panel().contentModel().entries();
+    ASSERT_EQ(eintraege.size(), 1u);
+    EXPECT_EQ(eintraege[0].label, "§ 823 BGB");
+    EXPECT_EQ(eintraege[0].titel, "Schadensersatzpflicht");
+    ASSERT_EQ(eintraege[0].extraction.hervorgehoben.size(), 1u);
+    EXPECT_EQ(eintraege[0].extraction.hervorgehoben[0].bezeichnung, "1");
+    EXPECT_FALSE(echt.panel().contentModel().message());
+    EXPECT_TRUE(echt.panel().isVisible());
     EXPECT_EQ(anzeigen, 1);
-    EXPECT_TRUE(c.gelesen.heuteGelesen.empty());
+    EXPECT_TRUE(echt.gelesen.heuteGelesen.empty());
     EXPECT_FALSE(vorgaben.wert("TessalumaVerlaufHeuteGelesen"));
+    echt.panelVerbergen();
 }
 
 TEST_F(ScannerControllerTest, MagnifierResultsRecordEachLawReadTodayTheLastFirst) {
@@ -299,32 +305,37 @@ TEST_F(ScannerControllerTest, WithoutACaptureSetUpAReadFailsAsACaptureThatDidNot
 }
 
 TEST_F(ScannerControllerTest, OnlyCitationsTouchingTheLensAreLookedUpAndGuessedLawsGoToTheCandidates) {
-    std::vector<std::string> zitiert;
-    c.eintraegeFuerZitate = [&](library::GesetzImporter*, const std::vector<zitat::NormReference>& z) {
-        for (const auto& r : z) zitiert.push_back(r.description());
-        return std::vector<panel::NormEntry>{eintrag("BGB", "823")};
-    };
-    std::vector<std::string> vermutet;
-    c.kandidatenListe = [](const ScannerController::GesetzListe&) { return std::vector<RangGesetz>{{"BGB", "bgb"}}; };
-    c.eintraegeFuerKandidaten = [&](library::GesetzImporter*, const zitat::NormReference& z,
-                                    const std::vector<RangGesetz>& rang) {
-        vermutet.push_back(z.paragraph + " " + std::to_string(rang.size()));
-        return std::vector<panel::NormEntry>{};
+    testhilfe::Testbibliothek bibliothek;
+    bibliothek
+        .norm({.gesetz = "BGB", .paragraph = "823", .inhalt = "(1) Wer.\n(2) Die.", .titel = "Schadensersatzpflicht"})
+        .norm({.gesetz = "StGB", .paragraph = "90", .inhalt = "Verunglimpfung."})
+        .norm({.gesetz = "StGB", .paragraph = "12", .inhalt = "Verbrechen."})
+        .norm({.gesetz = "BGB", .paragraph = "12", .inhalt = "Namensrecht."});
+    ScannerController mit{bibliothek.pfad(), ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+    einrichten(mit);
+    const auto labels = [&] {
+        std::vector<std::string> l;
+        for (const auto& e : mit.panel().contentModel().entries()) l.push_back(e.label);
+        return l;
     };
 
     // The law name stands on the next line, outside the lens; the second citation lies outside.
     const std::string text = "Nach § 823 Abs. 1\nBGB haftet.\nVgl. § 90 StGB.";
-    c.ausschnittLesen(lupe);
+    mit.ausschnittLesen(lupe);
     offen.back()(lesung(text, {5, 18}));
-    EXPECT_EQ(zitiert, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
-    EXPECT_EQ(c.letztesLeseergebnis->normen, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
-    EXPECT_EQ(c.letztesLeseergebnis->inDerLupe, "§ 823 Abs. 1");
-    EXPECT_EQ(modell().entries().size(), 1u);
+    EXPECT_EQ(labels(), std::vector<std::string>{"§ 823 BGB"});
+    EXPECT_EQ(mit.letztesLeseergebnis->normen, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
+    EXPECT_EQ(mit.letztesLeseergebnis->inDerLupe, "§ 823 Abs. 1");
 
-    c.ausschnittLesen(lupe);
-    offen.back()(lesung("siehe § 12", {0, 10}));
-    EXPECT_EQ(vermutet, std::vector<std::string>{"12 1"});
-    EXPECT_EQ(modell().message(), "§ 12 ist in keinem geladenen Gesetz vorhanden.");
+    mit.ausschnittLesen(lupe);
+    offen.back()(lesung("siehe § 12", {0, 11}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"§ 12 BGB", "§ 12 StGB"}));
+    EXPECT_TRUE(mit.kandidatenCache);
+
+    mit.ausschnittLesen(lupe);
+    offen.back()(lesung("siehe § 9999", {0, 13}));
+    EXPECT_EQ(mit.panel().contentModel().message(), "§ 9999 ist in keinem geladenen Gesetz vorhanden.");
+    mit.panelVerbergen();
 }
 
 TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndCarriesWhatWasShown) {
@@ -476,9 +487,6 @@ protected:
     std::unique_ptr<ScannerController> neu() {
         auto k = std::make_unique<ScannerController>(bibliothek.pfad(),
                                                      ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise});
-        k->kandidatenListe = [](const ScannerController::GesetzListe& g) {
-            return std::vector<RangGesetz>{{g.front().gesetz, "vorgeladen"}};
-        };
         return k;
     }
     void abwarten() {
@@ -494,7 +502,7 @@ TEST_F(VorladenTest, ThePreloadFillsBothListsInTheBackground) {
     abwarten();
     ASSERT_TRUE(k->gesetzeCache);
     EXPECT_EQ(k->gesetzeCache->size(), 2u);
-    EXPECT_EQ(k->kandidatenCache, (std::vector<RangGesetz>{{"BGB", "vorgeladen"}}));
+    EXPECT_EQ(k->kandidatenCache, (std::vector<Gesetzkandidat>{{"BGB", "bgb"}, {"StGB", "stgb"}}));
 }
 
 TEST_F(VorladenTest, ThePreloadsLateListsAreDroppedAfterAMainThreadFill) {

@@ -57,7 +57,11 @@ ScannerController::ScannerController(std::string pfad, ScannerUmgebung umgebung)
     bildschirme = [] { return QGuiApplication::screens(); };
     mausposition = [] { return QPointF(QCursor::pos()); };
     jetzt = [] { return std::chrono::system_clock::now(); };
-    klickUeberwachen = [](std::function<void(QPointF)>) { return Aktion{}; };
+    klickUeberwachen = [e = umgebung.eingaben](std::function<void(QPointF)> beiKlick) -> Aktion {
+        if (!e) return {};
+        e->knopfempfaengerSetzen([beiKlick = std::move(beiKlick)](QPoint wo) { beiKlick(QPointF(wo)); });
+        return [e] { e->knopfempfaengerSetzen({}); };
+    };
 
     QPointer<ScannerController> schwach(this);
     panel_->manuellNachschlagen = [schwach] {

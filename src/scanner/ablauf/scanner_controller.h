@@ -28,9 +28,12 @@
 #include "plattform/fensterliste.h"
 #include "plattform/hinweise.h"
 #include "plattform/neustart.h"
+#include "plattform/roheingaben.h"
 #include "scanner/ablauf/alert.h"
 #include "scanner/bildschirmleser.h"
+#include "scanner/gesetzkandidaten.h"
 #include "scanner/global_hotkey.h"
+#include "scanner/normaufloesung.h"
 #include "scanner/read_result.h"
 #include "scanner/texterkenner.h"
 #include "scanner/verlauf.h"
@@ -51,6 +54,9 @@ struct ScannerUmgebung {
     // Without these the magnifier's reads fail as captures that did not come about.
     std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme = nullptr;
     std::shared_ptr<Texterkenner> erkenner = nullptr;
+    // Raw button presses anywhere on the desktop; without them the panel does not close on clicks
+    // elsewhere.
+    plattform::Roheingaben* eingaben = nullptr;
     // For the titled report window's presence; none leaves it as it is.
     plattform::Fensterliste* fenster = nullptr;
     // Whether a compositing manager draws translucent windows.
@@ -79,13 +85,6 @@ struct Angezeigt {
     std::vector<std::string> normen;
     std::optional<std::string> meldung;
     bool operator==(const Angezeigt&) const = default;
-};
-
-// A law of the library ranked for lookups whose law was only guessed.
-struct RangGesetz {
-    std::string kurz;
-    std::string gefaltet;
-    bool operator==(const RangGesetz&) const = default;
 };
 
 class ScannerController : public QObject {
@@ -158,31 +157,26 @@ public:
     Verlauf gelesen;
     std::optional<Leseergebnis> letztesLeseergebnis;
     std::optional<GesetzListe> gesetzeCache;
-    std::optional<std::vector<RangGesetz>> kandidatenCache;
+    std::optional<std::vector<Gesetzkandidat>> kandidatenCache;
 
     // Replaceable pieces below the Parts' fields: where the windows and the pointer are, the clock,
-    // the watcher of outside clicks, the report window and the resolution of citations.
+    // the watcher of outside clicks and the report window.
     std::function<QList<QScreen*>()> bildschirme;
     std::function<QPointF()> mausposition;  // Qt's global coordinates
     std::function<std::chrono::system_clock::time_point()> jetzt;
     KlickUeberwachung klickUeberwachen;
     std::function<void(const Leseergebnis&, const Angezeigt&, std::chrono::system_clock::time_point)>
         berichtFensterOeffnen;
-    std::function<std::vector<panel::NormEntry>(library::GesetzImporter*, const std::vector<zitat::NormReference>&)>
-        eintraegeFuerZitate;
-    std::function<std::vector<panel::NormEntry>(library::GesetzImporter*, const zitat::NormReference&,
-                                                const std::vector<RangGesetz>&)>
-        eintraegeFuerKandidaten;
-    std::function<std::vector<RangGesetz>(const GesetzListe&)> kandidatenListe;
 
     // How many reads were started; only the newest may show its outcome.
     std::uint64_t leseNummer() const { return leseNummer_; }
 
 private:
     // Called on the main thread by the preload; drops its lists when the cache was filled meanwhile.
+    void nachschlageergebnisZeigen(Nachschlageergebnis ergebnis, std::optional<QRectF> lupe, bool ausZwischenablage);
     // Calls `freigabeAnbieten`, making it first when it is none.
     void freigabeErbitten();
-    void vorladenUebernehmen(GesetzListe gesetze, std::vector<RangGesetz> rang);
+    void vorladenUebernehmen(GesetzListe gesetze, std::vector<Gesetzkandidat> rang);
     void lesungZuEnde(std::uint64_t nummer, const ReadResult& ergebnis, const QRectF& lupe);
     QPointF anzeigePunkt(const std::optional<QRectF>& lupe) const;
     Aktion meldenAktion(Angezeigt angezeigt);

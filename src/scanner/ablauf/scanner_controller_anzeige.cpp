@@ -7,13 +7,12 @@
 #include <QWidget>
 
 #include "basis/datum.h"
-#include "library/gesetzes_stand.h"
-#include "library/gesetzesverzeichnis.h"
 #include "panel/palette/deckkraft.h"
 #include "panel/rechtskreis_wahl.h"
 #include "plattform/bildschirmpunkte.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/dockpraesenz.h"
+#include "scanner/eintragsstand.h"
 
 namespace scanner {
 
@@ -78,10 +77,7 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
             url, Lesestelle{e.kuerzel, quelle, e.paragraph.empty() ? std::nullopt : std::optional(e.paragraph)});
     };
 
-    const auto& erster = eintraege.front();
-    const library::GesetzesStand stand = library::Gesetzesverzeichnis::stand(dbPfad, erster.kuerzel, erster.quelle);
-    const bool weggefallen = library::NormStand::istWeggefallen(erster.extraction.fullText);
-    const auto kennzeichnung = stand.kennzeichnung(basis::isoTag(zeit));
+    const Eintragsstand stand = eintragsstand(dbPfad, eintraege.front(), basis::isoTag(zeit));
 
     Angezeigt angezeigt;
     for (const auto& e : eintraege) angezeigt.normen.push_back(e.label);
@@ -98,10 +94,10 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
     modell.setHinweis(std::nullopt);
     modell.setNachschlagenAnbieten(false);
     modell.setWiederholen({});
-    modell.setStand(stand.standZeile());
-    modell.setStandAufgehoben(stand.aufgehoben.has_value());
-    modell.setKennzeichnung(kennzeichnung);
-    modell.setNormWeggefallen(weggefallen);
+    modell.setStand(stand.standZeile);
+    modell.setStandAufgehoben(stand.aufgehoben);
+    modell.setKennzeichnung(stand.kennzeichnung);
+    modell.setNormWeggefallen(stand.weggefallen);
     modell.setMelden(std::move(melden));
     modell.setMerke([v = &umgebung_.vorgaben](const library::Rechtskreis& wahl, const std::string& kuerzel) {
         panel::rechtskreisWahlMerken(wahl, kuerzel, *v);

@@ -6,36 +6,32 @@
 #include <QTimer>
 
 #include "scanner/ablauf/scanner_controller.h"
-#include "zitat/paragraphzeichen.h"
+#include "scanner/normaufloesung.h"
 
 namespace scanner {
+
+void ScannerController::nachschlageergebnisZeigen(Nachschlageergebnis ergebnis, std::optional<QRectF> lupe,
+                                                  bool ausZwischenablage) {
+    if (!ergebnis.eintraege.empty()) {
+        ergebnisseZeigen(std::move(ergebnis.eintraege), lupe, ausZwischenablage);
+        return;
+    }
+    meldungZeigen(ergebnis.meldung, lupe, std::nullopt, false, {});
+}
 
 void ScannerController::zitateNachschlagen(const std::vector<zitat::NormReference>& zitate, std::optional<QRectF> lupe,
                                            bool ausZwischenablage) {
     if (zitate.empty()) return;
-    auto eintraege =
-        eintraegeFuerZitate ? eintraegeFuerZitate(importer_.get(), zitate) : std::vector<panel::NormEntry>{};
-    if (!eintraege.empty()) {
-        ergebnisseZeigen(std::move(eintraege), lupe, ausZwischenablage);
-        return;
-    }
-    meldungZeigen(zitate.front().description() + " ist nicht in der Datenbank.", lupe, std::nullopt, false, {});
+    nachschlageergebnisZeigen(Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben).zitateNachschlagen(zitate),
+                              lupe, ausZwischenablage);
 }
 
 void ScannerController::kandidatenNachschlagen(const zitat::NormReference& zitat, std::optional<QRectF> lupe,
                                                bool ausZwischenablage) {
-    if (!kandidatenCache) {
-        kandidatenCache = kandidatenListe ? kandidatenListe(gesetzeHolen()) : std::vector<RangGesetz>{};
-    }
-    auto eintraege = eintraegeFuerKandidaten ? eintraegeFuerKandidaten(importer_.get(), zitat, *kandidatenCache)
-                                             : std::vector<panel::NormEntry>{};
-    if (!eintraege.empty()) {
-        ergebnisseZeigen(std::move(eintraege), lupe, ausZwischenablage);
-        return;
-    }
-    meldungZeigen(zitat::Paragraphzeichen::mitZeichen(zitat.paragraph, zitat.isArtikel) +
-                      " ist in keinem geladenen Gesetz vorhanden.",
-                  lupe, std::nullopt, false, {});
+    if (!kandidatenCache) kandidatenCache = kandidatenListe(gesetzeHolen());
+    nachschlageergebnisZeigen(
+        Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben).kandidatenNachschlagen(zitat, *kandidatenCache),
+        lupe, ausZwischenablage);
 }
 
 const ScannerController::GesetzListe& ScannerController::gesetzeHolen() {
@@ -45,9 +41,8 @@ const ScannerController::GesetzListe& ScannerController::gesetzeHolen() {
 
 void ScannerController::gesetzeVorladen() {
     QPointer<ScannerController> schwach(this);
-    auto rangieren = kandidatenListe;
     QThreadPool::globalInstance()->start(
-        [pfad = dbPfad, schwach, rangieren] {
+        [pfad = dbPfad, schwach] {
             GesetzListe gesetze;
             try {
                 library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
@@ -55,7 +50,7 @@ void ScannerController::gesetzeVorladen() {
             } catch (const std::exception&) {
                 return;
             }
-            auto rang = rangieren ? rangieren(gesetze) : std::vector<RangGesetz>{};
+            auto rang = kandidatenListe(gesetze);
             // The controller may be gone by now: it is only looked at on the main thread.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
@@ -67,7 +62,7 @@ void ScannerController::gesetzeVorladen() {
         -1);
 }
 
-void ScannerController::vorladenUebernehmen(GesetzListe gesetze, std::vector<RangGesetz> rang) {
+void ScannerController::vorladenUebernehmen(GesetzListe gesetze, std::vector<Gesetzkandidat> rang) {
     // A guessed-law lookup on the main thread may have filled the law list first: then both
     // preloaded lists are dropped, so the ranked list always belongs to the law list kept.
     if (gesetzeCache) return;

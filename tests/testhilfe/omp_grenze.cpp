@@ -1,6 +1,7 @@
 // OpenMP reads OMP_THREAD_LIMIT once, when the library loads, before any code of ours runs; and
 // Tesseract's OpenMP threads make a read on a loaded machine take minutes instead of a fraction of
-// a second. So this program, like the application, starts itself again once with the limit set.
+// a second. So a test program that links this, like the application, starts itself again once with
+// the limit set.
 #include <unistd.h>
 
 #include <cstdlib>
