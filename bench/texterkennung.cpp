@@ -1,5 +1,6 @@
 // Recognition and composition of a four-line lens (1200 × 136 points, DejaVu Serif 15 px) with
-// warmed engines. Run with OMP_THREAD_LIMIT=1 in the environment, as the program does.
+// warmed engines, and the capture of such a lens from the X server. Run with OMP_THREAD_LIMIT=1
+// in the environment, as the program does; the capture case needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
+#include "plattform/x11/qt_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/tesseract_erkenner.h"
 
@@ -32,15 +34,21 @@ QImage seite() {
     return bild;
 }
 
+QGuiApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
 void BM_VierZeilenLesen(benchmark::State& state) {
     if (!std::getenv("OMP_THREAD_LIMIT")) {
         state.SkipWithError("OMP_THREAD_LIMIT=1 is not set");
         return;
     }
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    anwendung();
     static scanner::TesseractErkenner erkenner(4);
     erkenner.verfuegbar();
     plattform::FakeBildschirmaufnahme aufnahme;
@@ -53,6 +61,22 @@ void BM_VierZeilenLesen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VierZeilenLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The round trip and the capture of the same lens from the X server, enlarged 2× as at ratio 1.
+void BM_VierZeilenAufnehmen(benchmark::State& state) {
+    if (anwendung().platformName() != "xcb") {
+        state.SkipWithError("needs an X display");
+        return;
+    }
+    plattform::QtBildschirmaufnahme aufnahme;
+    for (auto _ : state) {
+        aufnahme.abgleichen();
+        auto erfasst = scanner::ScreenTextReader::erfassen(QRectF(40, 400, 1200, 136), aufnahme);
+        if (!std::holds_alternative<scanner::ScreenTextReader::Erfasst>(erfasst)) state.SkipWithError("no capture");
+        benchmark::DoNotOptimize(erfasst);
+    }
+}
+BENCHMARK(BM_VierZeilenAufnehmen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

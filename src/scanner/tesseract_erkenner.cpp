@@ -3,7 +3,12 @@
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <QRect>
+#include <algorithm>
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,95 +32,62 @@ std::unique_ptr<tesseract::TessBaseAPI> starten(const std::string& datenpfad, co
     }
     api->SetVariable("tessedit_char_whitelist", kZeichen);
     api->SetVariable("debug_file", "/dev/null");
-    api->SetPageSegMode(tesseract::PSM_AUTO);
     return api;
 }
 
-}  // namespace
+// The grey image a recognition works on, with its source resolution.
+struct Graubild {
+    QImage bild;
+    int dpi = 144;
 
-struct TesseractErkenner::Impl {
-    std::mutex mutex;
-    std::condition_variable frei;
-    std::vector<std::unique_ptr<tesseract::TessBaseAPI>> bereit;
-    int gestartet = 0;  // engines whose start has ended, failed or not
-    int erfolgreich = 0;
-    int anzahl = 0;
-    std::vector<std::thread> starter;
-
-    tesseract::TessBaseAPI* nehmen() {
-        std::unique_lock lock(mutex);
-        frei.wait(lock, [&] { return !bereit.empty() || gestartet == anzahl; });
-        if (bereit.empty()) return nullptr;
-        auto* api = bereit.back().release();
-        bereit.pop_back();
-        return api;
-    }
-    void zurueck(tesseract::TessBaseAPI* api) {
-        {
-            std::lock_guard lock(mutex);
-            bereit.emplace_back(api);
-        }
-        frei.notify_one();
+    void setzen(tesseract::TessBaseAPI& api, const QRect& teil) const {
+        const uchar* anfang = bild.constBits() + teil.top() * bild.bytesPerLine() + teil.left();
+        api.SetImage(anfang, teil.width(), teil.height(), 1, static_cast<int>(bild.bytesPerLine()));
+        api.SetSourceResolution(dpi);
     }
 };
 
-TesseractErkenner::TesseractErkenner(int engines, std::string datenpfad, std::string modell)
-    : impl(std::make_unique<Impl>()) {
-    impl->anzahl = std::max(1, engines);
-    for (int i = 0; i < impl->anzahl; ++i) {
-        impl->starter.emplace_back([this, datenpfad, modell] {
-            auto api = starten(datenpfad, modell);
-            {
-                std::lock_guard lock(impl->mutex);
-                ++impl->gestartet;
-                if (api) {
-                    ++impl->erfolgreich;
-                    impl->bereit.push_back(std::move(api));
-                }
+// Line boxes in pixels (y down), in the order of the page layout.
+std::vector<QRect> zeilenFinden(tesseract::TessBaseAPI& api, const Graubild& grau) {
+    api.SetPageSegMode(tesseract::PSM_AUTO);
+    grau.setzen(api, grau.bild.rect());
+    std::vector<QRect> zeilen;
+    std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+    if (it) {
+        do {
+            int l, t, r, b;
+            if (it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b) && r > l && b > t) {
+                zeilen.emplace_back(QPoint(l, t), QPoint(r - 1, b - 1));
             }
-            impl->frei.notify_all();
-        });
+        } while (it->Next(tesseract::RIL_TEXTLINE));
     }
+    api.Clear();
+    return zeilen;
 }
 
-TesseractErkenner::~TesseractErkenner() {
-    for (auto& t : impl->starter) t.join();
-}
+// One line, cut out with a little room above and below so that no glyph touches the edge.
+// Boxes come back normalised to the whole image, origin bottom-left.
+std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api, const Graubild& grau,
+                                                     const QRect& zeile) {
+    const int luft = std::max(2, zeile.height() / 4);
+    const QRect teil = zeile.adjusted(-luft, -luft, luft, luft).intersected(grau.bild.rect());
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    grau.setzen(api, teil);
+    struct Aufraeumen {
+        tesseract::TessBaseAPI& api;
+        ~Aufraeumen() { api.Clear(); }
+    } aufraeumen{api};
+    if (api.Recognize(nullptr) != 0) return std::nullopt;
 
-bool TesseractErkenner::verfuegbar() {
-    std::unique_lock lock(impl->mutex);
-    impl->frei.wait(lock, [&] { return impl->erfolgreich > 0 || impl->gestartet == impl->anzahl; });
-    return impl->erfolgreich > 0;
-}
-
-std::optional<std::vector<ErkannteZeile>> TesseractErkenner::erkennen(const QImage& eingabe) {
-    tesseract::TessBaseAPI* api = impl->nehmen();
-    if (!api) return std::nullopt;
-    struct Rueckgabe {
-        Impl& impl;
-        tesseract::TessBaseAPI* api;
-        ~Rueckgabe() {
-            api->Clear();
-            impl.zurueck(api);
-        }
-    } rueckgabe{*impl, api};
-
-    const QImage bild = eingabe.convertToFormat(QImage::Format_Grayscale8);
-    const int w = bild.width(), h = bild.height();
-    if (w == 0 || h == 0) return std::vector<ErkannteZeile>{};
-    api->SetImage(bild.constBits(), w, h, 1, static_cast<int>(bild.bytesPerLine()));
-    const int dpi = static_cast<int>(bild.dotsPerMeterX() * 0.0254 + 0.5);
-    api->SetSourceResolution(dpi >= 70 ? dpi : 144);
-    if (api->Recognize(nullptr) != 0) return std::nullopt;
-
+    const double w = grau.bild.width(), h = grau.bild.height();
     std::vector<ErkannteZeile> zeilen;
-    std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
     if (!it) return zeilen;
     const auto box = [&](tesseract::PageIteratorLevel ebene) -> std::optional<QRectF> {
         int l, t, r, b;
         if (!it->BoundingBox(ebene, &l, &t, &r, &b)) return std::nullopt;
-        // Tesseract's pixel boxes have y downwards.
-        return QRectF(double(l) / w, 1.0 - double(b) / h, double(r - l) / w, double(b - t) / h);
+        l += teil.left(), r += teil.left(), t += teil.top(), b += teil.top();
+        return QRectF(l / w, 1.0 - b / h, (r - l) / w, (b - t) / h);
     };
     do {
         if (it->Empty(tesseract::RIL_SYMBOL)) continue;
@@ -127,15 +99,118 @@ std::optional<std::vector<ErkannteZeile>> TesseractErkenner::erkennen(const QIma
         }
         std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_SYMBOL));
         if (!text) continue;
-        ErkannteZeile& zeile = zeilen.back();
+        ErkannteZeile& ergebnis = zeilen.back();
         ErkanntesZeichen zeichen;
-        zeichen.von = zeile.text.size();
-        zeile.text += text.get();
-        zeichen.bis = zeile.text.size();
+        zeichen.von = ergebnis.text.size();
+        ergebnis.text += text.get();
+        zeichen.bis = ergebnis.text.size();
         if (const auto b = box(tesseract::RIL_SYMBOL)) zeichen.mitteX = b->center().x();
-        zeile.zeichen.push_back(zeichen);
+        ergebnis.zeichen.push_back(zeichen);
     } while (it->Next(tesseract::RIL_SYMBOL));
     return zeilen;
+}
+
+}  // namespace
+
+// One thread per engine: the engine is started on its thread and only ever used there.
+struct TesseractErkenner::Impl {
+    using Auftrag = std::function<void(tesseract::TessBaseAPI&)>;
+
+    std::mutex mutex;
+    std::condition_variable gestartetSignal;
+    std::condition_variable auftragSignal;
+    std::deque<Auftrag> auftraege;
+    int anzahl = 0;
+    int gestartet = 0;  // engines whose start has ended, failed or not
+    int erfolgreich = 0;
+    bool ende = false;
+    std::vector<std::thread> arbeiter;
+
+    void arbeiten(const std::string& datenpfad, const std::string& modell) {
+        auto api = starten(datenpfad, modell);
+        {
+            std::lock_guard lock(mutex);
+            ++gestartet;
+            if (api) ++erfolgreich;
+        }
+        gestartetSignal.notify_all();
+        if (!api) return;
+        for (;;) {
+            Auftrag auftrag;
+            {
+                std::unique_lock lock(mutex);
+                auftragSignal.wait(lock, [&] { return ende || !auftraege.empty(); });
+                if (auftraege.empty()) return;
+                auftrag = std::move(auftraege.front());
+                auftraege.pop_front();
+            }
+            auftrag(*api);
+        }
+    }
+
+    template <class F>
+    auto geben(F f) -> std::future<decltype(f(std::declval<tesseract::TessBaseAPI&>()))> {
+        using R = decltype(f(std::declval<tesseract::TessBaseAPI&>()));
+        auto aufgabe = std::make_shared<std::packaged_task<R(tesseract::TessBaseAPI&)>>(std::move(f));
+        auto zukunft = aufgabe->get_future();
+        {
+            std::lock_guard lock(mutex);
+            auftraege.emplace_back([aufgabe](tesseract::TessBaseAPI& api) { (*aufgabe)(api); });
+        }
+        auftragSignal.notify_one();
+        return zukunft;
+    }
+};
+
+TesseractErkenner::TesseractErkenner(int engines, std::string datenpfad, std::string modell)
+    : impl(std::make_unique<Impl>()) {
+    impl->anzahl = std::max(1, engines);
+    for (int i = 0; i < impl->anzahl; ++i) {
+        impl->arbeiter.emplace_back([this, datenpfad, modell] { impl->arbeiten(datenpfad, modell); });
+    }
+}
+
+TesseractErkenner::~TesseractErkenner() {
+    {
+        std::lock_guard lock(impl->mutex);
+        impl->ende = true;
+    }
+    impl->auftragSignal.notify_all();
+    for (auto& t : impl->arbeiter) t.join();
+}
+
+bool TesseractErkenner::verfuegbar() {
+    std::unique_lock lock(impl->mutex);
+    impl->gestartetSignal.wait(lock, [&] { return impl->erfolgreich > 0 || impl->gestartet == impl->anzahl; });
+    return impl->erfolgreich > 0;
+}
+
+std::optional<std::vector<ErkannteZeile>> TesseractErkenner::erkennen(const QImage& eingabe) {
+    if (!verfuegbar()) return std::nullopt;
+    Graubild grau{eingabe.convertToFormat(QImage::Format_Grayscale8)};
+    if (grau.bild.width() == 0 || grau.bild.height() == 0) return std::vector<ErkannteZeile>{};
+    const int dpi = static_cast<int>(eingabe.dotsPerMeterX() * 0.0254 + 0.5);
+    if (dpi >= 70) grau.dpi = dpi;
+
+    // The layout is found once; the lines are then read in parallel, each on another engine.
+    const auto zeilen = impl->geben([&](tesseract::TessBaseAPI& api) { return zeilenFinden(api, grau); }).get();
+    std::vector<std::future<std::optional<std::vector<ErkannteZeile>>>> gelesen;
+    for (const QRect& zeile : zeilen) {
+        gelesen.push_back(
+            impl->geben([&grau, zeile](tesseract::TessBaseAPI& api) { return zeileLesen(api, grau, zeile); }));
+    }
+    std::vector<ErkannteZeile> ergebnis;
+    bool fehlgeschlagen = false;
+    for (auto& zukunft : gelesen) {
+        auto teil = zukunft.get();  // every future is awaited: the jobs refer to `grau`
+        if (!teil) {
+            fehlgeschlagen = true;
+            continue;
+        }
+        for (auto& z : *teil) ergebnis.push_back(std::move(z));
+    }
+    if (fehlgeschlagen) return std::nullopt;
+    return ergebnis;
 }
 
 }  // namespace scanner
