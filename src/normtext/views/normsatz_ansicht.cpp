@@ -37,6 +37,25 @@ void NormsatzAnsicht::setSatz(const StilText& satz) {
     }
     for (auto* feld : findChildren<TextFeld*>())
         connect(feld, &TextFeld::linkAngeklickt, this, &NormsatzAnsicht::linkAngeklickt);
+    felderEinstellen();
+}
+
+void NormsatzAnsicht::setMarkierbar(bool markierbar) {
+    markierbar_ = markierbar;
+    felderEinstellen();
+}
+
+void NormsatzAnsicht::setZeilenabstand(double abstand) {
+    zeilenabstand_ = abstand;
+    felderEinstellen();
+}
+
+void NormsatzAnsicht::felderEinstellen() {
+    // The fields of the previous wording are only deleted later; they are no longer among the children.
+    for (auto* feld : findChildren<TextFeld*>()) {
+        feld->setMarkierbar(markierbar_);
+        feld->setZeilenabstand(zeilenabstand_);
+    }
     neuAnordnen();
     updateGeometry();
 }

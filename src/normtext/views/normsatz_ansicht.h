@@ -2,7 +2,8 @@
 // A norm's styled wording, typeset: plain prose as one text, otherwise its pieces one below
 // the other — prose, enumerations with hanging markers, tables, a centred signature block.
 // The view sets no font and no colour of its own: it takes the font and palette it is given,
-// and the wording's own styles are drawn as they are.
+// and the wording's own styles are drawn as they are. Whether its texts are selectable and their
+// line spacing hold for every text field in it.
 
 #include <QUrl>
 
@@ -19,12 +20,18 @@ public:
 
     void setSatz(const StilText& satz);
     const StilText& satz() const { return satz_; }
+    void setMarkierbar(bool markierbar);
+    // Extra space between lines inside each text, in pixels.
+    void setZeilenabstand(double abstand);
 
 signals:
     void linkAngeklickt(const QUrl& ziel);
 
 private:
+    void felderEinstellen();
     StilText satz_;
+    bool markierbar_ = false;
+    double zeilenabstand_ = 0;
 };
 
 }  // namespace normtext::views

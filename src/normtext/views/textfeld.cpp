@@ -1,13 +1,15 @@
 #include "normtext/views/textfeld.h"
 
-#include <algorithm>
-
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "normtext/views/stiltext_dokument.h"
 #include "panel/palette/erscheinung.h"
@@ -36,7 +38,43 @@ TextFeld::TextFeld(StilText text, QWidget* eltern, Qt::Alignment ausrichtung)
 void TextFeld::fuellen() {
     dokument_.setDefaultFont(font());
     dokumentFuellen(dokument_, text_, panel::erscheinungVon(palette()), palette().color(QPalette::Link));
+    if (zeilenabstand_ > 0) {
+        QTextCursor alles(&dokument_);
+        alles.select(QTextCursor::Document);
+        QTextBlockFormat format;
+        format.setLineHeight(zeilenabstand_, QTextBlockFormat::LineDistanceHeight);
+        alles.mergeBlockFormat(format);
+    }
+    // The old positions may no longer exist in the refilled text.
+    auswahl_ = QTextCursor();
     messungen_.clear();
+}
+
+void TextFeld::setMarkierbar(bool markierbar) {
+    if (markierbar_ == markierbar) return;
+    markierbar_ = markierbar;
+    // Taking focus on a click is what lets the copy shortcut reach the field.
+    setFocusPolicy(markierbar ? Qt::ClickFocus : Qt::NoFocus);
+    auswahl_ = QTextCursor();
+    unsetCursor();
+    update();
+}
+
+void TextFeld::setZeilenabstand(double abstand) {
+    abstand = std::max(abstand, 0.0);
+    if (zeilenabstand_ == abstand) return;
+    zeilenabstand_ = abstand;
+    fuellen();
+    updateGeometry();
+    update();
+}
+
+QString TextFeld::markierterText() const {
+    if (auswahl_.isNull() || !auswahl_.hasSelection()) return {};
+    QString text = auswahl_.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
 }
 
 void TextFeld::breiteSetzen(double breite) const {
@@ -50,7 +88,9 @@ const TextFeld::Messung& TextFeld::gemessen(std::optional<double> breite) const 
 
     breiteSetzen(schluessel);
     Messung m;
-    const double hoehe = dokument_.size().height();
+    // The layout adds the line distance after every line, the last one too; below the last line
+    // it would only widen the gap to whatever follows.
+    const double hoehe = std::max(dokument_.size().height() - zeilenabstand_, 0.0);
     const double ideal = breite ? std::min(dokument_.idealWidth(), schluessel) : dokument_.idealWidth();
     m.groesse = {ideal, hoehe};
     const QTextBlock erster = dokument_.begin();
@@ -87,6 +127,13 @@ void TextFeld::paintEvent(QPaintEvent*) {
     QAbstractTextDocumentLayout::PaintContext kontext;
     kontext.palette = palette();
     kontext.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    if (!auswahl_.isNull() && auswahl_.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection markiert;
+        markiert.cursor = auswahl_;
+        markiert.format.setBackground(palette().brush(QPalette::Highlight));
+        markiert.format.setForeground(palette().brush(QPalette::HighlightedText));
+        kontext.selections.append(markiert);
+    }
     dokument_.documentLayout()->draw(&maler, kontext);
 }
 
@@ -104,16 +151,75 @@ QString TextFeld::linkBei(const QPoint& punkt) const {
     return dokument_.documentLayout()->anchorAt(punkt);
 }
 
+int TextFeld::positionBei(const QPoint& punkt) const {
+    breiteSetzen(width());
+    return std::max(dokument_.documentLayout()->hitTest(punkt, Qt::FuzzyHit), 0);
+}
+
+void TextFeld::zeigerSetzen(const QPoint& punkt, Qt::KeyboardModifiers tasten) {
+    const bool ueberLink = !linkBei(punkt).isEmpty();
+    if (ueberLink && (!markierbar_ || tasten.testFlag(Qt::ControlModifier)))
+        setCursor(Qt::PointingHandCursor);
+    else if (markierbar_)
+        setCursor(Qt::IBeamCursor);
+    else
+        unsetCursor();
+}
+
+void TextFeld::mousePressEvent(QMouseEvent* ereignis) {
+    const QPoint punkt = ereignis->position().toPoint();
+    linkBeimDruck_ = ereignis->button() == Qt::LeftButton ? linkBei(punkt) : QString();
+    if (markierbar_ && ereignis->button() == Qt::LeftButton) {
+        auswahl_ = QTextCursor(&dokument_);
+        auswahl_.setPosition(positionBei(punkt));
+        ziehen_ = true;
+        update();
+        // Taken here, so that no surrounding handle starts to move the window.
+        ereignis->accept();
+        return;
+    }
+    QWidget::mousePressEvent(ereignis);
+}
+
 void TextFeld::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (linkBei(ereignis->position().toPoint()).isEmpty()) unsetCursor();
-    else setCursor(Qt::PointingHandCursor);
+    const QPoint punkt = ereignis->position().toPoint();
+    if (ziehen_ && ereignis->buttons().testFlag(Qt::LeftButton)) {
+        auswahl_.setPosition(positionBei(punkt), QTextCursor::KeepAnchor);
+        update();
+    }
+    zeigerSetzen(punkt, ereignis->modifiers());
     QWidget::mouseMoveEvent(ereignis);
 }
 
 void TextFeld::mouseReleaseEvent(QMouseEvent* ereignis) {
     const QString link = linkBei(ereignis->position().toPoint());
-    if (ereignis->button() == Qt::LeftButton && !link.isEmpty()) emit linkAngeklickt(QUrl(link));
+    const bool gezogen = ziehen_ && auswahl_.hasSelection();
+    ziehen_ = false;
+    if (ereignis->button() == Qt::LeftButton && !link.isEmpty() && link == linkBeimDruck_) {
+        const bool folgen = !markierbar_ || (ereignis->modifiers().testFlag(Qt::ControlModifier) && !gezogen);
+        if (folgen) emit linkAngeklickt(QUrl(link));
+    }
     QWidget::mouseReleaseEvent(ereignis);
+}
+
+void TextFeld::keyPressEvent(QKeyEvent* ereignis) {
+    if (markierbar_ && ereignis->matches(QKeySequence::Copy)) {
+        if (const QString text = markierterText(); !text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+        ereignis->accept();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void TextFeld::focusOutEvent(QFocusEvent* ereignis) {
+    // One selection at a time: clicking into another text clears this one; switching windows or
+    // opening a menu keeps it.
+    const auto grund = ereignis->reason();
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !auswahl_.isNull()) {
+        auswahl_.clearSelection();
+        update();
+    }
+    QWidget::focusOutEvent(ereignis);
 }
 
 }  // namespace normtext::views

@@ -1,14 +1,16 @@
 #pragma once
 // One piece of styled text as a widget: wraps at the width it is given, reports its ideal
 // width, its height for a width and its first baseline, and follows the view's font and
-// palette. Links in it are reported when clicked.
+// palette. Links in it are reported when clicked. A selectable field selects by dragging and
+// copies the selection as plain text with the copy shortcut; there a plain click only places the
+// selection and a link follows on Ctrl-click.
 
-#include <map>
-#include <optional>
-
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <map>
+#include <optional>
 
 #include "normtext/stiltext.h"
 #include "normtext/views/setzflaeche.h"
@@ -26,6 +28,14 @@ public:
     // The plain text as the widget holds it (for tests and accessibility).
     QString reinerText() const;
 
+    void setMarkierbar(bool markierbar);
+    bool markierbar() const { return markierbar_; }
+    // The selected text as it goes to the clipboard: line breaks as "\n", empty without selection.
+    QString markierterText() const;
+    // Extra space between the lines of the text, in pixels; none after the last line.
+    void setZeilenabstand(double abstand);
+    double zeilenabstand() const { return zeilenabstand_; }
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int breite) const override;
     QSize sizeHint() const override;
@@ -36,8 +46,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     struct Messung {
@@ -48,12 +61,20 @@ private:
     void fuellen();
     void breiteSetzen(double breite) const;
     QString linkBei(const QPoint& punkt) const;
+    int positionBei(const QPoint& punkt) const;
+    void zeigerSetzen(const QPoint& punkt, Qt::KeyboardModifiers tasten);
 
     StilText text_;
     Qt::Alignment ausrichtung_;
     mutable QTextDocument dokument_;
     // Measurements per proposed width (−1 for an open one), dropped when text or font change.
     mutable std::map<double, Messung> messungen_;
+    bool markierbar_ = false;
+    double zeilenabstand_ = 0;
+    QTextCursor auswahl_;
+    bool ziehen_ = false;
+    // The link under the press, so that a Ctrl-click follows only when released on the same link.
+    QString linkBeimDruck_;
 };
 
 }  // namespace normtext::views

@@ -42,11 +42,12 @@ protected:
 
 }  // namespace
 
-QWidget* normtextAnsicht(const normtext::StilText& text, double groesse, const Marke::Farbe& f,
-                         const Linkhandler& links) {
+QWidget* normtextAnsicht(const normtext::StilText& text, const Textart& art, const Linkhandler& links) {
     auto* ansicht = new normtext::views::NormsatzAnsicht(text);
-    ansicht->setFont(serifSchrift(groesse));
-    textfarbeSetzen(ansicht, f);
+    ansicht->setFont(serifSchrift(art.groesse));
+    textfarbeSetzen(ansicht, art.farbe);
+    ansicht->setZeilenabstand(art.zeilenabstand);
+    ansicht->setMarkierbar(art.markierbar);
     if (links) QObject::connect(ansicht, &normtext::views::NormsatzAnsicht::linkAngeklickt, ansicht, links);
     return ansicht;
 }
@@ -57,13 +58,14 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
     const auto& ex = werte_.extraction;
     if (ex.hervorgehoben.empty()) {
         for (const auto& a : ex.others)
-            spalte->addWidget(normtextAnsicht(andererAbsatzText(a, 13, werte_.umfeld), 13, Marke::tinte, links_));
+            spalte->addWidget(
+                normtextAnsicht(andererAbsatzText(a, absatzOhneZitat.groesse, werte_.umfeld), absatzOhneZitat, links_));
         return;
     }
     const auto davor = static_cast<std::size_t>(std::clamp<std::int64_t>(ex.anzahlDavor, 0, ex.others.size()));
     const std::vector<Absatz> frueher(ex.others.begin(), ex.others.begin() + davor);
     const std::vector<Absatz> spaeter(ex.others.begin() + davor, ex.others.end());
-    if (werte_.aufgeklappt && !frueher.empty()) spalte->addWidget(gruppe(frueher, 12, Marke::tinteLeise, 6));
+    if (werte_.aufgeklappt && !frueher.empty()) spalte->addWidget(gruppe(frueher));
 
     kasten_ = new Kasten;
     auto* imKasten = stapel(kasten_, 8, 10);
@@ -74,7 +76,7 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
                                    systemSchrift(11, QFont::DemiBold), Marke::hervorhebung);
         label->setObjectName("stellenangabe");
         b->addWidget(label);
-        b->addWidget(normtextAnsicht(hervorgehobenerText(a, werte_.teile, werte_.umfeld), 13, Marke::tinte, links_));
+        b->addWidget(normtextAnsicht(hervorgehobenerText(a, werte_.teile, werte_.umfeld), zitierterAbsatz, links_));
         imKasten->addWidget(block);
     }
     spalte->addWidget(kasten_);
@@ -91,16 +93,17 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
             if (k) k();
         });
         spalte->addWidget(umschalter_);
-        if (werte_.aufgeklappt && !spaeter.empty()) spalte->addWidget(gruppe(spaeter, 12, Marke::tinteLeise, 6));
+        if (werte_.aufgeklappt && !spaeter.empty()) spalte->addWidget(gruppe(spaeter));
     }
 }
 
-QWidget* AbsatzView::gruppe(const std::vector<Absatz>& absaetze, double groesse, const Marke::Farbe& f, int abstand) {
+QWidget* AbsatzView::gruppe(const std::vector<Absatz>& absaetze) {
     auto* g = new QWidget;
     g->setObjectName("absatzgruppe");
-    auto* l = stapel(g, abstand);
+    auto* l = stapel(g, 6);
     for (const auto& a : absaetze)
-        l->addWidget(normtextAnsicht(andererAbsatzText(a, groesse, werte_.umfeld), groesse, f, links_));
+        l->addWidget(
+            normtextAnsicht(andererAbsatzText(a, absatzUmDenKasten.groesse, werte_.umfeld), absatzUmDenKasten, links_));
     return g;
 }
 

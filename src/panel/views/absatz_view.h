@@ -20,9 +20,25 @@ class SymbolKnopf;
 
 using Linkhandler = std::function<void(const QUrl&)>;
 
-// A norm's styled wording typeset at a size and colour, its links reported to the handler.
-QWidget* normtextAnsicht(const normtext::StilText& text, double groesse, const Marke::Farbe& farbe,
-                         const Linkhandler& links);
+// How a norm text is shown: size, colour, extra space between its lines, whether it can be
+// selected (its links then follow on Ctrl-click only).
+struct Textart {
+    double groesse = 13;
+    Marke::Farbe farbe = Marke::tinte;
+    double zeilenabstand = 0;
+    bool markierbar = false;
+};
+
+// The cited paragraphs: selectable, no extra line spacing.
+inline constexpr Textart zitierterAbsatz{13, Marke::tinte, 0, true};
+// The other paragraphs around the cited box, and all paragraphs when nothing is cited.
+inline constexpr Textart absatzUmDenKasten{12, Marke::tinteLeise, 3, false};
+inline constexpr Textart absatzOhneZitat{13, Marke::tinte, 4, false};
+// A norm without numbered paragraphs.
+inline constexpr Textart ungegliederterNormtext{13, Marke::tinte, 4, true};
+
+// A norm's styled wording typeset as `art` says, its links reported to the handler.
+QWidget* normtextAnsicht(const normtext::StilText& text, const Textart& art, const Linkhandler& links);
 
 class AbsatzView : public QWidget {
     Q_OBJECT
@@ -42,8 +58,7 @@ public:
     QWidget* kasten() const { return kasten_; }
 
 private:
-    QWidget* gruppe(const std::vector<normtext::AbsatzExtractor::Absatz>& absaetze, double groesse,
-                    const Marke::Farbe& farbe, int abstand);
+    QWidget* gruppe(const std::vector<normtext::AbsatzExtractor::Absatz>& absaetze);
     Werte werte_;
     Linkhandler links_;
     SymbolKnopf* umschalter_ = nullptr;

@@ -103,6 +103,45 @@ TEST(NormEntryView, FuenfAbsaetzeZitiertAnAbsatz2UndOhneZitat) {
     }
 }
 
+// A text field's place in the entry: in the cited box, in a group around it, or elsewhere.
+enum class Ort { kasten, gruppe, sonst };
+
+Ort ortVon(const QWidget* feld, const AbsatzView* absaetze) {
+    for (const QWidget* w = feld; w; w = w->parentWidget()) {
+        if (absaetze && w == absaetze->kasten()) return Ort::kasten;
+        if (w->objectName() == "absatzgruppe") return Ort::gruppe;
+    }
+    return Ort::sonst;
+}
+
+TEST(NormEntryView, ZitierteUndUngegliederteTexteSindMarkierbarMitIhremZeilenabstand) {
+    struct Fall {
+        const char* name;
+        panel::NormEntry entry;
+        Ort ort;
+        bool markierbar;
+        double zeilenabstand;
+    };
+    const Fall faelle[] = {
+        {"zitierter Absatz", ansicht::eintrag(fuenf, "2"), Ort::kasten, true, 0},
+        {"Absätze um den Kasten", ansicht::eintrag(fuenf, "2"), Ort::gruppe, false, 3},
+        {"nichts zitiert", ansicht::eintrag(fuenf), Ort::sonst, false, 4},
+        {"ohne Absätze", ansicht::eintrag("Ein Satz ohne Absätze."), Ort::sonst, true, 4},
+    };
+    for (const auto& f : faelle) {
+        NormEntryView v(werte(f.entry, true));
+        const auto* absaetze = v.findChild<AbsatzView*>();
+        int gefunden = 0;
+        for (auto* feld : v.findChildren<normtext::views::TextFeld*>()) {
+            if (ortVon(feld, absaetze) != f.ort) continue;
+            ++gefunden;
+            EXPECT_EQ(feld->markierbar(), f.markierbar) << f.name << ": " << feld->reinerText().toStdString();
+            EXPECT_EQ(feld->zeilenabstand(), f.zeilenabstand) << f.name << ": " << feld->reinerText().toStdString();
+        }
+        EXPECT_GT(gefunden, 0) << f.name;
+    }
+}
+
 TEST(NormEntryView, ReiterJeFassung) {
     auto e = ansicht::eintrag("(1) Bund.", "1");
     e.id = "e";
