@@ -17,6 +17,7 @@
 #include "panel/views/anlagen_liste.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/kopf_knopf.h"
+#include "panel/views/ueberschrift.h"
 
 namespace panel::views {
 
@@ -78,31 +79,25 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
     spalte->setSpacing(8);
     textfarbeSetzen(this, Marke::tinte);
 
-    auto* kopf = new QHBoxLayout;
-    kopf->setSpacing(6);
-    auto* titel = new QLabel(ueberschrift(entry, *g.titel));
-    titel->setObjectName("ueberschrift");
-    titel->setTextFormat(Qt::RichText);
-    titel->setWordWrap(true);
-    titel->setFont(systemSchrift(13));
     // The buttons keep their ideal size; the heading wraps into what is left, so that the row
     // never claims more than the panel's width (the texts below are measured at that width).
-    titel->setMinimumWidth(1);
-    kopf->addWidget(titel, 1, Qt::AlignTop);
+    auto* titel = new Ueberschrift(ueberschrift(entry, *g.titel));
+    titel->setObjectName("ueberschrift");
+    titel->setFont(systemSchrift(13));
+    std::vector<QWidget*> nebenTitel;
+    std::vector<QWidget*> amRand;
     if (!noten.aenderungsnachweise.empty())
-        kopf->addWidget(new normtext::views::AenderungsnachweiseAnsicht(noten.aenderungsnachweise), 0, Qt::AlignTop);
+        nebenTitel.push_back(new normtext::views::AenderungsnachweiseAnsicht(noten.aenderungsnachweise));
     if (!entry.paragraph.empty()) {
-        kopf->addWidget(
-            new KopfKnopf("Fundstelle\nkopieren", "doc.on.doc", "Fundstelle und Wortlaut in die Zwischenablage legen",
-                          false, [this] { kopieren(); }),
-            0, Qt::AlignTop);
+        amRand.push_back(new KopfKnopf("Fundstelle\nkopieren", "doc.on.doc",
+                                       "Fundstelle und Wortlaut in die Zwischenablage legen", false,
+                                       [this] { kopieren(); }));
         if (werte_.oeffne)
-            kopf->addWidget(
-                new KopfKnopf("Im Gesetz nachschlagen", "book.closed", "Das Gesetz mit dieser Norm in der App öffnen",
-                              true, [this] { werte_.oeffne(werte_.entry, quelle_); }),
-                0, Qt::AlignTop);
+            amRand.push_back(new KopfKnopf("Im Gesetz nachschlagen", "book.closed",
+                                           "Das Gesetz mit dieser Norm in der App öffnen", true,
+                                           [this] { werte_.oeffne(werte_.entry, quelle_); }));
     }
-    spalte->addLayout(kopf);
+    spalte->addWidget(new Kopfzeile(titel, nebenTitel, amRand));
 
     if (entry.fassungen.size() >= 2) {
         reiter_ = new RechtskreisReiter(entry.fassungen, werte_.gewaehlt, werte_.waehleFassung,

@@ -12,7 +12,9 @@
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/aussehen.h"
+#include "panel/views/kopf_knopf.h"
 #include "panel/views/symbol_knopf.h"
+#include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace {
@@ -70,6 +72,28 @@ TEST(NormEntryView, Paragraph823Absatz1MitUmschalterUndKopie) {
     e.titel.clear();
     NormEntryView(werte(e)).kopieren();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("§ 823 BGB\n\n(1) Wer"));
+}
+
+TEST(NormEntryView, LangesWortDerUeberschriftWirdUmbrochenStattAbgeschnitten) {
+    auto e = ansicht::echterEintrag("BGB", "823", "§ 823 BGB", "1");
+    e.id = "e1";
+    auto w = werte(e);
+    w.oeffne = [](const panel::NormEntry&, const std::string&) {};
+    // Beside the buttons while its widest word fits there, else on a row of its own above them.
+    for (const auto& [breite, nebeneinander] : {std::pair{560, true}, std::pair{500, false}, std::pair{320, false}}) {
+        NormEntryView v(w);
+        ansicht::bildSchreiben(v, QStringLiteral("eintrag_ueberschrift_%1").arg(breite), breite);
+        auto* kopf = v.findChild<panel::views::Ueberschrift*>("ueberschrift");
+        ASSERT_TRUE(kopf);
+        const auto knoepfe = v.findChildren<panel::views::KopfKnopf*>();
+        ASSERT_EQ(knoepfe.size(), 2u);
+        for (auto* k : knoepfe) {
+            EXPECT_FALSE(kopf->geometry().intersects(k->geometry())) << breite;
+            EXPECT_EQ(kopf->geometry().bottom() < k->geometry().top(), !nebeneinander) << breite;
+        }
+        EXPECT_GE(kopf->width(), kopf->wortbreite()) << breite;
+        EXPECT_GE(kopf->height(), kopf->heightForWidth(kopf->width())) << breite;
+    }
 }
 
 const std::string fuenf = "(1) Eins.\n(2) Zwei.\n(3) Drei.\n(4) Vier.\n(5) Fünf.";

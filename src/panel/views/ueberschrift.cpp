@@ -1,0 +1,149 @@
+#include "panel/views/ueberschrift.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+namespace panel::views {
+
+Ueberschrift::Ueberschrift(const QString& html, QWidget* eltern) : QLabel(html, eltern) {
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+    dokument_.setDocumentMargin(0);
+    QTextOption option = dokument_.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    dokument_.setDefaultTextOption(option);
+    fuellen();
+}
+
+void Ueberschrift::fuellen() {
+    dokument_.setDefaultFont(font());
+    dokument_.setHtml(text());
+    // Laid out as narrow as words allow, the widest line is the widest word.
+    QTextDocument woerter;
+    woerter.setDocumentMargin(0);
+    woerter.setDefaultFont(font());
+    woerter.setHtml(text());
+    woerter.setTextWidth(1);
+    wortbreite_ = static_cast<int>(std::ceil(woerter.idealWidth()));
+    updateGeometry();
+}
+
+void Ueberschrift::breiteSetzen(double breite) const {
+    if (dokument_.textWidth() != breite) dokument_.setTextWidth(breite);
+}
+
+int Ueberschrift::heightForWidth(int breite) const {
+    breiteSetzen(std::max(breite, 1));
+    return static_cast<int>(std::ceil(dokument_.size().height()));
+}
+
+QSize Ueberschrift::sizeHint() const {
+    breiteSetzen(-1);
+    const QSizeF ideal = dokument_.size();
+    return {static_cast<int>(std::ceil(dokument_.idealWidth())), static_cast<int>(std::ceil(ideal.height()))};
+}
+
+QSize Ueberschrift::minimumSizeHint() const {
+    // Any width will do: what does not fit wraps, down to single characters.
+    return {1, heightForWidth(1)};
+}
+
+void Ueberschrift::paintEvent(QPaintEvent*) {
+    breiteSetzen(width());
+    QPainter maler(this);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette = palette();
+    kontext.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    dokument_.documentLayout()->draw(&maler, kontext);
+}
+
+void Ueberschrift::changeEvent(QEvent* ereignis) {
+    QLabel::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::PaletteChange) fuellen();
+}
+
+namespace {
+constexpr int abstand = 6;
+}
+
+Kopfzeile::Kopfzeile(Ueberschrift* titel, std::vector<QWidget*> nebenTitel, std::vector<QWidget*> amRand,
+                     QWidget* eltern)
+    : QWidget(eltern), titel_(titel), nebenTitel_(std::move(nebenTitel)), amRand_(std::move(amRand)) {
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+    titel_->setParent(this);
+    for (auto* w : nebenTitel_) w->setParent(this);
+    for (auto* w : amRand_) w->setParent(this);
+}
+
+bool Kopfzeile::nebeneinander(int breite) const {
+    int knoepfe = 0;
+    for (const auto* w : nebenTitel_) knoepfe += w->sizeHint().width() + abstand;
+    for (const auto* w : amRand_) knoepfe += w->sizeHint().width() + abstand;
+    return titel_->wortbreite() <= breite - knoepfe;
+}
+
+std::vector<QRect> Kopfzeile::plaetze(int breite) const {
+    // In the order heading, buttons beside it, buttons at the edge.
+    std::vector<QRect> out;
+    const bool neben = nebeneinander(breite);
+    int rechts = breite;
+    std::vector<QRect> rand;
+    for (auto it = amRand_.rbegin(); it != amRand_.rend(); ++it) {
+        const QSize g = (*it)->sizeHint();
+        rechts -= g.width();
+        rand.insert(rand.begin(), QRect(QPoint(rechts, 0), g));
+        rechts -= abstand;
+    }
+    int knoepfeNeben = 0;
+    for (const auto* w : nebenTitel_) knoepfeNeben += w->sizeHint().width() + abstand;
+    const int titelBreite = std::max(neben ? rechts - knoepfeNeben : breite, 1);
+    const QRect titel(0, 0, titelBreite, titel_->heightForWidth(titelBreite));
+    out.push_back(titel);
+    // Beside each other, everything starts at the top; else the buttons form a row below.
+    const int oben = neben ? 0 : titel.height() + abstand;
+    int links = neben ? titel.right() + 1 + abstand : 0;
+    for (const auto* w : nebenTitel_) {
+        out.emplace_back(QPoint(links, oben), w->sizeHint());
+        links += w->sizeHint().width() + abstand;
+    }
+    for (auto& r : rand) out.push_back(r.translated(0, oben));
+    return out;
+}
+
+int Kopfzeile::heightForWidth(int breite) const {
+    int unten = 0;
+    for (const auto& r : plaetze(breite)) unten = std::max(unten, r.bottom() + 1);
+    return unten;
+}
+
+QSize Kopfzeile::sizeHint() const {
+    int breite = titel_->sizeHint().width();
+    for (const auto* w : nebenTitel_) breite += abstand + w->sizeHint().width();
+    for (const auto* w : amRand_) breite += abstand + w->sizeHint().width();
+    return {breite, heightForWidth(breite)};
+}
+
+QSize Kopfzeile::minimumSizeHint() const {
+    return {1, heightForWidth(1)};
+}
+
+void Kopfzeile::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    const auto p = plaetze(width());
+    std::size_t i = 0;
+    titel_->setGeometry(p[i++]);
+    for (auto* w : nebenTitel_) w->setGeometry(p[i++]);
+    for (auto* w : amRand_) w->setGeometry(p[i++]);
+}
+
+}  // namespace panel::views
