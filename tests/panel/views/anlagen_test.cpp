@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 
@@ -90,8 +92,24 @@ TEST(NormAnlagenListe, ZeigtDieAnlagenDesGesetzesUndOeffnetDasPdf) {
     ASSERT_TRUE(anlage1.liste()->offen());
     EXPECT_EQ(anlage1.liste()->offen()->inhalt().startSeite, 0);
     EXPECT_GE(anlage1.liste()->offen()->minimumWidth(), 1);
-    ansicht::bildSchreiben(*anlage1.liste()->offen(), "anlagenblatt", 740);
     EXPECT_FALSE(anlage1.liste()->fehler());
+
+    // The page is drawn in the background: the sheet must come to show it, not stay blank.
+    auto& blatt = *anlage1.liste()->offen();
+    blatt.resize(740, 760);
+    blatt.show();
+    const auto dunklePunkte = [&] {
+        const QImage bild = blatt.original()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2)
+                if (qGray(bild.pixel(x, y)) < 100) ++n;
+        return n;
+    };
+    QDeadlineTimer frist(10000);
+    while (dunklePunkte() < 200 && !frist.hasExpired()) QTest::qWait(50);
+    EXPECT_GE(dunklePunkte(), 200);
+    ansicht::bildSchreiben(blatt, "anlagenblatt", 740);
 }
 
 TEST(AnlagenListe, GesetzesanlagenOhneEigeneUndFehlerMitPraefix) {
