@@ -1,5 +1,10 @@
 #include "basis/dateien.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +20,23 @@ std::filesystem::path xdgOrdner(const char* variable, const char* standard) {
     const char* home = std::getenv("HOME");
     std::filesystem::path basis = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
     return basis / standard / "Tessaluma";
+}
+
+std::filesystem::path temporaerNeben(const std::filesystem::path& pfad) {
+    auto temp = pfad;
+    temp += ".tmp-" + neueUuid();
+    return temp;
+}
+
+void ersetzen(const std::filesystem::path& temp, const std::filesystem::path& pfad) {
+    std::error_code fehler;
+    std::filesystem::rename(temp, pfad, fehler);
+    if (fehler) {
+        // A failed replacement must not leave the temporary copy behind in the user's folder.
+        std::error_code ignoriert;
+        std::filesystem::remove(temp, ignoriert);
+        throw std::filesystem::filesystem_error("Datei nicht ersetzbar", temp, pfad, fehler);
+    }
 }
 
 }  // namespace
@@ -42,8 +64,7 @@ std::optional<std::string> dateiLesen(const std::filesystem::path& pfad) {
 }
 
 void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
-    auto temp = pfad;
-    temp += ".tmp-" + neueUuid();
+    const auto temp = temporaerNeben(pfad);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
@@ -55,14 +76,39 @@ void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view in
                                                     std::make_error_code(std::errc::io_error));
         }
     }
-    std::error_code fehler;
-    std::filesystem::rename(temp, pfad, fehler);
-    if (fehler) {
-        // A failed replacement must not leave the temporary copy behind in the user's folder.
+    ersetzen(temp, pfad);
+}
+
+void dateiPrivatSchreiben(const std::filesystem::path& pfad, std::string_view inhalt) {
+    const auto temp = temporaerNeben(pfad);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        throw std::filesystem::filesystem_error("Datei nicht anlegbar", temp,
+                                                std::error_code(errno, std::system_category()));
+    auto scheitern = [&](const char* was) {
+        const std::error_code fehler(errno, std::system_category());
+        ::close(fd);
         std::error_code ignoriert;
         std::filesystem::remove(temp, ignoriert);
-        throw std::filesystem::filesystem_error("Datei nicht ersetzbar", temp, pfad, fehler);
+        throw std::filesystem::filesystem_error(was, temp, fehler);
+    };
+    // The umask can only take permissions away; this makes them exactly owner read and write.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) scheitern("Rechte nicht setzbar");
+    for (std::size_t geschrieben = 0; geschrieben < inhalt.size();) {
+        const auto n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            scheitern("Datei nicht schreibbar");
+        }
+        geschrieben += static_cast<std::size_t>(n);
     }
+    if (::close(fd) != 0) {
+        const std::error_code fehler(errno, std::system_category());
+        std::error_code ignoriert;
+        std::filesystem::remove(temp, ignoriert);
+        throw std::filesystem::filesystem_error("Datei nicht schreibbar", temp, fehler);
+    }
+    ersetzen(temp, pfad);
 }
 
 std::filesystem::path datenOrdner() {

@@ -12,6 +12,10 @@ std::optional<std::string> dateiLesen(const std::filesystem::path& pfad);
 // Writes a temporary file in the same folder and moves it into place, so that readers
 // see either the old or the new content. Throws std::filesystem::filesystem_error.
 void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
+// The same for what only the user may read: the temporary file is created with the permissions 0600,
+// so no other user can open it even before it is complete. Throws std::filesystem::filesystem_error
+// with the system's error.
+void dateiPrivatSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
 
 // $XDG_DATA_HOME/Tessaluma (the program's data folder), not created here.
 std::filesystem::path datenOrdner();

@@ -98,18 +98,34 @@ std::optional<Zeitpunkt> iso8601Lesen(std::string_view t) {
     return std::chrono::system_clock::from_time_t(s);
 }
 
-std::string deutschFormatiert(Zeitpunkt t, std::string_view muster, bool utc) {
-    UErrorCode status = U_ZERO_ERROR;
-    auto m = icu::UnicodeString::fromUTF8(icu::StringPiece(muster.data(), static_cast<int32_t>(muster.size())));
-    icu::SimpleDateFormat format(m, icu::Locale("de", "DE"), status);
-    if (U_FAILURE(status)) return {};
-    if (utc) format.setTimeZone(*icu::TimeZone::getGMT());
+namespace {
+
+std::string mitFormat(const icu::DateFormat& format, Zeitpunkt t) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
     icu::UnicodeString out;
     format.format(static_cast<UDate>(ms), out);
     std::string s;
     out.toUTF8String(s);
     return s;
+}
+
+}  // namespace
+
+std::string deutschFormatiert(Zeitpunkt t, std::string_view muster, bool utc) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto m = icu::UnicodeString::fromUTF8(icu::StringPiece(muster.data(), static_cast<int32_t>(muster.size())));
+    icu::SimpleDateFormat format(m, icu::Locale("de", "DE"), status);
+    if (U_FAILURE(status)) return {};
+    if (utc) format.setTimeZone(*icu::TimeZone::getGMT());
+    return mitFormat(format, t);
+}
+
+std::string deutscheDatumszeit(Zeitpunkt t) {
+    // One formatter per thread: making one loads the locale's data, and using one changes its calendar.
+    thread_local const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
+        icu::DateFormat::kLong, icu::DateFormat::kMedium, icu::Locale("de", "DE")));
+    if (!format) return {};
+    return mitFormat(*format, t);
 }
 
 std::string deutscheZahl(long long n) {

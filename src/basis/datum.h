@@ -28,6 +28,10 @@ std::optional<Zeitpunkt> iso8601Lesen(std::string_view text);
 // in the local time zone unless `utc` is set.
 std::string deutschFormatiert(Zeitpunkt t, std::string_view muster, bool utc = false);
 
+// The long date and the medium time of the fixed locale "de_DE", in the local time zone
+// ("3. März 2026 um 14:05:09").
+std::string deutscheDatumszeit(Zeitpunkt t);
+
 // A whole number with German digit grouping ("12.345").
 std::string deutscheZahl(long long zahl);
 

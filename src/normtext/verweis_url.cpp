@@ -3,6 +3,7 @@
 
 #include "normtext/verweise.h"
 
+#include "basis/prozentkodierung.h"
 #include "basis/text.h"
 
 #include <utility>
@@ -13,23 +14,6 @@ namespace {
 bool istUnreserviert(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
-}
-
-// Everything but the unreserved characters is escaped, so that "&", "=", "#" and "+" inside a
-// value can never be taken for the query's own syntax.
-std::string kodieren(std::string_view s) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (istUnreserviert(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-    }
-    return out;
 }
 
 int hexwert(char c) {
@@ -130,10 +114,11 @@ const std::optional<std::string>* ersterWert(const Bestandteile& b, std::string_
 std::string url(const Ziel& ziel) {
     std::string out = std::string(schema) + "://";
     if (const auto* norm = std::get_if<NormZiel>(&ziel)) {
-        out += "norm?gesetz=" + kodieren(norm->gesetz) + "&quelle=" + kodieren(norm->quelle) +
-               "&paragraph=" + kodieren(norm->paragraph);
+        out += "norm?gesetz=" + basis::prozentKodiert(norm->gesetz) +
+               "&quelle=" + basis::prozentKodiert(norm->quelle) +
+               "&paragraph=" + basis::prozentKodiert(norm->paragraph);
     } else {
-        out += "zitat?text=" + kodieren(std::get<ZitatZiel>(ziel).text);
+        out += "zitat?text=" + basis::prozentKodiert(std::get<ZitatZiel>(ziel).text);
     }
     return out;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "basis/prozentkodierung.h"
+
 namespace tooling {
 namespace {
 
@@ -29,29 +31,11 @@ void wurzel(void* daten, const XML_Char*, const XML_Char** attribute) {
     XML_StopParser(leser->parser, XML_FALSE);
 }
 
-// Percent-encodes every byte of a path segment that is not unreserved in a URL.
-std::string segmentKodieren(std::string_view segment) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string kodiert;
-    for (const char c : segment) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            kodiert += c;
-        } else {
-            kodiert += '%';
-            kodiert += hex[b >> 4];
-            kodiert += hex[b & 0xF];
-        }
-    }
-    return kodiert;
-}
-
 std::optional<std::string> herkunftVon(const std::filesystem::path& relativ, const std::optional<std::string>& basis) {
     const auto ordner = relativ.parent_path();
     if (!basis || ordner.empty()) return std::nullopt;
     std::string adresse = *basis;
-    for (const auto& segment : ordner) adresse += segmentKodieren(segment.string()) + "/";
+    for (const auto& segment : ordner) adresse += basis::prozentKodiert(segment.string()) + "/";
     return adresse + "xml.zip";
 }
 

@@ -1,6 +1,7 @@
 #include "basis/dateien.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -40,6 +41,25 @@ TEST_F(DateiAtomarSchreiben, FailedReplacementThrowsAndLeavesNoTemporaryFile) {
     EXPECT_THROW(basis::dateiAtomarSchreiben(ziel, "neu"), fs::filesystem_error);
     EXPECT_TRUE(fs::is_directory(ziel / "inhalt"));
     EXPECT_EQ(eintraege(), 1u);
+}
+
+TEST_F(DateiAtomarSchreiben, PrivateFilesAreOwnerOnlyWhateverTheUmaskOrTheReplacedFile) {
+    const fs::path datei = ordner / "ausschnitt.png";
+    basis::dateiAtomarSchreiben(datei, "alt");
+    fs::permissions(datei,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const auto alteMaske = ::umask(0);
+    basis::dateiPrivatSchreiben(datei, "neu");
+    ::umask(alteMaske);
+    EXPECT_EQ(basis::dateiLesen(datei), "neu");
+    EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(eintraege(), 1u);
+
+    const fs::path belegt = ordner / "belegt";
+    fs::create_directories(belegt / "inhalt");
+    EXPECT_THROW(basis::dateiPrivatSchreiben(belegt, "neu"), fs::filesystem_error);
+    EXPECT_THROW(basis::dateiPrivatSchreiben(ordner / "fehlt" / "bericht.txt", "neu"), fs::filesystem_error);
+    EXPECT_EQ(eintraege(), 2u);
 }
 
 TEST(DateiLesen, ReadsEveryByteOfFilesOfAnySizeAndNothingOfWhatIsMissing) {

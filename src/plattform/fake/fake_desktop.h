@@ -1,0 +1,57 @@
+#pragma once
+// Records what would go to the desktop: helper programs run, links and folders opened.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plattform/desktop_oeffner.h"
+#include "plattform/prozessstarter.h"
+
+namespace plattform {
+
+class FakeProzessstarter : public Prozessstarter {
+public:
+    struct Aufruf {
+        std::string programm;
+        std::vector<std::string> argumente;
+    };
+    // Answers at once with `exitCode`, unless `zurueckhalten` keeps the answer for `beenden`.
+    void ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
+                    std::function<void(int)> fertig) override {
+        aufrufe.push_back({programm, argumente});
+        if (zurueckhalten)
+            offen.push_back(std::move(fertig));
+        else
+            fertig(exitCode);
+    }
+    void beenden(int code) {
+        auto alle = std::move(offen);
+        offen.clear();
+        for (auto& f : alle) f(code);
+    }
+
+    int exitCode = 0;
+    bool zurueckhalten = false;
+    std::vector<Aufruf> aufrufe;
+    std::vector<std::function<void(int)>> offen;
+};
+
+class FakeDesktopOeffner : public DesktopOeffner {
+public:
+    bool linkOeffnen(const std::string& url) override {
+        links.push_back(url);
+        return linkGelingt;
+    }
+    bool ordnerOeffnen(const std::filesystem::path& ordner) override {
+        geoeffneteOrdner.push_back(ordner);
+        return true;
+    }
+
+    bool linkGelingt = true;
+    std::vector<std::string> links;
+    std::vector<std::filesystem::path> geoeffneteOrdner;
+};
+
+}  // namespace plattform

@@ -1,0 +1,14 @@
+#pragma once
+// Links and folders handed to the desktop through Qt's desktop services (xdg-open underneath).
+
+#include "plattform/desktop_oeffner.h"
+
+namespace plattform::x11 {
+
+class QtDesktopOeffner : public DesktopOeffner {
+public:
+    bool linkOeffnen(const std::string& url) override;
+    bool ordnerOeffnen(const std::filesystem::path& ordner) override;
+};
+
+}  // namespace plattform::x11

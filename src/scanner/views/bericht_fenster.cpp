@@ -1,0 +1,35 @@
+#include "scanner/views/bericht_fenster.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "scanner/views/bericht_ansicht.h"
+
+namespace scanner {
+
+BerichtFenster::BerichtFenster(Fehlerbericht bericht, BerichtWirkungen wirkungen, std::string supportAdresse)
+    : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint),
+      model_(std::move(bericht), std::move(wirkungen), std::move(supportAdresse)) {
+    setWindowTitle(QStringLiteral("Fehlfunktion melden"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setModal(false);
+    setSizeGripEnabled(true);
+    model_.mailGeoeffnet = [this] { close(); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ansicht_ = new BerichtAnsicht(
+        model_, [this] { close(); }, this);
+    layout->addWidget(ansicht_);
+
+    resize(620, 640);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        QRect rahmen = geometry();
+        rahmen.moveCenter(schirm->availableGeometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+}  // namespace scanner

@@ -1,0 +1,124 @@
+#include "scanner/views/bericht_fenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "bericht_beispiel.h"
+#include "plattform/fake/fake_desktop.h"
+#include "scanner/views/bericht_ansicht.h"
+
+namespace scanner {
+namespace {
+
+QPushButton* knopf(QWidget& fenster, const QString& text) {
+    for (auto* k : fenster.findChildren<QPushButton*>())
+        if (k->text() == text) return k;
+    return nullptr;
+}
+
+bool zeigtText(QWidget& fenster, const QString& text) {
+    QApplication::processEvents();  // the row is laid out anew
+    for (auto* l : fenster.findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == text) return true;
+    return false;
+}
+
+// The report folder's name in the button row, cut at its start when the row is narrow.
+bool zeigtOrdner(QWidget& fenster, const QString& name) {
+    QApplication::processEvents();
+    for (auto* l : fenster.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->toolTip() != name) continue;
+        const QString sichtbar = l->text().startsWith(QChar(0x2026)) ? l->text().mid(1) : l->text();
+        return sichtbar.size() >= 4 && name.endsWith(sichtbar);
+    }
+    return false;
+}
+
+class BerichtFensterTest : public ::testing::Test {
+protected:
+    std::unique_ptr<BerichtFenster> fenster() {
+        auto f = std::make_unique<BerichtFenster>(beispiel::bericht(), BerichtWirkungen::von(prozesse, desktop),
+                                                  "berichte@beispiel.test");
+        f->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        return f;
+    }
+
+    beispiel::Zustandsordner zustand;
+    plattform::FakeProzessstarter prozesse;
+    plattform::FakeDesktopOeffner desktop;
+};
+
+TEST_F(BerichtFensterTest, ReturnSendsAndTheHandOffClosesTheWindow) {
+    auto f = fenster();
+    EXPECT_EQ(f->windowTitle(), "Fehlfunktion melden");
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    ASSERT_EQ(prozesse.aufrufe.size(), 1u);
+    EXPECT_EQ(prozesse.aufrufe[0].programm, "xdg-email");
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(BerichtFensterTest, EscCloses) {
+    auto f = fenster();
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(prozesse.aufrufe.empty());
+
+    auto zweites = fenster();
+    knopf(*zweites, "Schließen")->click();
+    EXPECT_FALSE(zweites->isVisible());
+}
+
+TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButtonRow) {
+    auto f = fenster();
+    const auto texte = f->findChildren<QPlainTextEdit*>();
+    ASSERT_EQ(texte.size(), 2);
+    QPlainTextEdit* beschreibung = texte[0]->isReadOnly() ? texte[1] : texte[0];
+    QPlainTextEdit* bericht = texte[0]->isReadOnly() ? texte[0] : texte[1];
+    EXPECT_TRUE(bericht->toPlainText().contains("(nichts angegeben)"));
+    EXPECT_TRUE(
+        zeigtText(*f,
+                  "Der Bericht enthält den aufgenommenen Ausschnitt, den daraus gelesenen Text und die erkannten "
+                  "Zitate. Er wird lokal gespeichert. „Per E-Mail senden …“ legt ihn als neue E-Mail an "
+                  "berichte@beispiel.test in dein E-Mail-Programm – abgeschickt wird erst, wenn du selbst "
+                  "sendest."));
+    beschreibung->setFocus();
+    QTest::keyClicks(beschreibung, "Falsches Gesetz");
+    // Return in the description is a line break, not the send button.
+    QTest::keyClick(beschreibung, Qt::Key_Return);
+    QTest::keyClicks(beschreibung, "zweite Zeile");
+    EXPECT_TRUE(prozesse.aufrufe.empty());
+    EXPECT_TRUE(bericht->toPlainText().contains("Was ist falsch\n--------------\nFalsches Gesetz\nzweite Zeile\n"));
+
+    ASSERT_TRUE(knopf(*f, "Bericht speichern"));
+    EXPECT_FALSE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
+    knopf(*f, "Bericht speichern")->click();
+    EXPECT_TRUE(knopf(*f, "Erneut speichern"));
+    EXPECT_FALSE(knopf(*f, "Bericht speichern"));
+    ASSERT_TRUE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
+    EXPECT_TRUE(zeigtOrdner(*f, "2026-03-03 14-05-09"));
+    ASSERT_TRUE(f->grab().toImage().save("bericht_fenster_gespeichert.png"));
+    knopf(*f, "Im Dateimanager zeigen")->click();
+    EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});
+
+    // A failed hand-off: the message in the row replaces the folder, the window stays.
+    prozesse.exitCode = 3;
+    desktop.linkGelingt = false;
+    knopf(*f, "Per E-Mail senden …")->click();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(zeigtText(*f, "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken."));
+    EXPECT_FALSE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
+
+    const QImage bild = f->grab().toImage();
+    ASSERT_TRUE(bild.save("bericht_fenster.png"));
+}
+
+}  // namespace
+}  // namespace scanner
