@@ -1,8 +1,11 @@
 #include "panel/views/absatz_view.h"
 
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -39,6 +42,24 @@ protected:
         maler.strokePath(form, QPen(farbe(Marke::hervorhebung, 0.35), 0.5));
     }
 };
+
+// Fades the widget in or out with an ease-in-out curve, then runs `danach`. A widget shown in
+// full carries no effect, which would only cost drawing time.
+void blenden(QWidget* w, bool ein, std::function<void()> danach = {}) {
+    auto* effekt = new QGraphicsOpacityEffect(w);
+    effekt->setOpacity(ein ? 0 : 1);
+    w->setGraphicsEffect(effekt);
+    auto* animation = new QPropertyAnimation(effekt, "opacity", w);
+    animation->setDuration(AbsatzView::blendzeitMs);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    animation->setStartValue(ein ? 0.0 : 1.0);
+    animation->setEndValue(ein ? 1.0 : 0.0);
+    QObject::connect(animation, &QPropertyAnimation::finished, w, [w, ein, danach = std::move(danach)] {
+        if (ein) w->setGraphicsEffect(nullptr);
+        if (danach) danach();
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
 
 }  // namespace
 
@@ -89,17 +110,28 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
         a.symbolFaktor = 0.7;
         umschalter_ = new SymbolKnopf(werte_.aufgeklappt ? "chevron.down" : "chevron.right",
                                       QStringLiteral("%1 weitere Abs.").arg(ex.others.size()), a);
-        connect(umschalter_, &QAbstractButton::clicked, this, [k = werte_.klappe] {
-            if (k) k();
-        });
+        connect(umschalter_, &QAbstractButton::clicked, this, &AbsatzView::umklappen);
         spalte->addWidget(umschalter_);
         if (werte_.aufgeklappt && !spaeter.empty()) spalte->addWidget(gruppe(spaeter));
     }
 }
 
+void AbsatzView::umklappen() {
+    if (blendetAus_ || !werte_.klappe) return;
+    if (!werte_.aufgeklappt || gruppen_.empty()) {
+        werte_.klappe();
+        return;
+    }
+    blendetAus_ = true;
+    for (std::size_t i = 0; i < gruppen_.size(); ++i)
+        blenden(gruppen_[i], false, i + 1 < gruppen_.size() ? std::function<void()>{} : werte_.klappe);
+}
+
 QWidget* AbsatzView::gruppe(const std::vector<Absatz>& absaetze) {
     auto* g = new QWidget;
     g->setObjectName("absatzgruppe");
+    gruppen_.push_back(g);
+    if (werte_.einblenden) blenden(g, true);
     auto* l = stapel(g, 6);
     for (const auto& a : absaetze)
         l->addWidget(

@@ -49,7 +49,11 @@ public:
         Textumfeld umfeld;
         bool aufgeklappt = false;
         std::function<void()> klappe;
+        // The other paragraphs have just been unfolded: their groups fade in.
+        bool einblenden = false;
     };
+    // How long the groups of other paragraphs take to fade in or out.
+    static constexpr int blendzeitMs = 150;
     AbsatzView(Werte werte, Linkhandler links, QWidget* eltern = nullptr);
 
     // The parts, for tests: the toggle (none when there are no other paragraphs) and the box
@@ -58,11 +62,15 @@ public:
     QWidget* kasten() const { return kasten_; }
 
 private:
+    // Folding fades the groups out first and then folds, so that they do not vanish at once.
+    void umklappen();
     QWidget* gruppe(const std::vector<normtext::AbsatzExtractor::Absatz>& absaetze);
     Werte werte_;
     Linkhandler links_;
     SymbolKnopf* umschalter_ = nullptr;
     QWidget* kasten_ = nullptr;
+    std::vector<QWidget*> gruppen_;
+    bool blendetAus_ = false;
 };
 
 // One line per hint: „Fußnote: …“, 8 points apart; nothing for no hints.

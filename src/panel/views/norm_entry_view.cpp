@@ -119,7 +119,8 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
     const Unterteile teile{entry.satz,        entry.nummer,    entry.variante,
                            entry.alternative, entry.buchstabe, entry.unterabsatz};
     if (g.extraction->hasAbsaetze) {
-        spalte->addWidget(new AbsatzView({*g.extraction, teile, umfeld, werte_.aufgeklappt, werte_.klappe}, links));
+        spalte->addWidget(new AbsatzView(
+            {*g.extraction, teile, umfeld, werte_.aufgeklappt, werte_.klappe, werte_.einblenden}, links));
     } else {
         const auto v = normtext::Fussnoten::fussnotenVerorten(g.extraction->fullText, noten.andere);
         spalte->addWidget(

@@ -42,6 +42,7 @@ public:
         NormOverlayModel::Folgen folgeVerweis;
         bool aufgeklappt = false;
         std::function<void()> klappe;
+        bool einblenden = false;  // the other paragraphs have just been unfolded
         std::int64_t gewaehlt = 0;
         std::function<void(std::int64_t)> waehleFassung;
         std::string dbPfad;  // the library file, for the attachments

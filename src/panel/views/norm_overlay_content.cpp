@@ -101,7 +101,11 @@ void NormOverlayContent::neuAufbauen() {
         w.oeffne = m.oeffneImGesetz();
         w.folgeVerweis = m.folgeVerweis();
         w.aufgeklappt = m.aufgeklappt().contains(e.id);
-        w.klappe = [this, id = e.id] { model_.eintragUmklappen(id); };
+        w.klappe = [this, id = e.id] {
+            ebenUmgeklappt_ = id;
+            model_.eintragUmklappen(id);
+        };
+        w.einblenden = w.aufgeklappt && e.id == ebenUmgeklappt_;
         w.gewaehlt = m.gewaehlt(e.id);
         w.waehleFassung = [this, id = e.id](std::int64_t index) { model_.fassungWaehlen(id, index); };
         w.dbPfad = dbPfad_;
@@ -118,6 +122,7 @@ void NormOverlayContent::neuAufbauen() {
             s->addWidget(trenner);
         }
     }
+    ebenUmgeklappt_.clear();
     if (m.kennzeichnung())
         s->addWidget(
             zeile(*m.kennzeichnung(), systemSchrift(11, QFont::DemiBold), Marke::hervorhebung, "kennzeichnung", true));

@@ -45,6 +45,8 @@ private:
     QVBoxLayout* aussen_ = nullptr;
     QWidget* spalte_ = nullptr;
     QScrollArea* rollbereich_ = nullptr;
+    // The entry whose fold toggle led to the coming rebuild: only its groups fade in, once.
+    std::string ebenUmgeklappt_;
 };
 
 }  // namespace panel::views

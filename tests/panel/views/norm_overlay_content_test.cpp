@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
 #include "ansicht_hilfe.h"
+#include "panel/views/absatz_view.h"
 #include "panel/views/ergebnis_rahmen_view.h"
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
@@ -82,6 +84,46 @@ TEST(NormOverlayContent, TrennerZwischenDenEintraegen) {
     QApplication::processEvents();
     EXPECT_EQ(anzahl(), 2u);
     EXPECT_EQ(c.spalte()->findChildren<panel::views::NormEntryView*>().size(), 3u);
+}
+
+TEST(NormOverlayContent, UmklappenBlendetDieAnderenAbsaetzeEinUndAus) {
+    NormOverlayModel m;
+    NormOverlayContent c(m, true, testhilfe::echteBibliothek());
+    auto e = ansicht::eintrag("(1) Eins.\n(2) Zwei.\n(3) Drei.", "2");
+    m.setEntries({e});
+    const std::string id = m.entries().front().id;
+    QApplication::processEvents();
+    auto umschalter = [&] { return c.spalte()->findChild<panel::views::AbsatzView*>()->umschalter(); };
+    auto gruppen = [&] { return c.spalte()->findChildren<QWidget*>("absatzgruppe"); };
+    auto deckkraft = [](QWidget* g) {
+        auto* effekt = qobject_cast<QGraphicsOpacityEffect*>(g->graphicsEffect());
+        return effekt ? effekt->opacity() : 1.0;
+    };
+
+    // Unfolding changes the model at once; the groups then come in from transparent.
+    umschalter()->click();
+    EXPECT_TRUE(m.aufgeklappt().contains(id));
+    QApplication::processEvents();
+    ASSERT_EQ(gruppen().size(), 2u);
+    for (auto* g : gruppen()) EXPECT_LT(deckkraft(g), 0.5);
+    QTest::qWait(panel::views::AbsatzView::blendzeitMs + 100);
+    for (auto* g : gruppen()) {
+        EXPECT_EQ(deckkraft(g), 1.0);
+        EXPECT_FALSE(g->graphicsEffect());
+    }
+
+    // A rebuild for another reason shows them at once.
+    m.setHinweis("Hinweis");
+    QApplication::processEvents();
+    for (auto* g : gruppen()) EXPECT_FALSE(g->graphicsEffect());
+
+    // Folding fades them out first and folds after, once however often the toggle is pressed.
+    umschalter()->click();
+    umschalter()->click();
+    EXPECT_TRUE(m.aufgeklappt().contains(id));
+    QTRY_VERIFY_WITH_TIMEOUT(!m.aufgeklappt().contains(id), 2000);
+    QApplication::processEvents();
+    EXPECT_TRUE(gruppen().empty());
 }
 
 TEST(NormOverlayContent, ErgebnisMit823AlsBild) {
