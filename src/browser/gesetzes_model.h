@@ -339,6 +339,9 @@ private:
     QTimer sprungAufgabe_;
     QTimer markierAufgabe_;
     bool registerLaeuft_ = false;
+    // The short status per law (source, law). The library file is only replaced at launch, so a
+    // law's status holds for the model's life; typing a citation looks it up once per law.
+    mutable std::map<std::pair<std::string, std::string>, std::optional<std::string>> kurzstaende_;
     // Each start or cancellation of a background task draws a new number; a result carrying an
     // older one is stale and dropped.
     std::uint64_t registerGeneration_ = 0;

@@ -41,7 +41,9 @@ void GesetzesModel::zitatGeaendert() {
 
 std::optional<std::string> GesetzesModel::kurzstand(const std::string& gesetz, const std::string& quelle) const {
     if (!db_) return std::nullopt;
-    return Verzeichnis::stand(*db_, gesetz, quelle).kurzangabe();
+    const auto schluessel = std::make_pair(quelle, gesetz);
+    if (auto it = kurzstaende_.find(schluessel); it != kurzstaende_.end()) return it->second;
+    return kurzstaende_[schluessel] = Verzeichnis::stand(*db_, gesetz, quelle).kurzangabe();
 }
 
 void GesetzesModel::fundstellenSetzen(std::vector<Fundstelle> liste, const std::vector<std::string>& fehlende) {
