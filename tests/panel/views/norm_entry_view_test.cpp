@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
+#include <QTest>
 #include <QUrl>
 
 #include "ansicht_hilfe.h"
@@ -164,6 +167,23 @@ TEST(NormEntryView, ZitierteUndUngegliederteTexteSindMarkierbarMitIhremZeilenabs
         }
         EXPECT_GT(gefunden, 0) << f.name;
     }
+
+    // What a selection looks like in the cited box, for a person to look at.
+    NormEntryView v(werte(ansicht::echterEintrag("BGB", "823", "§ 823 BGB", "1")));
+    ansicht::bildSchreiben(v, "eintrag_823_markiert");
+    normtext::views::TextFeld* zitiert = nullptr;
+    for (auto* feld : v.findChildren<normtext::views::TextFeld*>())
+        if (ortVon(feld, v.findChild<AbsatzView*>()) == Ort::kasten && feld->reinerText().startsWith("Wer"))
+            zitiert = feld;
+    ASSERT_TRUE(zitiert);
+    const QPoint von(30, 8);
+    const QPoint bis(zitiert->width() / 2, zitiert->height() - 8);
+    QTest::mousePress(zitiert, Qt::LeftButton, Qt::NoModifier, von);
+    QMouseEvent ziehen(QEvent::MouseMove, bis, zitiert->mapToGlobal(bis), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zitiert, &ziehen);
+    QTest::mouseRelease(zitiert, Qt::LeftButton, Qt::NoModifier, bis);
+    EXPECT_FALSE(zitiert->markierterText().isEmpty());
+    ansicht::bildSchreiben(v, "eintrag_823_markiert");
 }
 
 TEST(NormEntryView, ReiterJeFassung) {
