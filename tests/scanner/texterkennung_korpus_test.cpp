@@ -1,0 +1,212 @@
+// Lines of law text with citations of every kind the parser knows, and lines with numbers but no
+// citation, rendered as a screen shows them in common desktop fonts and sizes, then read by the
+// real engine, composed, repaired and parsed. The citations must come back as typed.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "citations/norm_parser.h"
+#include "plattform/fake/fake_bildschirmaufnahme.h"
+#include "scanner/screen_text_reader.h"
+#include "scanner/tesseract_erkenner.h"
+
+namespace {
+
+const char* const kMitZitat[] = {
+    "Der Anspruch folgt aus § 823 Abs. 1 BGB in Verbindung mit § 249 BGB.",
+    "Nach §§ 280, 281 BGB kann der Gläubiger Schadensersatz statt der Leistung verlangen.",
+    "Die Vorschriften der §§ 433 bis 480 BGB gelten entsprechend.",
+    "Art. 6 Abs. 1 lit. f DSGVO erlaubt die Verarbeitung zur Wahrung berechtigter Interessen.",
+    "Der Schuldner ist nach § 242 ff. BGB verpflichtet, die Leistung so zu bewirken.",
+    "Die Frist ergibt sich aus § 195 BGB und beginnt nach § 199 Abs. 1 Nr. 2 BGB.",
+    "Art. 3 Abs. 1 GG verbietet die Ungleichbehandlung wesentlich gleicher Sachverhalte.",
+    "Der Versicherte hat nach § 27 Abs. 1 S. 1 SGB V Anspruch auf Krankenbehandlung.",
+    "Die Polizei kann nach § 8 Abs. 1 PolG NRW die notwendigen Maßnahmen treffen.",
+    "Bauliche Anlagen bedürfen nach Art. 55 Abs. 1 BayBO der Baugenehmigung.",
+    "Verbraucherverträge regelt Art. 5 RL 2011/83/EU im Einzelnen.",
+    "Art. 17 Abs. 1 DSGVO gewährt der betroffenen Person das Recht auf Löschung.",
+    "Die Strafbarkeit des Betrugs folgt aus § 263 Abs. 1 StGB.",
+    "Nach § 626 Abs. 2 S. 1 BGB kann die Kündigung nur binnen zwei Wochen erfolgen.",
+    "§ 1 KAG M-V erlaubt den Gemeinden die Erhebung von Abgaben.",
+    "Ein Widerspruch ist nach § 70 Abs. 1 VwGO innerhalb eines Monats zu erheben.",
+    "Gemäß Art. 20 Abs. 3 GG ist die Verwaltung an Gesetz und Recht gebunden.",
+    "Die Zuständigkeit ergibt sich aus § 23 Nr. 1 GVG und § 71 Abs. 1 GVG.",
+    "§ 573 Abs. 2 Nr. 2 BGB regelt die Kündigung wegen Eigenbedarfs.",
+    "Der Arbeitgeber hat gemäß § 3 Abs. 1 ArbSchG die erforderlichen Maßnahmen zu treffen.",
+    "Die Anfechtung nach §§ 119, 123 BGB muss unverzüglich erklärt werden.",
+    "Art. 5 Abs. 2 UAbs. 1 DSGVO verlangt die Rechenschaft des Verantwortlichen.",
+    "§ 1004 Abs. 1 S. 2 BGB gibt einen Unterlassungsanspruch bei Wiederholungsgefahr.",
+    "Die Kosten trägt nach § 91 Abs. 1 S. 1 ZPO die unterliegende Partei.",
+    "Die Kündigungsfrist nach § 622 Abs. 2 S. 1 Nr. 3 BGB beträgt zwei Monate.",
+    "Art. 12 Abs. 1 GG schützt die Berufsfreiheit, Art. 14 GG das Eigentum.",
+    "Die Verarbeitung ist nach Art. 6 Verordnung (EU) 2016/679 nur ausnahmsweise erlaubt.",
+    "Die §§ 305 bis 310 BGB gelten für Allgemeine Geschäftsbedingungen.",
+    "Ein Verstoß gegen § 5 Abs. 1 S. 2 Nr. 1 UWG ist unlauter.",
+    "Nach § 35 S. 1 VwVfG ist ein Verwaltungsakt jede hoheitliche Maßnahme.",
+    "Die Vorschriften der §§ 929 ff. BGB regeln die Übereignung beweglicher Sachen.",
+    "Ein Rücktritt setzt nach § 323 Abs. 1 Alt. 2 BGB eine Fristsetzung voraus.",
+};
+
+const char* const kOhneZitat[] = {
+    "Die Sitzung beginnt am 14. März 2023 um 9:30 Uhr im Saal 5.",
+    "Der Kaufpreis beträgt 12.500,00 € zuzüglich 19 % Umsatzsteuer.",
+    "Die Strecke von 5 km wurde in 23 Minuten zurückgelegt.",
+    "Im Frequenzbereich 4 990 – 5 000 MHz sind 5 Kanäle frei.",
+    "Bestellnummer 0815-4711, Lieferung bis 31.12.2024.",
+    "Das Grundstück misst 850 qm und liegt 5 m über dem Weg.",
+    "Insgesamt 5 000 Teilnehmer zahlten je 25 Euro Eintritt.",
+    "Die Temperatur stieg am 3. Juli auf 35 Grad Celsius.",
+    "Seite 55 von 88, Band 3, Auflage 2019.",
+    "Das Paket wiegt 5,5 kg und kostet 8,99 € Porto.",
+};
+
+// Serif and sans fonts of a Debian desktop (fonts-dejavu-core, fonts-liberation2, fonts-freefont-ttf).
+const char* const kSchriften[] = {"DejaVu Serif", "DejaVu Sans", "Liberation Serif", "Liberation Sans", "FreeSans"};
+const int kGroessen[] = {13, 16, 20};
+constexpr int kZeilenProSeite = 4;
+
+struct Seite {
+    std::string schrift;
+    int groesse = 0;
+    bool mitZitat = true;
+    std::vector<std::string> zeilen;
+    QImage bild;  // as the screen shows it, one pixel per point
+};
+
+// The lines one under the other at 1.6 × the font size, as in a four-row lens 1200 points wide.
+QImage zeichnen(const Seite& seite) {
+    const int zeilenhoehe = seite.groesse * 8 / 5;
+    QImage bild(1200, zeilenhoehe * static_cast<int>(seite.zeilen.size()) + 12, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    QFont schrift(QString::fromStdString(seite.schrift));
+    schrift.setPixelSize(seite.groesse);
+    maler.setFont(schrift);
+    maler.setPen(QColor(20, 20, 20));
+    for (std::size_t i = 0; i < seite.zeilen.size(); ++i) {
+        maler.drawText(QPointF(10, 6 + zeilenhoehe * (i + 0.75)), QString::fromStdString(seite.zeilen[i]));
+    }
+    return bild;
+}
+
+std::vector<Seite> seiten() {
+    std::vector<Seite> alle;
+    for (const char* schrift : kSchriften) {
+        for (int groesse : kGroessen) {
+            const auto teilen = [&](auto& zeilen, bool mitZitat) {
+                for (std::size_t i = 0; i < std::size(zeilen); i += kZeilenProSeite) {
+                    Seite seite{schrift, groesse, mitZitat, {}, {}};
+                    for (std::size_t j = i; j < std::min(std::size(zeilen), i + kZeilenProSeite); ++j) {
+                        seite.zeilen.emplace_back(zeilen[j]);
+                    }
+                    seite.bild = zeichnen(seite);
+                    alle.push_back(std::move(seite));
+                }
+            };
+            teilen(kMitZitat, true);
+            teilen(kOhneZitat, false);
+        }
+    }
+    return alle;
+}
+
+// Law, paragraph or article, sub-units and "ff.": what must come back equal.
+std::vector<std::string> zitate(const std::string& text) {
+    std::vector<std::string> liste;
+    for (const auto& zitat : citations::NormParser::parse(text)) liste.push_back(zitat.description());
+    return liste;
+}
+
+std::string verbunden(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const auto& zeile : zeilen) text += (text.empty() ? "" : "\n") + zeile;
+    return text;
+}
+
+// The screen capture at a device pixel ratio of 1 enlarges smoothly, as the real one does.
+std::string lesen(const QImage& bild, scanner::Texterkenner& erkenner) {
+    const double faktor = scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
+    plattform::FakeBildschirmaufnahme aufnahme;
+    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
+    const QSize pixel(static_cast<int>(std::lround(bild.width() * faktor)),
+                      static_cast<int>(std::lround(bild.height() * faktor)));
+    aufnahme.bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto ergebnis =
+        scanner::ScreenTextReader::lesen(QRectF(100, 300, bild.width(), bild.height()), aufnahme, erkenner);
+    if (const auto* reading = std::get_if<scanner::Reading>(&ergebnis)) return reading->text;
+    return {};
+}
+
+}  // namespace
+
+TEST(TexterkennungKorpusTest, CitationsComeBackAsTypedInEveryFontAndSizeAndPlainNumbersGiveNone) {
+    for (const char* schrift : kSchriften) {
+        ASSERT_TRUE(QFontDatabase::hasFamily(schrift)) << schrift << " is not installed (scripts/install-deps)";
+    }
+    // The typed lines themselves give one citation or more each, and none for the plain lines.
+    for (const char* zeile : kMitZitat) EXPECT_FALSE(zitate(zeile).empty()) << zeile;
+    for (const char* zeile : kOhneZitat) EXPECT_TRUE(zitate(zeile).empty()) << zeile;
+
+    const unsigned kerne = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    scanner::TesseractErkenner erkenner(static_cast<int>(kerne));
+    ASSERT_TRUE(erkenner.verfuegbar());
+    std::vector<Seite> alle = seiten();
+    std::vector<std::string> gelesen(alle.size());
+    std::atomic<std::size_t> naechste = 0;
+    std::vector<std::thread> leser;
+    for (unsigned i = 0; i < kerne; ++i) {
+        leser.emplace_back([&] {
+            for (std::size_t s; (s = naechste++) < alle.size();) gelesen[s] = lesen(alle[s].bild, erkenner);
+        });
+    }
+    for (auto& t : leser) t.join();
+
+    struct Zahlen {
+        int erwartet = 0, gefunden = 0, zusaetzlich = 0;
+    };
+    std::map<std::pair<std::string, int>, Zahlen> jeSchrift;
+    Zahlen gesamt;
+    for (std::size_t s = 0; s < alle.size(); ++s) {
+        const Seite& seite = alle[s];
+        auto erwartet = zitate(verbunden(seite.zeilen));
+        auto bekommen = zitate(gelesen[s]);
+        Zahlen& zahlen = jeSchrift[{seite.schrift, seite.groesse}];
+        for (const auto& zitat : erwartet) {
+            const auto treffer = std::find(bekommen.begin(), bekommen.end(), zitat);
+            ++zahlen.erwartet;
+            if (treffer != bekommen.end()) {
+                ++zahlen.gefunden;
+                bekommen.erase(treffer);
+            } else {
+                std::cout << "missing " << zitat << " (" << seite.schrift << ", " << seite.groesse << " px) in:\n"
+                          << gelesen[s] << "\n";
+            }
+        }
+        zahlen.zusaetzlich += static_cast<int>(bekommen.size());
+        if (!seite.mitZitat) {
+            EXPECT_TRUE(bekommen.empty()) << seite.schrift << ", " << seite.groesse << " px, a citation in:\n"
+                                          << gelesen[s];
+        }
+    }
+    std::cout << "font, size: citations read equal / typed, extra citations\n";
+    for (const auto& [schluessel, zahlen] : jeSchrift) {
+        std::cout << "  " << schluessel.first << ", " << schluessel.second << " px: " << zahlen.gefunden << " / "
+                  << zahlen.erwartet << ", " << zahlen.zusaetzlich << "\n";
+        gesamt.erwartet += zahlen.erwartet;
+        gesamt.gefunden += zahlen.gefunden;
+        gesamt.zusaetzlich += zahlen.zusaetzlich;
+    }
+    const double anteil = 100.0 * gesamt.gefunden / std::max(1, gesamt.erwartet);
+    std::cout << "  all: " << gesamt.gefunden << " / " << gesamt.erwartet << " = " << std::fixed << std::setprecision(1)
+              << anteil << " %, " << gesamt.zusaetzlich << " extra\n";
+    EXPECT_GE(anteil, 97.0);
+}
