@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raised whenever the import writes the library differently for the same input (schema, import
-// rules, attachments), so that no build tree keeps serving a file of the old form.
+// Raised when the file is to be built anew although neither the test data nor the import code
+// changed (for example when the list of documents below changes its meaning).
 constexpr int kFormat = 1;
 
 // (file below the gii folder, the portal folder it comes from)
@@ -55,14 +55,32 @@ std::vector<fs::path> eingaben() {
     return dateien;
 }
 
+// The code that writes the library: the layers the import is built on. A change there may change
+// the file, so it leads to a new one.
+std::vector<fs::path> importcode() {
+    const fs::path quellen = TESSALUMA_QUELLORDNER;
+    std::vector<fs::path> dateien;
+    for (const char* ordner : {"basis", "zitat", "library", "citations", "normtext", "tooling"})
+        for (const auto& eintrag : fs::recursive_directory_iterator(quellen / ordner))
+            if (eintrag.is_regular_file() && eintrag.path().parent_path().filename() != "views")
+                dateien.push_back(eintrag.path());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+void einrechnen(basis::Sha256& digest, const std::vector<fs::path>& dateien, const fs::path& basis) {
+    for (const auto& datei : dateien) {
+        const auto inhalt = basis::sha256Datei(datei);
+        if (!inhalt) throw std::runtime_error("nicht lesbar: " + datei.string());
+        digest.aktualisieren(fs::relative(datei, basis).string() + " " + *inhalt + "\n");
+    }
+}
+
 std::string schluessel() {
     basis::Sha256 digest;
     digest.aktualisieren("format " + std::to_string(kFormat) + "\n");
-    for (const auto& datei : eingaben()) {
-        const auto inhalt = basis::sha256Datei(datei);
-        if (!inhalt) throw std::runtime_error("Testdaten nicht lesbar: " + datei.string());
-        digest.aktualisieren(fs::relative(datei, giiOrdner()).string() + " " + *inhalt + "\n");
-    }
+    einrechnen(digest, eingaben(), giiOrdner());
+    einrechnen(digest, importcode(), TESSALUMA_QUELLORDNER);
     return digest.hex();
 }
 

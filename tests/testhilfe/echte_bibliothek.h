@@ -2,8 +2,8 @@
 // A real library for the tests of the windows, built by the build tooling's own import from the
 // portal XML of the test data — BGB (2023), StGB, GG, GmbHG with its PDF and the 18. BImSchV with
 // its GIFs: norms, outline, footnotes, status lines and attachments as the program will find them.
-// It is built once per build tree and kept in the build folder, keyed by a digest of its input,
-// since every test case runs as a process of its own.
+// Since every test case runs as a process of its own, it is built once per build tree and kept in
+// the build folder, keyed by a digest of the test data and of the import code.
 
 #include <string>
 
