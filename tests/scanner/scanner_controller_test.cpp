@@ -338,9 +338,7 @@ TEST_F(ScannerControllerTest, OnlyCitationsTouchingTheLensAreLookedUpAndGuessedL
     mit.panelVerbergen();
 }
 
-TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndCarriesWhatWasShown) {
-    std::vector<std::pair<std::string, Angezeigt>> berichte;
-    c.berichtFensterOeffnen = [&](const Leseergebnis& l, const Angezeigt& a, auto) { berichte.push_back({l.text, a}); };
+TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndOneReportWindowAtATime) {
     c.ergebnisseZeigen({eintrag("BGB", "823")}, std::nullopt, true);
     EXPECT_FALSE(modell().melden());
 
@@ -349,15 +347,27 @@ TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndCarri
     ASSERT_TRUE(modell().melden());
     modell().melden()();
     EXPECT_FALSE(c.panel().isVisible());
+    ASSERT_TRUE(c.berichtFenster);
+    QPointer<BerichtFenster> erstes(c.berichtFenster.get());
+    EXPECT_TRUE(erstes->isVisible());
+    const auto& bericht = erstes->model().bericht();
+    EXPECT_EQ(bericht.lupe, lupe);
+    EXPECT_EQ(bericht.erkannterText, "ohne Norm");
+    EXPECT_EQ(bericht.inDerLupe, "ohne Norm");
+    ASSERT_TRUE(std::holds_alternative<Fehlerbericht::Meldung>(bericht.angezeigt));
+    EXPECT_EQ(std::get<Fehlerbericht::Meldung>(bericht.angezeigt).text, "Keine Norm erkannt: \"ohne Norm\"");
 
     // After a clipboard lookup the report still refers to the last screen read.
     c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("StGB", "263")}, std::nullopt, true);
     ASSERT_TRUE(modell().melden());
     modell().melden()();
-    ASSERT_EQ(berichte.size(), 2u);
-    EXPECT_EQ(berichte[0].second, (Angezeigt{{}, "Keine Norm erkannt: \"ohne Norm\""}));
-    EXPECT_EQ(berichte[1].first, "ohne Norm");
-    EXPECT_EQ(berichte[1].second, (Angezeigt{{"§ 823 BGB", "§ 263 StGB"}, std::nullopt}));
+    EXPECT_FALSE(erstes) << "the earlier report's window is closed";
+    const auto& zweiter = c.berichtFenster->model().bericht();
+    EXPECT_EQ(zweiter.erkannterText, "ohne Norm");
+    ASSERT_TRUE(std::holds_alternative<Fehlerbericht::Normen>(zweiter.angezeigt));
+    EXPECT_EQ(std::get<Fehlerbericht::Normen>(zweiter.angezeigt).labels,
+              (std::vector<std::string>{"§ 823 BGB", "§ 263 StGB"}));
+    c.berichtFenster->close();
 }
 
 TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {

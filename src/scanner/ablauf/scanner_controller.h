@@ -30,13 +30,16 @@
 #include "plattform/neustart.h"
 #include "plattform/roheingaben.h"
 #include "scanner/ablauf/alert.h"
+#include "scanner/bericht_model.h"
 #include "scanner/bildschirmleser.h"
+#include "scanner/fehlerbericht.h"
 #include "scanner/gesetzkandidaten.h"
 #include "scanner/global_hotkey.h"
 #include "scanner/normaufloesung.h"
 #include "scanner/read_result.h"
 #include "scanner/texterkenner.h"
 #include "scanner/verlauf.h"
+#include "scanner/views/bericht_fenster.h"
 #include "zitat/norm_reference.h"
 
 namespace scanner {
@@ -59,6 +62,8 @@ struct ScannerUmgebung {
     plattform::Roheingaben* eingaben = nullptr;
     // For the titled report window's presence; none leaves it as it is.
     plattform::Fensterliste* fenster = nullptr;
+    // The report window's outside effects; empty ones fail safely.
+    BerichtWirkungen bericht{};
     // Whether a compositing manager draws translucent windows.
     bool compositor = false;
 };
@@ -78,13 +83,6 @@ struct Leseergebnis {
     std::string text;
     std::string inDerLupe;
     std::vector<std::string> normen;
-};
-
-// What the panel showed when the report was asked for: the entries' labels or the message.
-struct Angezeigt {
-    std::vector<std::string> normen;
-    std::optional<std::string> meldung;
-    bool operator==(const Angezeigt&) const = default;
 };
 
 class ScannerController : public QObject {
@@ -130,7 +128,8 @@ public:
                        bool nachschlagenAnbieten, Aktion wiederholen);
     void panelVerbergen();
     void klickUeberwachungEntfernen();
-    void berichtErstellen(const Leseergebnis& lesung, const Angezeigt& angezeigt);
+    void berichtErstellen(const Leseergebnis& lesung, const Fehlerbericht::Angezeigt& angezeigt);
+    void berichtFensterOeffnen(Fehlerbericht bericht);
 
     // --- fields ---
     panel::NormOverlayPanel& panel() { return *panel_; }
@@ -156,17 +155,16 @@ public:
     std::function<std::optional<std::string>()> pasteboardLesen;
     Verlauf gelesen;
     std::optional<Leseergebnis> letztesLeseergebnis;
+    std::unique_ptr<BerichtFenster> berichtFenster;
     std::optional<GesetzListe> gesetzeCache;
     std::optional<std::vector<Gesetzkandidat>> kandidatenCache;
 
     // Replaceable pieces below the Parts' fields: where the windows and the pointer are, the clock,
-    // the watcher of outside clicks and the report window.
+    // and the watcher of outside clicks.
     std::function<QList<QScreen*>()> bildschirme;
     std::function<QPointF()> mausposition;  // Qt's global coordinates
     std::function<std::chrono::system_clock::time_point()> jetzt;
     KlickUeberwachung klickUeberwachen;
-    std::function<void(const Leseergebnis&, const Angezeigt&, std::chrono::system_clock::time_point)>
-        berichtFensterOeffnen;
 
     // How many reads were started; only the newest may show its outcome.
     std::uint64_t leseNummer() const { return leseNummer_; }
@@ -179,7 +177,7 @@ private:
     void vorladenUebernehmen(GesetzListe gesetze, std::vector<Gesetzkandidat> rang);
     void lesungZuEnde(std::uint64_t nummer, const ReadResult& ergebnis, const QRectF& lupe);
     QPointF anzeigePunkt(const std::optional<QRectF>& lupe) const;
-    Aktion meldenAktion(Angezeigt angezeigt);
+    Aktion meldenAktion(Fehlerbericht::Angezeigt angezeigt);
     void klickUeberwachungHinzufuegen();
     void ausserhalbGeklickt(QPointF wo);
 

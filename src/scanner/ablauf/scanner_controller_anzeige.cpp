@@ -40,7 +40,7 @@ QPointF ScannerController::anzeigePunkt(const std::optional<QRectF>& lupe) const
     return plattform::nachQt(QRectF(punkt, QSizeF(0, 0)), primaerRahmen()).topLeft();
 }
 
-ScannerController::Aktion ScannerController::meldenAktion(Angezeigt angezeigt) {
+ScannerController::Aktion ScannerController::meldenAktion(Fehlerbericht::Angezeigt angezeigt) {
     if (!letztesLeseergebnis) return {};
     QPointer<ScannerController> schwach(this);
     return [schwach, lesung = *letztesLeseergebnis, angezeigt = std::move(angezeigt)] {
@@ -79,8 +79,8 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
 
     const Eintragsstand stand = eintragsstand(dbPfad, eintraege.front(), basis::isoTag(zeit));
 
-    Angezeigt angezeigt;
-    for (const auto& e : eintraege) angezeigt.normen.push_back(e.label);
+    Fehlerbericht::Normen angezeigt;
+    for (const auto& e : eintraege) angezeigt.labels.push_back(e.label);
     auto melden = meldenAktion(std::move(angezeigt));
     panel_->deckkraftAnpassen(!ausZwischenablage && letztesLeseergebnis
                                   ? panel::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
@@ -120,7 +120,7 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
 void ScannerController::meldungZeigen(const std::string& meldung, std::optional<QRectF> lupe,
                                       std::optional<std::string> hinweis, bool nachschlagenAnbieten,
                                       Aktion wiederholen) {
-    auto melden = meldenAktion(Angezeigt{{}, meldung});
+    auto melden = meldenAktion(Fehlerbericht::Meldung{meldung});
     panel_->deckkraftAnpassen(lupe && letztesLeseergebnis ? panel::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
                                                           : std::nullopt);
     auto& modell = panel_->contentModel();
@@ -171,10 +171,28 @@ void ScannerController::ausserhalbGeklickt(QPointF wo) {
     panelVerbergen();
 }
 
-void ScannerController::berichtErstellen(const Leseergebnis& lesung, const Angezeigt& angezeigt) {
+void ScannerController::berichtErstellen(const Leseergebnis& lesung, const Fehlerbericht::Angezeigt& angezeigt) {
+    Fehlerbericht bericht;
+    bericht.aufnahme = lesung.aufnahme;
+    bericht.lupe = lesung.lupe;
+    bericht.erkannterText = lesung.text;
+    bericht.inDerLupe = lesung.inDerLupe;
+    bericht.erkannteNormen = lesung.normen;
+    bericht.angezeigt = angezeigt;
+    bericht.zeitpunkt = jetzt();
+    berichtFensterOeffnen(std::move(bericht));
+}
+
+void ScannerController::berichtFensterOeffnen(Fehlerbericht bericht) {
     panelVerbergen();
+    // One report at a time: the window of an earlier one closes.
+    if (berichtFenster) berichtFenster->close();
+    berichtFenster = std::make_unique<BerichtFenster>(std::move(bericht), umgebung_.bericht);
     if (umgebung_.fenster) Dockpraesenz(*umgebung_.fenster).zeigen();
-    if (berichtFensterOeffnen) berichtFensterOeffnen(lesung, angezeigt, jetzt());
+    if (berichtFenster->isMinimized()) berichtFenster->showNormal();
+    berichtFenster->show();
+    berichtFenster->raise();
+    berichtFenster->activateWindow();
 }
 
 }  // namespace scanner
