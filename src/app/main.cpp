@@ -12,6 +12,7 @@
 #include "library/bibliothek_stand.h"
 #include "library/pfade.h"
 #include "library/seed_database.h"
+#include "plattform/omp_grenze.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::optional<std::filesystem::path> vorhanden(const std::filesystem::path& pfad
 }  // namespace
 
 int main() {
+    plattform::mitOmpGrenzeNeuStarten();
     const std::filesystem::path bibliothek = library::bibliotheksPfad();
     const auto daten = mitgelieferteDaten();
     auto paket = vorhanden(daten / "normen.sqlite3.lzfse");
