@@ -198,8 +198,7 @@ TEST(GesetzesModelEcht, BGBOeffnetMitSeinerGliederungUndAllenNormen) {
     m->oeffneGesetz("BGB", "", "823");
 
     auto db = library::Gesetzesverzeichnis::oeffnen(pfad);
-    SQLite::Statement zaehlen(
-        *db, "SELECT COUNT(*) FROM gliederung WHERE gesetz = 'BGB' AND quelle = '' AND art <> 'gruppe'");
+    SQLite::Statement zaehlen(*db, "SELECT COUNT(*) FROM normen WHERE gesetz = 'BGB' AND quelle = ''");
     ASSERT_TRUE(zaehlen.executeStep());
     EXPECT_TRUE(m->hatInhaltsverzeichnis());
     EXPECT_EQ(m->normAnzahl(), zaehlen.getColumn(0).getInt());
@@ -221,6 +220,17 @@ TEST(GesetzesModelEcht, BGBOeffnetMitSeinerGliederungUndAllenNormen) {
                 unterUnerlaubten = true;
     EXPECT_TRUE(unterUnerlaubten);
     EXPECT_EQ(m->verlauf().eintraege.front().bezeichnung, "§ 823");
+}
+
+TEST(GesetzesModelEcht, DieAnlagenDesGesetzesKommenMitDemOeffnen) {
+    test::ModellUmgebung u;
+    auto m = u.modell(testhilfe::echteBibliothek());
+    m->oeffneGesetz("GmbHG", "");
+    EXPECT_FALSE(m->anlagenFehler().has_value());
+    ASSERT_FALSE(m->anlagen().empty());
+    EXPECT_EQ(m->anlagen().front().mime, "application/pdf");
+    m->oeffneGesetz("BGB", "");
+    EXPECT_TRUE(m->anlagen().empty());
 }
 
 }  // namespace
