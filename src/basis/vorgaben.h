@@ -15,7 +15,10 @@ namespace basis {
 using Bytes = std::vector<std::uint8_t>;
 using Textliste = std::vector<std::string>;
 using Textkarte = std::map<std::string, std::string>;
-using Vorgabewert = std::variant<std::string, long long, double, bool, Bytes, Textliste, Textkarte>;
+// A dictionary whose entries keep their own type, so that a number stays a number.
+using Eintragswert = std::variant<std::string, long long, double, bool>;
+using Woerterbuch = std::map<std::string, Eintragswert>;
+using Vorgabewert = std::variant<std::string, long long, double, bool, Bytes, Textliste, Textkarte, Woerterbuch>;
 
 class Benutzervorgaben {
 public:
@@ -32,6 +35,7 @@ public:
     std::optional<Bytes> bytes(const std::string& schluessel) const { return als<Bytes>(schluessel); }
     std::optional<Textliste> textliste(const std::string& schluessel) const { return als<Textliste>(schluessel); }
     std::optional<Textkarte> textkarte(const std::string& schluessel) const { return als<Textkarte>(schluessel); }
+    std::optional<Woerterbuch> woerterbuch(const std::string& schluessel) const { return als<Woerterbuch>(schluessel); }
 
 private:
     template <typename T>

@@ -12,7 +12,8 @@ namespace plattform {
 namespace {
 
 // Each value is stored as a one-entry object whose key names its type, e.g.
-// {"TSHaltedauer": {"zahl": 0.3}, "TSHeimatland": {"text": "lby"}}.
+// {"TSHaltedauer": {"zahl": 0.3}, "TSHeimatland": {"text": "lby"}}; a dictionary's entries are
+// such objects too: {"woerterbuch": {"keyCode": {"ganzzahl": 20}, "anzeige": {"text": "⌥3"}}}.
 const QString text = QStringLiteral("text");
 const QString ganzzahl = QStringLiteral("ganzzahl");
 const QString zahl = QStringLiteral("zahl");
@@ -20,6 +21,7 @@ const QString wahrheitswert = QStringLiteral("wahrheitswert");
 const QString bytes = QStringLiteral("bytes");
 const QString textliste = QStringLiteral("textliste");
 const QString textkarte = QStringLiteral("textkarte");
+const QString woerterbuch = QStringLiteral("woerterbuch");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -66,11 +68,26 @@ struct Verpacken {
         for (const auto& [schluessel, wert] : k) karte.insert(q(schluessel), q(wert));
         return karte;
     }
+    QVariant operator()(const basis::Woerterbuch& w) const;
 };
 
 const QString& typname(const basis::Vorgabewert& w) {
-    static const QString namen[] = {text, ganzzahl, zahl, wahrheitswert, bytes, textliste, textkarte};
+    static const QString namen[] = {text, ganzzahl, zahl, wahrheitswert, bytes, textliste, textkarte, woerterbuch};
     return namen[w.index()];
+}
+
+QVariantMap einhuellen(const basis::Vorgabewert& wert) {
+    QVariantMap huelle;
+    huelle.insert(typname(wert), std::visit(Verpacken{}, wert));
+    return huelle;
+}
+
+QVariant Verpacken::operator()(const basis::Woerterbuch& w) const {
+    QVariantMap eintraege;
+    for (const auto& [schluessel, wert] : w)
+        eintraege.insert(q(schluessel),
+                         einhuellen(std::visit([](const auto& e) -> basis::Vorgabewert { return e; }, wert)));
+    return eintraege;
 }
 
 bool istText(const QVariant& v) {
@@ -86,6 +103,20 @@ bool istGanzzahl(const QVariant& v) {
         default:
             return false;
     }
+}
+
+// Only the single values can be entries of a dictionary.
+std::optional<basis::Eintragswert> alsEintrag(const basis::Vorgabewert& w) {
+    return std::visit(
+        [](const auto& x) -> std::optional<basis::Eintragswert> {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, long long> || std::is_same_v<T, double> ||
+                          std::is_same_v<T, bool>)
+                return x;
+            else
+                return std::nullopt;
+        },
+        w);
 }
 
 std::optional<basis::Vorgabewert> auspacken(const QVariant& gespeichert) {
@@ -113,6 +144,17 @@ std::optional<basis::Vorgabewert> auspacken(const QVariant& gespeichert) {
         }
         return liste;
     }
+    if (typ == woerterbuch && v.typeId() == QMetaType::QVariantMap) {
+        basis::Woerterbuch eintraege;
+        const QVariantMap m = v.toMap();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            auto e = auspacken(it.value());
+            auto eintrag = e ? alsEintrag(*e) : std::nullopt;
+            if (!eintrag) return std::nullopt;
+            eintraege[it.key().toStdString()] = *eintrag;
+        }
+        return eintraege;
+    }
     if (typ == textkarte && v.typeId() == QMetaType::QVariantMap) {
         basis::Textkarte karte;
         const QVariantMap m = v.toMap();
@@ -139,8 +181,7 @@ std::optional<basis::Vorgabewert> EinstellungsVorgaben::wert(const std::string& 
 
 void EinstellungsVorgaben::setzen(const std::string& schluessel, basis::Vorgabewert wert) {
     if (schluessel.empty()) return;
-    QVariantMap huelle;
-    huelle.insert(typname(wert), std::visit(Verpacken{}, wert));
+    const QVariantMap huelle = einhuellen(wert);
     std::lock_guard lock(schloss_);
     einstellungen_.setValue(q(schluessel), huelle);
     einstellungen_.sync();

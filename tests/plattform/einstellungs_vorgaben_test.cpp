@@ -1,9 +1,11 @@
 #include "plattform/einstellungs_vorgaben.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 using basis::Vorgabewert;
 using plattform::EinstellungsVorgaben;
@@ -41,6 +43,12 @@ TEST_F(EinstellungsVorgabenTest, EveryTypeComesBackAsItsOwnTypeAfterReopening) {
         {"Liste", basis::Textliste{"a,b", "Straße", ""}},
         {"Karte", basis::Textkarte{{"BGB", ""}, {"BAUO", "lby"}, {"Ä/Ö", "x"}}},
         {"LeereKarte", basis::Textkarte{}},
+        {"Woerterbuch", basis::Woerterbuch{{"keyCode", 20LL},
+                                           {"anzeige", std::string("⌥3")},
+                                           {"ganz", 2.0},
+                                           {"wahr", true},
+                                           {"textWieZahl", std::string("37")}}},
+        {"LeeresWoerterbuch", basis::Woerterbuch{}},
     };
     {
         EinstellungsVorgaben vorgaben(pfad());
@@ -96,13 +104,30 @@ TEST_F(EinstellungsVorgabenTest, StoredValuesOfTheWrongShapeReadAsAbsent) {
         "kaputteBytes": {"bytes": "%%%"},
         "listeMitZahl": {"textliste": ["a", 1]},
         "karteMitZahl": {"textkarte": {"BGB": "", "StGB": 2}},
+        "eintragOhneHuelle": {"woerterbuch": {"keyCode": 20}},
+        "eintragAlsListe": {"woerterbuch": {"keyCode": {"textliste": ["20"]}}},
         "gut": {"textkarte": {"BGB": "lby"}}
     })");
     EinstellungsVorgaben vorgaben(pfad());
-    for (const char* schluessel : {"ohneHuelle", "zweiTypen", "unbekannterTyp", "textAlsZahl", "ganzzahlMitBruch",
-                                   "kaputteBytes", "listeMitZahl", "karteMitZahl"})
+    for (const char* schluessel :
+         {"ohneHuelle", "zweiTypen", "unbekannterTyp", "textAlsZahl", "ganzzahlMitBruch", "kaputteBytes",
+          "listeMitZahl", "karteMitZahl", "eintragOhneHuelle", "eintragAlsListe"})
         EXPECT_FALSE(vorgaben.wert(schluessel)) << schluessel;
     EXPECT_EQ(vorgaben.textkarte("gut"), (basis::Textkarte{{"BGB", "lby"}}));
+}
+
+TEST_F(EinstellungsVorgabenTest, ADictionarysNumbersAreNumbersInTheFile) {
+    EinstellungsVorgaben(pfad()).setzen("TSKurzbefehlScanner",
+                                        basis::Woerterbuch{{"keyCode", 20LL}, {"anzeige", std::string("⌥3")}});
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject eintraege =
+        QJsonDocument::fromJson(f.readAll()).object()["TSKurzbefehlScanner"].toObject()["woerterbuch"].toObject();
+    const QJsonValue code = eintraege["keyCode"].toObject()["ganzzahl"];
+    EXPECT_TRUE(code.isDouble());
+    EXPECT_EQ(code.toVariant().typeId(), QMetaType::LongLong);
+    EXPECT_EQ(code.toInteger(), 20);
+    EXPECT_EQ(eintraege["anzeige"].toObject()["text"].toString(), QStringLiteral("⌥3"));
 }
 
 TEST_F(EinstellungsVorgabenTest, AnUnreadableFileGivesNoValues) {

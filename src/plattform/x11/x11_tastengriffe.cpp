@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "plattform/tastensymbole.h"
 #include "plattform/x11/modifikatorbelegung.h"
 #include "plattform/x11/tastentabelle.h"
 
@@ -91,7 +92,7 @@ void X11Tastengriffe::allesLoesen(const Griff& g) {
 
 int X11Tastengriffe::greifen(std::uint32_t kennung, std::uint32_t tastencode, std::uint32_t modifikatoren) {
     if (!verbindung_) return keinTastenserver;
-    const auto symbol = tastensymbol(tastencode);
+    const auto symbol = plattform::tastensymbol(tastencode);
     if (!symbol) return unbekannteTaste;
     Griff g{*symbol, x11Modifikatoren(modifikatoren), tastencodeVon(*symbol)};
     if (g.tastencode == XCB_NO_SYMBOL) return unbekannteTaste;
