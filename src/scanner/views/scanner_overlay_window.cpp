@@ -5,11 +5,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
 #include "plattform/bildschirmpunkte.h"
+#include "plattform/x11/x11_compositor.h"
 #include "scanner/capsule_ring.h"
 
 namespace scanner {
@@ -19,6 +21,15 @@ namespace {
 QRect primaerRahmen() {
     const QScreen* primaer = QGuiApplication::primaryScreen();
     return primaer ? primaer->geometry() : QRect();
+}
+
+// Without a compositing manager the overlay's transparent parts come out black, so it paints the
+// screen as it was when it opened.
+QImage standbild(QScreen* screen) {
+    if (!screen || QGuiApplication::platformName() != QLatin1String("xcb") || plattform::x11::compositorLaeuft()) {
+        return {};
+    }
+    return screen->grabWindow(0).toImage();
 }
 
 // Paper tones of the glass ring.
@@ -39,6 +50,7 @@ ScannerOverlayWindow::ScannerOverlayWindow(QScreen* screen, QImage eingefroren)
         setScreen(screen);
         setGeometry(screen->geometry());
     }
+    if (eingefroren.isNull()) eingefroren = standbild(screen);
     view_ = new ScannerOverlayView(this, std::move(eingefroren));
     view_->setGeometry(rect());
     followMouse();

@@ -2,8 +2,8 @@
 // One full-screen overlay per screen while the magnifier is active: frameless, bypassing the
 // window manager so it lies above docks and full-screen windows, never focused (Esc reaches the
 // lookup through its global Esc key, and through keyPressEvent where the overlay does get keys).
-// Without a compositing manager translucency shows black, so the caller then hands in a
-// screenshot of the screen taken before the overlay opened, which the lens view paints beneath.
+// Without a compositing manager translucency shows black, so the window then takes a screenshot
+// of its screen when it opens and the lens view paints it beneath (a test may hand one in).
 
 #include <QImage>
 #include <QPointer>
