@@ -38,21 +38,24 @@ double ms(Uhr::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// A paragraph of a commentary, wrapped into four lines of the lens's width.
+// Four lines of a commentary on a white page a little larger than the lens, so that the lens
+// holds nothing but the page.
 QPixmap seite() {
-    QPixmap bild(1200, 136);
+    QPixmap bild(1240, 176);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     QFont schrift("DejaVu Serif");
     schrift.setPixelSize(15);
     maler.setFont(schrift);
     maler.setPen(Qt::black);
-    const QString absatz = QString::fromUtf8(
-        "Der Geschädigte kann den Schädiger nach § 823 Abs. 1 BGB in Anspruch nehmen, wenn dieser "
-        "vorsätzlich oder fahrlässig das Leben, den Körper, die Gesundheit, die Freiheit, das Eigentum "
-        "oder ein sonstiges Recht widerrechtlich verletzt hat. Die Ersatzpflicht umfasst den daraus "
-        "entstehenden Schaden; ein Mitverschulden mindert sie, ohne sie stets ganz auszuschließen.");
-    maler.drawText(QRectF(12, 6, 1176, 124), Qt::TextWordWrap, absatz);
+    const QStringList zeilen{
+        QString::fromUtf8("Der Geschädigte kann den Schädiger nach § 823 Abs. 1 BGB in Anspruch nehmen, wenn dieser"),
+        QString::fromUtf8(
+            "vorsätzlich oder fahrlässig das Leben, den Körper, die Gesundheit oder die Freiheit verletzt"),
+        QString::fromUtf8("hat. Die Ersatzpflicht umfasst den daraus entstehenden Schaden; ein Mitverschulden mindert"),
+        QString::fromUtf8("sie nach den allgemeinen Regeln, ohne sie stets ganz auszuschließen."),
+    };
+    for (int i = 0; i < zeilen.size(); ++i) maler.drawText(QPointF(32, 46 + i * 30), zeilen[i]);
     return bild;
 }
 
@@ -61,7 +64,7 @@ struct Aufbau {
     Aufbau() {
         seiteFenster.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         seiteFenster.setPixmap(seite());
-        seiteFenster.setGeometry(40, 300, 1200, 136);
+        seiteFenster.setGeometry(20, 280, 1240, 176);
         seiteFenster.show();
         erkenner->verfuegbar();
         warten([] { return false; }, 300);
