@@ -68,6 +68,13 @@ TEST(ScannerOverlayWindowTest, ClickCancelAndScrollReachTheCallbacks) {
     EXPECT_EQ(a.auswahl[0], QRectF(400 - 135, mausY - 19, 270, 38));
     EXPECT_TRUE(fenster->model().isCapturing());
     EXPECT_FALSE(fenster->cursorHidden());
+
+    // At the width limit the size stays, and the callback still comes.
+    fenster->model().resize(2000, 0);
+    const auto vorher = a.groessen.size();
+    rad(view, {}, {0, 120});
+    ASSERT_EQ(a.groessen.size(), vorher + 1);
+    EXPECT_EQ(a.groessen.back(), QSizeF(1200, 38));
 }
 
 TEST(ScannerOverlayWindowTest, Screenshot) {
