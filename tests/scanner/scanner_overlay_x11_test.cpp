@@ -52,8 +52,9 @@ TEST(ScannerOverlayX11Test, WithoutCompositorTheFarCornerIsTheScreenDimmedNotBla
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
     QTest::qWait(200);
 
-    // To look at: the dimmed screen with the undimmed lens at the pointer.
-    QGuiApplication::primaryScreen()->grabWindow(0).save("scanner_overlay_x11.png");
+    // To look at, beside the test program: the dimmed screen with the undimmed lens at the pointer.
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QCoreApplication::applicationDirPath() +
+                                                         "/scanner_overlay_x11.png");
     const QColor ecke = bildschirmpunkt(QPoint(1270, 1014));
     EXPECT_NEAR(ecke.red(), 160, 3);
     EXPECT_NEAR(ecke.green(), 80, 3);
