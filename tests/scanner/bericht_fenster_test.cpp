@@ -104,7 +104,7 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_FALSE(knopf(*f, "Bericht speichern"));
     ASSERT_TRUE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
     EXPECT_TRUE(zeigtOrdner(*f, "2026-03-03 14-05-09"));
-    ASSERT_TRUE(f->grab().toImage().save("bericht_fenster_gespeichert.png"));
+    ASSERT_TRUE(f->grab().toImage().save(QCoreApplication::applicationDirPath() + "/bericht_fenster_gespeichert.png"));
     knopf(*f, "Im Dateimanager zeigen")->click();
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});
 
@@ -117,7 +117,7 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_FALSE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
 
     const QImage bild = f->grab().toImage();
-    ASSERT_TRUE(bild.save("bericht_fenster.png"));
+    ASSERT_TRUE(bild.save(QCoreApplication::applicationDirPath() + "/bericht_fenster.png"));
 }
 
 }  // namespace

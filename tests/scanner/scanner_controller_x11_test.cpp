@@ -135,7 +135,7 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     EXPECT_EQ(c.panel().geometry().left(), qRound(mitteX + 140));
     EXPECT_EQ(c.panel().geometry().top(), qRound(unterkante + 90));
     warten([] { return false; }, 300ms);
-    QGuiApplication::primaryScreen()->grabWindow(0).save("lupe_nachschlagen.png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QCoreApplication::applicationDirPath() + "/lupe_nachschlagen.png");
     ASSERT_FALSE(c.gelesen.heuteGelesen.empty());
     EXPECT_EQ(c.gelesen.heuteGelesen.front().id(), "|BGB");
     EXPECT_FALSE(escFrei(eingabe)) << "held while the panel shows";
