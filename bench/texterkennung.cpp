@@ -1,6 +1,7 @@
 // Recognition and composition of a four-line lens (1200 × 136 points, DejaVu Serif 15 px) with
-// warmed engines, and the capture of such a lens from the X server. Run with OMP_THREAD_LIMIT=1
-// in the environment, as the program does; the capture case needs a display (xvfb-run).
+// warmed engines, the same for a paragraph wrapped into three lines whose capture begins with
+// two black rows (the lens reached past the page), and the capture of such a lens from the X server. Run with
+// OMP_THREAD_LIMIT=1 in the environment, as the program does; the capture case needs a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -12,6 +13,7 @@
 #include "plattform/x11/qt_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/tesseract_erkenner.h"
+#include "testhilfe/umbrochener_absatz.h"
 
 namespace {
 
@@ -43,24 +45,35 @@ QGuiApplication& anwendung() {
     return app;
 }
 
-void BM_VierZeilenLesen(benchmark::State& state) {
+void lesenMessen(benchmark::State& state, const QImage& bild) {
     if (!std::getenv("OMP_THREAD_LIMIT")) {
         state.SkipWithError("OMP_THREAD_LIMIT=1 is not set");
         return;
     }
-    anwendung();
     static scanner::TesseractErkenner erkenner(4);
     erkenner.verfuegbar();
     plattform::FakeBildschirmaufnahme aufnahme;
     aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
-    aufnahme.bild = seite();
+    aufnahme.bild = bild;
     for (auto _ : state) {
         auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(100, 500, 1200, 136), aufnahme, erkenner);
         if (!std::holds_alternative<scanner::Reading>(ergebnis)) state.SkipWithError("no text");
         benchmark::DoNotOptimize(ergebnis);
     }
 }
+
+void BM_VierZeilenLesen(benchmark::State& state) {
+    anwendung();
+    lesenMessen(state, seite());
+}
 BENCHMARK(BM_VierZeilenLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UmbrochenMitDunklerKanteLesen(benchmark::State& state) {
+    anwendung();
+    // The lens reaches 1 point past the page's top onto a dark window: the first two rows are black.
+    lesenMessen(state, testhilfe::umbrochenerAbsatz(2, 0));
+}
+BENCHMARK(BM_UmbrochenMitDunklerKanteLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The round trip and the capture of the same lens from the X server, enlarged 2× as at ratio 1.
 void BM_VierZeilenAufnehmen(benchmark::State& state) {

@@ -47,19 +47,41 @@ struct Graubild {
     }
 };
 
-// Line boxes in pixels (y down), in the order of the page layout.
+// Even the longest compound word is a few dozen times as wide as high; a "word" a hundred times
+// as wide is a rule or the dark edge of a window next to the page. The layout takes such strokes
+// for lines of their own, and reading one costs far more than a line of text (the engine scales
+// every line to one height, so a stroke a few pixels high becomes thousands of columns) only to
+// give a letter or two of noise.
+constexpr int kStrichVerhaeltnis = 100;
+
+// Line boxes in pixels (y down), in the order of the page layout; lines of nothing but strokes are left out.
 std::vector<QRect> zeilenFinden(tesseract::TessBaseAPI& api, const Graubild& grau) {
     api.SetPageSegMode(tesseract::PSM_AUTO);
     grau.setzen(api, grau.bild.rect());
     std::vector<QRect> zeilen;
     std::unique_ptr<tesseract::PageIterator> it(api.AnalyseLayout());
+    QRect zeile;
+    bool nurStriche = true;
+    const auto abschliessen = [&] {
+        if (!zeile.isEmpty() && !nurStriche) zeilen.push_back(zeile);
+        zeile = QRect();
+        nurStriche = true;
+    };
     if (it) {
         do {
-            int l, t, r, b;
-            if (it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b) && r > l && b > t) {
-                zeilen.emplace_back(QPoint(l, t), QPoint(r - 1, b - 1));
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
+                abschliessen();
+                int l, t, r, b;
+                if (it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b) && r > l && b > t) {
+                    zeile = QRect(QPoint(l, t), QPoint(r - 1, b - 1));
+                }
             }
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+            int l, t, r, b;
+            if (it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b) && r - l < kStrichVerhaeltnis * (b - t)) {
+                nurStriche = false;
+            }
+        } while (it->Next(tesseract::RIL_WORD));
+        abschliessen();
     }
     api.Clear();
     return zeilen;

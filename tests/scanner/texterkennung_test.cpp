@@ -7,6 +7,7 @@
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/tesseract_erkenner.h"
+#include "testhilfe/umbrochener_absatz.h"
 
 namespace {
 
@@ -57,6 +58,27 @@ TEST(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFoc
         EXPECT_LE(reading.focus.von, stelle) << fall.name;
         EXPECT_GE(reading.focus.bis, stelle + std::string_view("§ 823 Abs. 1 BGB").size()) << fall.name;
         EXPECT_EQ(std::count(reading.text.begin(), reading.text.end(), '\n'), 3) << reading.text;
+    }
+}
+
+TEST(TexterkennungTest, ADarkStrokeAlongTheEdgeAddsNoLine) {
+    ASSERT_TRUE(erkenner().verfuegbar());
+    const auto texte = [](const QImage& bild) {
+        std::vector<std::string> ergebnis;
+        if (const auto zeilen = erkenner().erkennen(bild)) {
+            for (const auto& zeile : *zeilen) ergebnis.push_back(zeile.text);
+        }
+        return ergebnis;
+    };
+    const auto sauber = texte(testhilfe::umbrochenerAbsatz());
+    ASSERT_EQ(sauber.size(), 3u);
+    struct Fall {
+        const char* name;
+        int strich, y;
+    };
+    for (const auto& fall : {Fall{"2 px at the top", 2, 0}, Fall{"4 px at the top", 4, 0},
+                             Fall{"2 px at the bottom", 2, 270}, Fall{"10 px at the bottom", 10, 262}}) {
+        EXPECT_EQ(texte(testhilfe::umbrochenerAbsatz(fall.strich, fall.y)), sauber) << fall.name;
     }
 }
 
