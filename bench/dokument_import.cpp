@@ -1,8 +1,8 @@
 // Importing a federal document into a library: the civil code of 2023 (2.5 MB, 2,502 norms) into
 // an empty library, parse, attachments, sentence numbers and proofs included, on one thread; and
 // the duplicate search over the library the nine documents of the test data make.
-#include "tooling/dokument_import.h"
-#include "tooling/doppelgaenger.h"
+#include "tooling/import/dokument_import.h"
+#include "tooling/pruefung/doppelgaenger.h"
 
 #include "basis/uuid.h"
 #include "library/gesetz_importer.h"

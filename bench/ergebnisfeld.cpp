@@ -14,7 +14,7 @@
 #include "library/gesetzesverzeichnis.h"
 #include "panel/norm_overlay_model.h"
 #include "panel/views/norm_overlay_content.h"
-#include "tooling/dokument_import.h"
+#include "tooling/import/dokument_import.h"
 
 namespace {
 

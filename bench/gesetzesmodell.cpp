@@ -15,7 +15,7 @@
 #include "bench/gesetzeserzeugung.h"
 #include "browser/gesetzes_model.h"
 #include "library/gesetz_importer.h"
-#include "tooling/dokument_import.h"
+#include "tooling/import/dokument_import.h"
 
 namespace {
 

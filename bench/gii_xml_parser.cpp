@@ -1,6 +1,6 @@
 // The first stage of every library build: reading the civil code's portal XML (2.5 MB, 2,800
 // norm elements) into norms, outline and status lines.
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 #include <benchmark/benchmark.h>
 

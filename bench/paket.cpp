@@ -1,7 +1,7 @@
 // Packing the library built from the whole federal corpus: `paket` (merge, pack and check) and the
 // consistency check alone. The per-source database comes from a `bauen` run over the corpus;
 // TESSALUMA_KORPUS_BESTAND names its folder (the one holding normen-bund.sqlite3).
-#include "tooling/paket.h"
+#include "tooling/pruefung/paket.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +14,8 @@
 #include "basis/uuid.h"
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
-#include "tooling/bestandspruefung.h"
-#include "tooling/buendeln.h"
+#include "tooling/pruefung/bestandspruefung.h"
+#include "tooling/pruefung/buendeln.h"
 
 namespace {
 

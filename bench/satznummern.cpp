@@ -1,6 +1,6 @@
 // Numbering every norm of the BGB with its proof record, as the store step does for each law.
 
-#include "tooling/satznummern.h"
+#include "tooling/satznummern/satznummern.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "normtext/textregeln.h"
-#include "tooling/gii_xml_parser.h"
-#include "tooling/satznummern_beleg.h"
+#include "tooling/portal/gii_xml_parser.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 namespace {
 

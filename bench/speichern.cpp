@@ -1,7 +1,7 @@
 // Storing the parsed BGB into an empty library: heading cut, text rules, sentence numbers with
 // their proofs, and every write, on one core.
 
-#include "tooling/speichern.h"
+#include "tooling/import/speichern.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 #include "basis/uuid.h"
 #include "library/gesetz_importer.h"
 #include "normtext/fussnoten.h"
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 namespace {
 

@@ -1,10 +1,14 @@
-# tessaluma_module(NAME DEPENDS <libs...> [PRIVATE <libs...>]) builds every .cpp of the calling
-# folder into the static library tessaluma_NAME; headers are included as "folder/file.h" from src/.
-# DEPENDS are what the folder's headers need, so its users get them too; PRIVATE what only its
-# sources use.
+# tessaluma_module(NAME DEPENDS <libs...> [PRIVATE <libs...>] [ORDNER <subfolders...>]) builds every
+# .cpp of the calling folder, and of the ORDNER below it, into the static library tessaluma_NAME;
+# headers are included as "folder/file.h" (or "folder/subfolder/file.h") from src/. DEPENDS are what
+# the folder's headers need, so its users get them too; PRIVATE what only its sources use.
 function(tessaluma_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE;ORDNER" ${ARGN})
+  set(muster "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(ordner ${ARG_ORDNER})
+    list(APPEND muster "${CMAKE_CURRENT_SOURCE_DIR}/${ordner}/*.cpp")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${muster})
   if(NOT sources)
     # A folder whose first file is still to come builds as an empty library.
     set(leer "${CMAKE_CURRENT_BINARY_DIR}/leer.cpp")
@@ -18,7 +22,7 @@ endfunction()
 
 # tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>]) builds the .cpp files of the calling
 # test folder into the GoogleTest program test_NAME and registers its tests with CTest, labelled
-# with the folder's path below tests/ ("basis", "panel/palette"; `ctest -L panel` picks both a folder
+# with the folder's path below tests/ ("basis", "panel/views"; `ctest -L panel` picks both a folder
 # and those below it). Every program links the shared test support (tests/testhilfe).
 #
 # Files named *_x11_test.cpp form a second program, test_NAME_x11, for what needs a real X server

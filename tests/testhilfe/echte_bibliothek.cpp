@@ -18,8 +18,8 @@
 #include "library/gesetz_importer.h"
 #include "testhilfe/gii_normen.h"
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/dokument_import.h"
-#include "tooling/portal_einstellungen.h"
+#include "tooling/import/dokument_import.h"
+#include "tooling/portal/portal_einstellungen.h"
 
 namespace testhilfe {
 

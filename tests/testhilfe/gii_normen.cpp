@@ -10,8 +10,8 @@
 
 #include "basis/dateien.h"
 #include "basis/text.h"
-#include "tooling/bezeichnung.h"
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/bezeichnung.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 namespace testhilfe {
 namespace {

@@ -1,8 +1,8 @@
-#include "tooling/abdruck.h"
+#include "tooling/import/abdruck.h"
 
 #include "basis/sha256.h"
-#include "tooling/bewusst_gleichlautend.h"
-#include "tooling/doppelgaenger.h"
+#include "tooling/pruefung/bewusst_gleichlautend.h"
+#include "tooling/pruefung/doppelgaenger.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tooling/aufhebungen.h"
+#include "tooling/pflege/aufhebungen.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

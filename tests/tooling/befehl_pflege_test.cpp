@@ -6,7 +6,7 @@
 
 #include "basis/dateien.h"
 #include "testhilfe/testbibliothek.h"
-#include "tooling/namenspflege.h"
+#include "tooling/pflege/namenspflege.h"
 #include "tooling/treiber.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "tooling/befund.h"
+#include "tooling/pruefung/befund.h"
 
 namespace tooling::Bestandspruefung {
 

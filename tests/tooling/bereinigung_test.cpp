@@ -1,4 +1,4 @@
-#include "tooling/bereinigung.h"
+#include "tooling/pflege/bereinigung.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

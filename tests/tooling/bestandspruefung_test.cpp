@@ -1,4 +1,4 @@
-#include "tooling/bestandspruefung.h"
+#include "tooling/pruefung/bestandspruefung.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tooling/buendeln.h"
+#include "tooling/pruefung/buendeln.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tooling/bund_dokumente.h"
+#include "tooling/portal/bund_dokumente.h"
 
 #include <gtest/gtest.h>
 

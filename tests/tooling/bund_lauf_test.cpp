@@ -1,4 +1,4 @@
-#include "tooling/bund_lauf.h"
+#include "tooling/import/bund_lauf.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

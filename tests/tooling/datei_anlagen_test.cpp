@@ -1,4 +1,4 @@
-#include "tooling/datei_anlagen.h"
+#include "tooling/portal/datei_anlagen.h"
 
 #include "library/digest_hex.h"
 #include "testhilfe/temporaerer_ordner.h"

@@ -2,8 +2,8 @@
 #include "library/digest_hex.h"
 #include "testhilfe/gii_normen.h"
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/dokument_import.h"
-#include "tooling/gii_xml_parser.h"
+#include "tooling/import/dokument_import.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "tooling/dokument_import.h"
+#include "tooling/import/dokument_import.h"
 
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/buchstaben_und_ziffern.h"
-#include "tooling/dokument_aufbewahren.h"
-#include "tooling/dokument_speichern.h"
+#include "tooling/import/buchstaben_und_ziffern.h"
+#include "tooling/import/dokument_aufbewahren.h"
+#include "tooling/import/dokument_speichern.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

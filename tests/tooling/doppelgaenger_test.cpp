@@ -1,8 +1,8 @@
-#include "tooling/doppelgaenger.h"
+#include "tooling/pruefung/doppelgaenger.h"
 
 #include "testhilfe/testbibliothek.h"
-#include "tooling/satznummern.h"
-#include "tooling/satznummern_beleg.h"
+#include "tooling/satznummern/satznummern.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tooling/enddaten.h"
+#include "tooling/pruefung/enddaten.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "basis/regex.h"
-#include "tooling/geltung.h"
+#include "tooling/portal/geltung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tooling/geltung.h"
+#include "tooling/portal/geltung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "tooling/gespeicherte_gesetze.h"
+#include "tooling/import/gespeicherte_gesetze.h"
 
 #include <string>
 #include <vector>
 
 #include "bestand.h"
-#include "tooling/satznummern_anwenden.h"
-#include "tooling/speichern.h"
+#include "tooling/import/speichern.h"
+#include "tooling/satznummern/satznummern_anwenden.h"
 
 using namespace tooling;
 using Namen = std::vector<std::string>;

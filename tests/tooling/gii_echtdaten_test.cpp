@@ -8,7 +8,7 @@
 
 #include "basis/dateien.h"
 #include "parsed_norm_ausgabe.h"
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 namespace tooling {
 namespace {

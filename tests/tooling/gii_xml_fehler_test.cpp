@@ -16,7 +16,7 @@
 #include <string>
 
 #include "basis/dateien.h"
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 namespace tooling {
 namespace {

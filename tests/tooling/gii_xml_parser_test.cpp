@@ -1,6 +1,6 @@
 // The portal reader over small inline documents: what each kind of unit and element yields.
 
-#include "tooling/gii_xml_parser.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 #include <gtest/gtest.h>
 

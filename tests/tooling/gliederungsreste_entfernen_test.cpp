@@ -1,4 +1,4 @@
-#include "tooling/gliederungsreste_entfernen.h"
+#include "tooling/pflege/gliederungsreste_entfernen.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/testbibliothek.h"
-#include "tooling/gespeicherte_gesetze.h"
-#include "tooling/speichern.h"
+#include "tooling/import/gespeicherte_gesetze.h"
+#include "tooling/import/speichern.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tooling/gliederungsreste.h"
+#include "tooling/import/gliederungsreste.h"
 
 #include <gtest/gtest.h>
 

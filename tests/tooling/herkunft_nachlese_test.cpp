@@ -1,4 +1,4 @@
-#include "tooling/herkunft_nachlese.h"
+#include "tooling/import/herkunft_nachlese.h"
 
 #include <gtest/gtest.h>
 

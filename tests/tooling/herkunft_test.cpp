@@ -1,4 +1,4 @@
-#include "tooling/herkunft.h"
+#include "tooling/import/herkunft.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>

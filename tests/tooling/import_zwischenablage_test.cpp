@@ -1,4 +1,4 @@
-#include "tooling/import_zwischenablage.h"
+#include "tooling/import/import_zwischenablage.h"
 
 #include <gtest/gtest.h>
 

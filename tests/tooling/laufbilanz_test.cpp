@@ -1,4 +1,4 @@
-#include "tooling/laufbilanz.h"
+#include "tooling/import/laufbilanz.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tooling/nachbesserung.h"
+#include "tooling/pflege/nachbesserung.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "testhilfe/testbibliothek.h"
-#include "tooling/gespeicherte_gesetze.h"
-#include "tooling/satznummern_anwenden.h"
-#include "tooling/speichern.h"
+#include "tooling/import/gespeicherte_gesetze.h"
+#include "tooling/import/speichern.h"
+#include "tooling/satznummern/satznummern_anwenden.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tooling/namenspflege.h"
+#include "tooling/pflege/namenspflege.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "basis/dateien.h"
 #include "testhilfe/testbibliothek.h"
-#include "tooling/norm_kopf.h"
+#include "tooling/portal/norm_kopf.h"
 
 using testhilfe::TemporaererOrdner;
 using testhilfe::Testbibliothek;

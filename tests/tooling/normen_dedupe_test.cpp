@@ -1,4 +1,4 @@
-#include "tooling/normen_dedupe.h"
+#include "tooling/import/normen_dedupe.h"
 
 #include <gtest/gtest.h>
 

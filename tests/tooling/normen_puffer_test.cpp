@@ -1,4 +1,4 @@
-#include "tooling/normen_puffer.h"
+#include "tooling/import/normen_puffer.h"
 
 #include <gtest/gtest.h>
 

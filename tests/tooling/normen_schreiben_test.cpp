@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/normen_dedupe.h"
-#include "tooling/speichern.h"
-#include "tooling/verwaiste_gesetze.h"
+#include "tooling/import/normen_dedupe.h"
+#include "tooling/import/speichern.h"
+#include "tooling/import/verwaiste_gesetze.h"
 
 using library::GesetzImporter;
 using testhilfe::TemporaererOrdner;

@@ -1,4 +1,4 @@
-#include "tooling/paket.h"
+#include "tooling/pruefung/paket.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "tooling/parsed_norm.h"
+#include "tooling/portal/parsed_norm.h"
 
 namespace tooling {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/namenspflege.h"
+#include "tooling/pflege/namenspflege.h"
 #include "tooling/treiber.h"
 
 namespace {

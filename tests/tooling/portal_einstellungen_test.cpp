@@ -1,4 +1,4 @@
-#include "tooling/portal_einstellungen.h"
+#include "tooling/portal/portal_einstellungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The text and designation rules for the portal's raw texts, one table per rule.
 
-#include "tooling/portaltext.h"
+#include "tooling/portal/portaltext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tooling/bezeichnung.h"
+#include "tooling/portal/bezeichnung.h"
 
 namespace tooling {
 namespace {

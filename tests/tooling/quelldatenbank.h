@@ -9,8 +9,8 @@
 
 #include "library/gesetz_importer.h"
 #include "library/kuerzel.h"
-#include "tooling/satznummern.h"
-#include "tooling/satznummern_beleg.h"
+#include "tooling/satznummern/satznummern.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 class Quelldatenbank {
 public:

@@ -1,4 +1,4 @@
-#include "tooling/satznummern_anwenden.h"
+#include "tooling/satznummern/satznummern_anwenden.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/satznummern.h"
-#include "tooling/satznummern_beleg.h"
+#include "tooling/satznummern/satznummern.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 namespace tooling {
 namespace {

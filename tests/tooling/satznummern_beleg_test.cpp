@@ -1,4 +1,4 @@
-#include "tooling/satznummern_beleg.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tooling/satznummern.h"
+#include "tooling/satznummern/satznummern.h"
 
 namespace tooling {
 namespace {

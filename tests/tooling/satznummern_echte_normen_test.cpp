@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "normtext/textregeln.h"
-#include "tooling/gii_xml_parser.h"
-#include "tooling/satznummern.h"
-#include "tooling/satznummern_beleg.h"
+#include "tooling/portal/gii_xml_parser.h"
+#include "tooling/satznummern/satznummern.h"
+#include "tooling/satznummern/satznummern_beleg.h"
 
 namespace tooling {
 namespace {

@@ -1,4 +1,4 @@
-#include "tooling/satznummern.h"
+#include "tooling/satznummern/satznummern.h"
 
 #include <gtest/gtest.h>
 

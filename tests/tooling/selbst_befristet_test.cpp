@@ -1,4 +1,4 @@
-#include "tooling/selbst_befristet.h"
+#include "tooling/pruefung/selbst_befristet.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "befund_ausgabe.h"
 #include "library/schema.h"
-#include "tooling/selbstbefristung_tabellen.h"
+#include "tooling/pruefung/selbstbefristung_tabellen.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "bestand.h"
 #include "normtext/fussnoten.h"
 #include "normtext/textregeln.h"
-#include "tooling/gespeicherte_gesetze.h"
-#include "tooling/gii_xml_parser.h"
-#include "tooling/gliederungsreste.h"
-#include "tooling/speichern.h"
+#include "tooling/import/gespeicherte_gesetze.h"
+#include "tooling/import/gliederungsreste.h"
+#include "tooling/import/speichern.h"
+#include "tooling/portal/gii_xml_parser.h"
 
 using namespace tooling;
 

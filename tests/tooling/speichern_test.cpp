@@ -1,4 +1,4 @@
-#include "tooling/speichern.h"
+#include "tooling/import/speichern.h"
 
 #include <functional>
 #include <map>
@@ -9,8 +9,8 @@
 #include "bestand.h"
 #include "library/anlagen_fehler.h"
 #include "library/digest_hex.h"
-#include "tooling/gespeicherte_gesetze.h"
-#include "tooling/satznummern_anwenden.h"
+#include "tooling/import/gespeicherte_gesetze.h"
+#include "tooling/satznummern/satznummern_anwenden.h"
 
 using namespace tooling;
 using Zeilen = std::vector<std::string>;

@@ -1,4 +1,4 @@
-#include "tooling/verwaiste_gesetze.h"
+#include "tooling/import/verwaiste_gesetze.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/speichern.h"
+#include "tooling/import/speichern.h"
 
 using library::GesetzImporter;
 using testhilfe::TemporaererOrdner;

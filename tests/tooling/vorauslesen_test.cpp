@@ -1,4 +1,4 @@
-#include "tooling/vorauslesen.h"
+#include "tooling/import/vorauslesen.h"
 
 #include <gtest/gtest.h>
 
