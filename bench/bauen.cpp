@@ -65,8 +65,7 @@ void BM_BauenGanzesKorpus(benchmark::State& state) {
         std::ostringstream aus, fehler;
         rueckgabe =
             tooling::treiber({"bauen", "--quellen", "bund", "--xml", korpus.xml().string(), "--bestand",
-                              korpus.bestand().string(), "--herkunft-basis", "https://www.gesetze-im-internet.de/",
-                              "--threads", std::to_string(std::max(1u, std::thread::hardware_concurrency()))},
+                              korpus.bestand().string(), "--threads", std::to_string(std::max(1u, std::thread::hardware_concurrency()))},
                              aus, fehler);
         ausgabe = aus.str();
     }
