@@ -195,5 +195,12 @@ void GesetzesModel::setZeigtVerlauf(bool wert) {
 void GesetzesModel::setGewaehlteFundstelle(int wert) {
     wennAnders(gewaehlteFundstelle_, wert, &GesetzesModel::gewaehlteFundstelleChanged);
 }
+void GesetzesModel::setZiel(std::optional<long long> wert) {
+    wennAnders(ziel_, wert, &GesetzesModel::zielChanged);
+}
+void GesetzesModel::fundstellenVerwerfen() {
+    wennAnders(fundstellen_, {}, &GesetzesModel::fundstellenChanged);
+    setGewaehlteFundstelle(0);
+}
 
 }  // namespace browser

@@ -214,6 +214,11 @@ public:
     void setZitatText(std::string wert);
     void setZeigtVerlauf(bool wert);
     void setGewaehlteFundstelle(int wert);
+    // The window repeats a pending jump once it has laid out its rows: it takes the target back and
+    // sets it again.
+    void setZiel(std::optional<long long> wert);
+    // Esc in the citation field: the hits go, the typed text stays.
+    void fundstellenVerwerfen();
     // The register as the background load hands it over; tests may hand one in directly.
     void setRegister(std::shared_ptr<const library::Gesetzesregister> wert);
 

@@ -53,6 +53,9 @@ public:
     void festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag, const std::string& quelle);
     // Floating above other windows, or at the normal level (the law browser's side-by-side view).
     void setSchwebend(bool schwebend);
+    // Moves the panel to a frame in points (origin bottom left, y up) as its own move: neither this
+    // nor the move that X11 reports late pins it. Other code moves the panel only through this.
+    void rahmenSetzen(const QRectF& punkte);
 
     bool mouseIsInside() const { return mouseIsInside_; }
     QWidget* griff() const { return griff_; }
@@ -79,7 +82,6 @@ protected:
 
 private:
     double natuerlicheHoeheMessen() const;
-    void rahmenSetzen(const QRectF& punkte);
     void festhalten();
     void fokusRegelAnwenden();
     void abbrechen();

@@ -60,6 +60,16 @@ const std::map<QString, Zeichnung>& zeichnungen() {
     static const std::map<QString, Zeichnung> z = {
         {"chevron.right", {"go-next", R"(<path d="M6 3l5 5-5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
         {"chevron.down", {"go-down", R"(<path d="M3 6l5 5 5-5" fill="none" stroke="C" stroke-width="2"/>)"}},
+        {"chevron.up", {"go-up", R"(<path d="M3 10l5-5 5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
+        // No freedesktop icon shows the return key; it is always drawn.
+        {"return", {"", R"(<path d="M13 3v5.5H4M6.5 5.5L3.5 8.5l3 3" fill="none" stroke="C" stroke-width="1.8"/>)"}},
+        {"clock.arrow.circlepath",
+         {"document-open-recent",
+          R"(<g fill="none" stroke="C" stroke-width="1.4"><path d="M2.6 8a5.4 5.4 0 1 0 1.6-3.8"/>)"
+          R"(<path d="M4.2 1.8v2.6h2.6M8 5v3.2l2.2 1.4"/></g>)"}},
+        {"menubar.arrow.up.rectangle",
+         {"", R"(<g fill="none" stroke="C" stroke-width="1.3"><rect x="1.5" y="1.5" width="13" height="13" rx="2"/>)"
+              R"(<path d="M1.5 4.5h13M8 13V7.5M5.8 9.6L8 7.4l2.2 2.2"/></g>)"}},
         {"doc.on.doc",
          {"edit-copy",
           R"(<g fill="none" stroke="C" stroke-width="1.3"><rect x="5.5" y="1.5" width="8" height="10" rx="1.5"/>)"
@@ -103,8 +113,10 @@ const std::map<QString, Zeichnung>& zeichnungen() {
 QPixmap symbol(const QString& name, const QColor& tinte, int pixel) {
     const auto it = zeichnungen().find(name);
     if (it == zeichnungen().end()) return {};
-    const QIcon thema = QIcon::fromTheme(QString::fromLatin1(it->second.themenname));
-    if (!thema.isNull()) return thema.pixmap(pixel, pixel);
+    if (*it->second.themenname) {
+        const QIcon thema = QIcon::fromTheme(QString::fromLatin1(it->second.themenname));
+        if (!thema.isNull()) return thema.pixmap(pixel, pixel);
+    }
     QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">%1</svg>)")
                       .arg(QString::fromLatin1(it->second.svg));
     svg.replace(QStringLiteral("\"C\""), QStringLiteral("\"%1\"").arg(tinte.name(QColor::HexRgb)));

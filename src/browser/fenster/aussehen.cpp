@@ -1,0 +1,140 @@
+#include "browser/fenster/aussehen.h"
+
+#include <QApplication>
+#include <QPen>
+#include <algorithm>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "panel/palette/buehne.h"
+#include "panel/palette/erscheinung.h"
+#include "panel/views/aussehen.h"
+
+namespace browser::fenster {
+
+namespace {
+
+// Points at the reference resolution of 96 pixels per inch: a point size that is one pixel per point.
+constexpr double punktJePixel = 72.0 / 96.0;
+// How much of the stage shows through glass.
+constexpr double glasDeckkraft = 0.72;
+
+QPainterPath form(const QRectF& r, double radius) {
+    QPainterPath pfad;
+    pfad.addRoundedRect(r, radius, radius);
+    return pfad;
+}
+
+void randZeichnen(QPainter& maler, const QRectF& r, double radius) {
+    maler.setPen(QPen(farbe(panel::Marke::kontur), 1));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPath(form(r.adjusted(0.5, 0.5, -0.5, -0.5), radius));
+}
+
+}  // namespace
+
+QFont schrift(double punkte, QFont::Weight gewicht) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(punkte * punktJePixel);
+    f.setWeight(gewicht);
+    return f;
+}
+
+QFont serif(double punkte, QFont::Weight gewicht) {
+    QFont f = panel::views::serifSchrift(punkte * punktJePixel);
+    f.setWeight(gewicht);
+    return f;
+}
+
+QColor farbe(const panel::Marke::Farbe& f, double deckkraft) {
+    return panel::views::farbe(f, deckkraft);
+}
+
+void glasZeichnen(QPainter& maler, const QRectF& r, double radius) {
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.fillPath(form(r, radius), farbe(panel::Marke::karte, glasDeckkraft));
+    randZeichnen(maler, r, radius);
+    maler.restore();
+}
+
+void karteZeichnen(QPainter& maler, const QRectF& r, double radius) {
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath pfad = form(r, radius);
+    maler.fillPath(pfad, farbe(panel::Marke::karte));
+    maler.setClipPath(pfad);
+    panel::Papier::flaecheZeichnen(maler, r, panel::aktuelleErscheinung());
+    maler.setClipping(false);
+    randZeichnen(maler, r, radius);
+    maler.restore();
+}
+
+void schattenSetzen(QWidget* widget, double radius) {
+    auto* schatten = new QGraphicsDropShadowEffect(widget);
+    schatten->setColor(farbe(panel::Marke::schatten));
+    schatten->setBlurRadius(radius * 2);
+    schatten->setOffset(0, 4);
+    widget->setGraphicsEffect(schatten);
+}
+
+QLabel* symbolBeschriftung(const QString& name, const panel::Marke::Farbe& tinte, int pixel) {
+    auto* l = new QLabel;
+    l->setPixmap(panel::views::symbol(name, farbe(tinte), pixel));
+    l->setFixedSize(pixel, pixel);
+    return l;
+}
+
+QLabel* beschriftung(const QString& text, const QFont& f, const panel::Marke::Farbe& tinte) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(f);
+    panel::views::textfarbeSetzen(l, tinte);
+    return l;
+}
+
+Flaeche::Flaeche(Art art, double radius, QWidget* eltern) : QWidget(eltern), art_(art), radius_(radius) {}
+
+void Flaeche::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    if (art_ == Art::glas)
+        glasZeichnen(maler, rect(), radius_);
+    else
+        karteZeichnen(maler, rect(), radius_);
+}
+
+Einzeiler::Einzeiler(const QFont& f, const panel::Marke::Farbe& tinte, Qt::TextElideMode kuerzen, QWidget* eltern)
+    : QWidget(eltern), tinte_(tinte), kuerzen_(kuerzen) {
+    setFont(f);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void Einzeiler::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QString Einzeiler::gezeigt() const {
+    return fontMetrics().elidedText(text_, kuerzen_, width());
+}
+
+QSize Einzeiler::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text_) + 1, fontMetrics().height()};
+}
+
+QSize Einzeiler::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), fontMetrics().averageCharWidth() * 6), fontMetrics().height()};
+}
+
+void Einzeiler::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.setPen(farbe(tinte_));
+    maler.setFont(font());
+    maler.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt());
+}
+
+}  // namespace browser::fenster

@@ -1,0 +1,69 @@
+#pragma once
+// Fonts and surfaces of the law browser's views. A size in points is one device-independent pixel,
+// so that text keeps its proportion to the window's fixed widths under any screen resolution.
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include "panel/palette/marke.h"
+
+class QPainter;
+class QLabel;
+
+namespace browser::fenster {
+
+QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal);
+QFont serif(double punkte, QFont::Weight gewicht = QFont::Normal);
+QColor farbe(const panel::Marke::Farbe& farbe, double deckkraft = 1.0);
+
+// Glass: the card colour, translucent, with the outline colour drawn inside the edge.
+void glasZeichnen(QPainter& maler, const QRectF& rechteck, double radius);
+// A card: the card colour, the paper grain over it, and the outline inside the edge.
+void karteZeichnen(QPainter& maler, const QRectF& rechteck, double radius);
+// The soft shadow below a card, `radius` as wide as the card's corners ask for.
+void schattenSetzen(QWidget* widget, double radius);
+
+// A label showing a symbol by its system name, tinted.
+QLabel* symbolBeschriftung(const QString& name, const panel::Marke::Farbe& tinte, int pixel);
+// A label of one font and colour.
+QLabel* beschriftung(const QString& text, const QFont& schrift, const panel::Marke::Farbe& tinte);
+
+// A widget that paints glass or a card behind its children.
+class Flaeche : public QWidget {
+public:
+    enum class Art { glas, karte };
+    Flaeche(Art art, double radius, QWidget* eltern = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    Art art_;
+    double radius_;
+};
+
+// One line of text cut off where the width ends; it asks for its whole text but makes do with less.
+class Einzeiler : public QWidget {
+public:
+    Einzeiler(const QFont& schrift, const panel::Marke::Farbe& tinte, Qt::TextElideMode kuerzen,
+              QWidget* eltern = nullptr);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    // What the current width shows.
+    QString gezeigt() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString text_;
+    panel::Marke::Farbe tinte_;
+    Qt::TextElideMode kuerzen_;
+};
+
+}  // namespace browser::fenster

@@ -1,0 +1,214 @@
+#include "browser/fenster/gesetzesansicht.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "browser/fenster/aussehen.h"
+#include "browser/fenster/fundstellen_liste.h"
+#include "browser/fenster/gesetz_kopf.h"
+#include "browser/fenster/start_hinweis_leiste.h"
+#include "browser/fenster/zitat_feld.h"
+
+namespace browser::fenster {
+
+namespace {
+
+constexpr int tafelBreite = 340;
+constexpr int blasenHoehe = 450;
+constexpr int blasenRand = 12;
+
+}  // namespace
+
+// The sidebar panel as a popover below the header: a popup that closes on a click outside it.
+class Verzeichnisblase : public QFrame {
+public:
+    explicit Verzeichnisblase(std::function<void()> geschlossen)
+        : QFrame(nullptr, Qt::Popup), geschlossen_(std::move(geschlossen)) {
+        auto* spalte = new QVBoxLayout(this);
+        spalte->setContentsMargins(blasenRand, blasenRand, blasenRand, blasenRand);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, farbe(panel::Marke::fensterGrund));
+        setPalette(p);
+    }
+
+    void abmelden() { geschlossen_ = nullptr; }
+
+protected:
+    void hideEvent(QHideEvent* e) override {
+        QFrame::hideEvent(e);
+        if (geschlossen_) geschlossen_();
+    }
+
+private:
+    std::function<void()> geschlossen_;
+};
+
+Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidget* eltern)
+    : panel::Buehne(eltern),
+      model_(model),
+      umgebung_(umgebung),
+      spalte_(new QVBoxLayout(this)),
+      leiste_(new QBoxLayout(QBoxLayout::LeftToRight)),
+      hauptzeile_(new QHBoxLayout),
+      kopf_(new GesetzKopf(model, [this](bool offen) { setVerzeichnisOffen(offen); })),
+      zitatKapsel_(new Flaeche(Flaeche::Art::glas, 14)),
+      zitatFeld_(new ZitatFeld(model)),
+      fundstellenKarte_(new FundstellenKarte(model)),
+      tafel_(new Flaeche(Flaeche::Art::glas, 20)),
+      lesebereich_(new Flaeche(Flaeche::Art::karte, 16)),
+      fusszeile_(new QWidget),
+      blase_(new Verzeichnisblase([this] { setVerzeichnisOffen(false); })) {
+    setMinimumSize(640, 500);
+    spalte_->setContentsMargins(20, 20, 20, 20);
+    spalte_->setSpacing(14);
+
+    auto* kapsel = new QHBoxLayout(zitatKapsel_);
+    kapsel->setContentsMargins(14, 8, 14, 8);
+    kapsel->setSpacing(8);
+    kapsel->addWidget(zitatFeld_);
+    leiste_->setSpacing(10);
+    leiste_->addWidget(kopf_, 0, Qt::AlignLeft);
+    leiste_->addWidget(zitatKapsel_, 0, Qt::AlignLeft);
+    leiste_->addStretch(1);
+    spalte_->addLayout(leiste_);
+
+    fundstellenKarte_->setVisible(!model_.fundstellen().empty());
+    spalte_->addWidget(fundstellenKarte_);
+
+    // The sidebar's content and the reading pane's rows come in later; here are their places.
+    auto* tafelSpalte = new QVBoxLayout(tafel_);
+    tafelSpalte->setContentsMargins(14, 14, 14, 14);
+    tafelSpalte->setSpacing(10);
+    tafelSpalte->addStretch(1);
+    tafel_->setFixedWidth(tafelBreite);
+    schattenSetzen(lesebereich_, 12);
+    lesebereich_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    hauptzeile_->setSpacing(14);
+    hauptzeile_->addWidget(tafel_);
+    hauptzeile_->addWidget(lesebereich_, 1);
+    spalte_->addLayout(hauptzeile_, 1);
+
+    auto* fuss = new QHBoxLayout(fusszeile_);
+    fuss->setContentsMargins(4, 0, 4, 0);
+    fuss->setSpacing(8);
+    spalte_->addWidget(fusszeile_);
+
+    startHinweisZeigen();
+    connect(&model_, &GesetzesModel::startHinweisChanged, this, &Gesetzesansicht::startHinweisZeigen);
+    connect(&model_, &GesetzesModel::fundstellenChanged, this,
+            [this] { fundstellenKarte_->setVisible(!model_.fundstellen().empty()); });
+    connect(&model_, &GesetzesModel::gesetzChanged, this, [this] { setVerzeichnisOffen(false); });
+    connect(&model_, &GesetzesModel::sichtbarChanged, this, &Gesetzesansicht::sichtbarGeaendert);
+    connect(&model_, &GesetzesModel::eintraegeChanged, this, &Gesetzesansicht::sichtbarGeaendert);
+    sichtbarerParagraph_ = model_.sichtbarerParagraph();
+
+    sprungTimer_.setSingleShot(true);
+    sprungTimer_.setInterval(sprungWiederholung);
+    connect(&sprungTimer_, &QTimer::timeout, this, &Gesetzesansicht::sprungWiederholen);
+    anordnen();
+}
+
+Gesetzesansicht::~Gesetzesansicht() {
+    // The popover is a window of its own (holding the sidebar panel while open); it must not report
+    // its closing to a view being destroyed.
+    blase_->abmelden();
+    delete blase_;
+}
+
+QWidget* Gesetzesansicht::seitenleistenTafel() const {
+    return tafel_;
+}
+QWidget* Gesetzesansicht::lesebereich() const {
+    return lesebereich_;
+}
+QWidget* Gesetzesansicht::verzeichnisblase() const {
+    return blase_;
+}
+
+void Gesetzesansicht::setVerzeichnisOffen(bool offen) {
+    if (offen == verzeichnisOffen_) return;
+    verzeichnisOffen_ = offen;
+    anordnen();
+    emit verzeichnisOffenChanged();
+}
+
+void Gesetzesansicht::startHinweisZeigen() {
+    if (model_.startHinweis() && !startHinweis_) {
+        startHinweis_ = new StartHinweisLeiste(model_, umgebung_.infobereich);
+        spalte_->insertWidget(1, startHinweis_);
+    } else if (!model_.startHinweis() && startHinweis_) {
+        // The button that asked for this is still in its click.
+        startHinweis_->hide();
+        spalte_->removeWidget(startHinweis_);
+        startHinweis_->deleteLater();
+        startHinweis_ = nullptr;
+    }
+}
+
+void Gesetzesansicht::sichtbarGeaendert() {
+    auto paragraph = model_.sichtbarerParagraph();
+    if (paragraph == sichtbarerParagraph_) return;
+    sichtbarerParagraph_ = std::move(paragraph);
+    setVerzeichnisOffen(false);
+}
+
+void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
+    panel::Buehne::resizeEvent(e);
+    const bool schmal = e->size().width() < schmalUnter;
+    if (schmal == schmal_) return;
+    schmal_ = schmal;
+    anordnen();
+}
+
+void Gesetzesansicht::anordnen() {
+    kopf_->setKompakt(schmal_);
+    leiste_->setDirection(schmal_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    const bool inBlase = schmal_ && verzeichnisOffen_ && isVisible();
+    auto* blasenSpalte = blase_->layout();
+    if (inBlase && tafel_->parentWidget() != blase_) {
+        hauptzeile_->removeWidget(tafel_);
+        blasenSpalte->addWidget(tafel_);
+        tafel_->setFixedHeight(blasenHoehe);
+        tafel_->show();
+        blase_->adjustSize();
+        blase_->move(kopf_->mapToGlobal(QPoint(0, kopf_->height() + 6)));
+        blase_->show();
+    } else if (!inBlase && tafel_->parentWidget() == blase_) {
+        blasenSpalte->removeWidget(tafel_);
+        tafel_->setParent(this);
+        tafel_->setMinimumHeight(0);
+        tafel_->setMaximumHeight(QWIDGETSIZE_MAX);
+        hauptzeile_->insertWidget(0, tafel_);
+        blase_->hide();
+    }
+    if (tafel_->parentWidget() != blase_) tafel_->setVisible(!schmal_);
+}
+
+void Gesetzesansicht::showEvent(QShowEvent* e) {
+    panel::Buehne::showEvent(e);
+    model_.starten();
+    if (const auto ziel = model_.ziel()) {
+        zurueckgehaltenesZiel_ = ziel;
+        model_.setZiel(std::nullopt);
+        sprungTimer_.start();
+    }
+}
+
+void Gesetzesansicht::hideEvent(QHideEvent* e) {
+    panel::Buehne::hideEvent(e);
+    if (sprungTimer_.isActive()) {
+        sprungTimer_.stop();
+        sprungWiederholen();
+    }
+    setVerzeichnisOffen(false);
+}
+
+void Gesetzesansicht::sprungWiederholen() {
+    if (auto ziel = std::exchange(zurueckgehaltenesZiel_, std::nullopt)) model_.setZiel(ziel);
+}
+
+}  // namespace browser::fenster

@@ -1,0 +1,87 @@
+#pragma once
+// The root of the law browser window: toolbar, the one-time start hint, the card with the citation
+// field's hits, the main row with the sidebar panel and the reading pane, and the status footer.
+// Below 900 points of width the sidebar panel leaves the main row and shows, on demand, in a
+// popover. Coming on screen starts the model and repeats a pending jump once the rows are laid out.
+
+#include <QBoxLayout>
+#include <QTimer>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "browser/gesetzes_model.h"
+#include "panel/palette/buehne.h"
+
+namespace browser::fenster {
+
+class GesetzKopf;
+class ZitatFeld;
+class FundstellenKarte;
+class StartHinweisLeiste;
+class Flaeche;
+class Verzeichnisblase;
+
+class Gesetzesansicht : public panel::Buehne {
+    Q_OBJECT
+public:
+    static constexpr int schmalUnter = 900;
+    static constexpr std::chrono::milliseconds sprungWiederholung{150};
+
+    struct Umgebung {
+        // Whether the desktop shows the program's tray icon.
+        bool infobereich = true;
+    };
+
+    Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidget* eltern = nullptr);
+    ~Gesetzesansicht() override;
+
+    bool schmal() const { return schmal_; }
+    bool verzeichnisOffen() const { return verzeichnisOffen_; }
+    void setVerzeichnisOffen(bool offen);
+
+    GesetzKopf* kopf() const { return kopf_; }
+    ZitatFeld* zitatFeld() const { return zitatFeld_; }
+    // Null once the hint has gone.
+    StartHinweisLeiste* startHinweis() const { return startHinweis_; }
+    FundstellenKarte* fundstellenKarte() const { return fundstellenKarte_; }
+    QWidget* seitenleistenTafel() const;
+    QWidget* lesebereich() const;
+    QWidget* verzeichnisblase() const;
+
+signals:
+    void verzeichnisOffenChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
+
+private:
+    void anordnen();
+    void startHinweisZeigen();
+    void sprungWiederholen();
+    void sichtbarGeaendert();
+
+    GesetzesModel& model_;
+    Umgebung umgebung_;
+    bool schmal_ = false;
+    bool verzeichnisOffen_ = false;
+    std::optional<std::string> sichtbarerParagraph_;
+    QBoxLayout* spalte_;
+    QBoxLayout* leiste_;
+    QBoxLayout* hauptzeile_;
+    GesetzKopf* kopf_;
+    Flaeche* zitatKapsel_;
+    ZitatFeld* zitatFeld_;
+    StartHinweisLeiste* startHinweis_ = nullptr;
+    FundstellenKarte* fundstellenKarte_;
+    Flaeche* tafel_;
+    Flaeche* lesebereich_;
+    QWidget* fusszeile_;
+    Verzeichnisblase* blase_;
+    QTimer sprungTimer_;
+    std::optional<long long> zurueckgehaltenesZiel_;
+};
+
+}  // namespace browser::fenster

@@ -1,0 +1,75 @@
+#include "browser/fenster/zitat_feld.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "browser/fenster/aussehen.h"
+#include "panel/views/aussehen.h"
+
+namespace browser::fenster {
+
+namespace Marke = panel::Marke;
+
+ZitatEingabe::ZitatEingabe(GesetzesModel& model, QWidget* eltern) : QLineEdit(eltern), model_(model) {
+    setFrame(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setPlaceholderText(QStringLiteral("Fundstelle – z. B. 12 ArbGG"));
+    setFont(schrift(13));
+    setFixedWidth(200);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, farbe(Marke::tinte));
+    p.setColor(QPalette::PlaceholderText, farbe(Marke::tinteLeise));
+    setPalette(p);
+    setText(QString::fromStdString(model_.zitatText()));
+
+    connect(&model_, &GesetzesModel::zitatTextChanged, &model_, &GesetzesModel::zitatGeaendert);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setZitatText(text.toStdString()); });
+    // The model empties the text after opening a hit, or fills it from a followed reference.
+    connect(&model_, &GesetzesModel::zitatTextChanged, this, [this] {
+        const QString text = QString::fromStdString(model_.zitatText());
+        if (text != this->text()) setText(text);
+    });
+}
+
+void ZitatEingabe::keyPressEvent(QKeyEvent* e) {
+    const bool mitTreffern = !model_.fundstellen().empty();
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            model_.zitatBestaetigen();
+            e->accept();
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+            model_.fundstelleVerschieben(e->key() == Qt::Key_Down ? 1 : -1);
+            if (mitTreffern) {
+                e->accept();
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            if (mitTreffern) {
+                model_.fundstellenVerwerfen();
+                e->accept();
+                return;
+            }
+            e->ignore();
+            return;
+        default:
+            break;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+ZitatFeld::ZitatFeld(GesetzesModel& model, QWidget* eltern) : QWidget(eltern), eingabe_(new ZitatEingabe(model)) {
+    auto* reihe = new QHBoxLayout(this);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(8);
+    reihe->addWidget(symbolBeschriftung(QStringLiteral("magnifyingglass"), Marke::tinteLeise, 12));
+    reihe->addWidget(eingabe_);
+    setFocusProxy(eingabe_);
+}
+
+}  // namespace browser::fenster

@@ -1,0 +1,33 @@
+#pragma once
+// The citation field: a symbol and a plain text field bound to the model's citation text. Return
+// confirms; the arrow keys step through the hits and Esc drops them while there are any, and
+// otherwise do what a text field does.
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "browser/gesetzes_model.h"
+
+namespace browser::fenster {
+
+class ZitatEingabe : public QLineEdit {
+public:
+    ZitatEingabe(GesetzesModel& model, QWidget* eltern = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    GesetzesModel& model_;
+};
+
+class ZitatFeld : public QWidget {
+public:
+    explicit ZitatFeld(GesetzesModel& model, QWidget* eltern = nullptr);
+    ZitatEingabe* eingabe() const { return eingabe_; }
+
+private:
+    ZitatEingabe* eingabe_;
+};
+
+}  // namespace browser::fenster

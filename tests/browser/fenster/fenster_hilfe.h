@@ -1,0 +1,48 @@
+#pragma once
+// What the tests of the law browser's views share: a model over the small library of the model's
+// tests and pictures of widgets written beside the test program.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+#include "browser/fenster/aussehen.h"
+#include "browser/gesetzes_model_hilfe.h"
+
+namespace browser::fenster::test {
+
+using browser::test::kleineBibliothek;
+using browser::test::ModellUmgebung;
+
+// Paints the widget at its size (shown offscreen) and writes the PNG; returns its path.
+inline QString bildSchreiben(QWidget& widget, const QString& name) {
+    widget.show();
+    QCoreApplication::processEvents();
+    QImage bild(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(farbe(panel::Marke::fensterGrund));
+    QPainter maler(&bild);
+    widget.render(&maler);
+    maler.end();
+    const QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath("bild_" + name + ".png");
+    bild.save(pfad);
+    return pfad;
+}
+
+// A model over the small library with its register loaded, so that citations resolve.
+class KleineBibliothek : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kleineBibliothek(b);
+        m = u.modell(b.pfad());
+        ASSERT_TRUE(browser::test::registerAbwarten(*m));
+    }
+
+    testhilfe::Testbibliothek b;
+    ModellUmgebung u;
+    std::unique_ptr<GesetzesModel> m;
+};
+
+}  // namespace browser::fenster::test

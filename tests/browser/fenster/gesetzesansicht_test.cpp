@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include "browser/fenster/fundstellen_liste.h"
+#include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/start_hinweis_leiste.h"
+#include "fenster_hilfe.h"
+
+namespace browser::fenster::test {
+namespace {
+
+using GesetzesansichtTest = KleineBibliothek;
+
+TEST_F(GesetzesansichtTest, UnterNeunhundertPunktenSchmalAbNeunhundertBreit) {
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.show();
+    ansicht.resize(899, 600);
+    EXPECT_TRUE(ansicht.schmal());
+    EXPECT_TRUE(ansicht.seitenleistenTafel()->isHidden());
+    ansicht.resize(900, 600);
+    EXPECT_FALSE(ansicht.schmal());
+    EXPECT_FALSE(ansicht.seitenleistenTafel()->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ansicht.seitenleistenTafel()->width(), 340);
+    EXPECT_EQ(ansicht.minimumSize(), QSize(640, 500));
+}
+
+TEST_F(GesetzesansichtTest, DerStarthinweisGehtMitVerstandenUndKommtBeimNaechstenLaufNichtWieder) {
+    {
+        Gesetzesansicht ansicht(*m, {.infobereich = true});
+        ansicht.show();
+        ASSERT_NE(ansicht.startHinweis(), nullptr);
+        EXPECT_TRUE(ansicht.startHinweis()->text().contains("bleibt im Infobereich bereit"));
+        ansicht.startHinweis()->verstanden()->click();
+        EXPECT_EQ(ansicht.startHinweis(), nullptr);
+        EXPECT_FALSE(m->startHinweis());
+    }
+    auto naechstes = u.modell(b.pfad());
+    Gesetzesansicht ansicht(*naechstes, {});
+    EXPECT_EQ(ansicht.startHinweis(), nullptr);
+}
+
+TEST_F(GesetzesansichtTest, OhneInfobereichNenntDerHinweisDenNeuenStart) {
+    Gesetzesansicht ansicht(*m, {.infobereich = false});
+    ASSERT_NE(ansicht.startHinweis(), nullptr);
+    EXPECT_EQ(ansicht.startHinweis()->text(),
+              "Sie können dieses Fenster jederzeit schließen – Tessaluma läuft im Hintergrund weiter. Alt-Taste "
+              "halten öffnet die Lupe, ein erneuter Start von Tessaluma bringt dieses Fenster zurück.");
+}
+
+TEST_F(GesetzesansichtTest, EinAusstehendesZielKommtNachDerPauseWieder) {
+    m->oeffneGesetz("BGB", "", "823");
+    const auto ziel = m->ziel();
+    ASSERT_TRUE(ziel);
+    Gesetzesansicht ansicht(*m, {});
+    std::vector<std::optional<long long>> ziele;
+    QObject::connect(m.get(), &GesetzesModel::zielChanged, [&] { ziele.push_back(m->ziel()); });
+    QElapsedTimer uhr;
+    uhr.start();
+    ansicht.show();
+    EXPECT_EQ(m->ziel(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->ziel() == ziel; }, 2000));
+    EXPECT_GE(uhr.elapsed(), 145);
+    EXPECT_EQ(ziele, (std::vector<std::optional<long long>>{std::nullopt, ziel}));
+
+    // Hidden before the pause ends: the target comes back all the same.
+    ansicht.hide();
+    ansicht.show();
+    EXPECT_EQ(m->ziel(), std::nullopt);
+    ansicht.hide();
+    EXPECT_EQ(m->ziel(), ziel);
+}
+
+TEST_F(GesetzesansichtTest, DieBlaseSchliesstBeiAnderemGesetzOderAndererSichtbarerNorm) {
+    m->oeffneGesetz("BGB", "");
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.resize(700, 600);
+    ansicht.show();
+    ASSERT_TRUE(ansicht.schmal());
+    ansicht.setVerzeichnisOffen(true);
+    EXPECT_TRUE(ansicht.verzeichnisblase()->isVisible());
+    EXPECT_EQ(ansicht.seitenleistenTafel()->parentWidget(), ansicht.verzeichnisblase());
+    m->oeffneGesetz("ZPO", "");
+    EXPECT_FALSE(ansicht.verzeichnisOffen());
+    EXPECT_FALSE(ansicht.verzeichnisblase()->isVisible());
+
+    m->oeffneGesetz("BGB", "");
+    ansicht.setVerzeichnisOffen(true);
+    m->setSichtbar(m->eintragZuParagraph("823")->reihenfolge);
+    EXPECT_FALSE(ansicht.verzeichnisOffen());
+
+    // Wide again, the panel is back in the main row.
+    ansicht.resize(1000, 600);
+    EXPECT_EQ(ansicht.seitenleistenTafel()->parentWidget(), &ansicht);
+    EXPECT_FALSE(ansicht.seitenleistenTafel()->isHidden());
+}
+
+TEST_F(GesetzesansichtTest, DieTrefferkarteKommtUndGehtMitDenTreffern) {
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.show();
+    EXPECT_TRUE(ansicht.fundstellenKarte()->isHidden());
+    m->setZitatText("823 BGB");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->fundstellen().empty(); }, 2000));
+    EXPECT_FALSE(ansicht.fundstellenKarte()->isHidden());
+    m->fundstellenVerwerfen();
+    EXPECT_TRUE(ansicht.fundstellenKarte()->isHidden());
+}
+
+}  // namespace
+}  // namespace browser::fenster::test
