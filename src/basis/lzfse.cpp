@@ -97,18 +97,37 @@ std::size_t angekuendigt(std::string_view strom, std::size_t grenze) {
     return std::min(summe, grenze);
 }
 
+// Decodes the blocks up to the end mark into `ausgabe`; `pos` follows the block being read.
+void bloeckeDekodieren(std::string_view strom, detail::Ausgabe& ausgabe, std::size_t& pos);
+
 }  // namespace
 
 std::string dekodieren(std::string_view strom, std::size_t hoechstens) {
     detail::Ausgabe ausgabe(hoechstens);
     ausgabe.reservieren(angekuendigt(strom, hoechstens));
-    for (std::size_t pos = 0;;) {
+    std::size_t pos = 0;
+    bloeckeDekodieren(strom, ausgabe, pos);
+    return std::move(ausgabe).ergebnis();
+}
+
+std::uint64_t dekodieren(std::string_view strom, std::size_t hoechstens, const Senke& senke) {
+    std::size_t pos = 0;
+    detail::Ausgabe ausgabe(hoechstens, [&](std::string_view teil) { senke(teil, pos); });
+    bloeckeDekodieren(strom, ausgabe, pos);
+    ausgabe.abschliessen();
+    return ausgabe.gesamt();
+}
+
+namespace {
+
+void bloeckeDekodieren(std::string_view strom, detail::Ausgabe& ausgabe, std::size_t& pos) {
+    for (pos = 0;;) {
         const std::string_view rest = strom.substr(pos);
         const Block b = blockLesen(rest);
         const std::string_view nutzdaten = rest.substr(b.kopfBytes, b.nutzBytes);
         switch (b.art) {
             case Art::ende:
-                return std::move(ausgabe).ergebnis();
+                return;
             case Art::gespeichert:
                 std::memcpy(ausgabe.blockBeginnen(b.rohBytes), nutzdaten.data(), b.rohBytes);
                 ausgabe.blockBeenden();
@@ -123,5 +142,7 @@ std::string dekodieren(std::string_view strom, std::size_t hoechstens) {
         pos += b.laenge();
     }
 }
+
+}  // namespace
 
 }  // namespace basis::lzfse

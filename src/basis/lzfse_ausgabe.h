@@ -1,7 +1,8 @@
 #pragma once
-// The growing output of the LZFSE decoder and the copies that fill it. Each block reserves its
-// exact size plus a margin, so the copy loops may move whole 16-byte words past a block's last
-// byte; the margin is cut off again when the block is done.
+// The output of the LZFSE decoder and the copies that fill it. Each block reserves its exact size
+// plus a margin, so the copy loops may move whole 16-byte words past a block's last byte; the
+// margin is cut off again when the block is done. With a sink the output does not grow: between
+// blocks, all but the last bytes that matches may reach back into go to the sink.
 
 #include "basis/lzfse_fehler.h"
 
@@ -9,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace basis::lzfse::detail {
 
@@ -17,7 +20,14 @@ class Ausgabe {
 public:
     static constexpr std::size_t rand = 32;
 
-    explicit Ausgabe(std::size_t grenze) : grenze_(std::min(grenze, std::string().max_size() - rand)) {}
+    // The farthest back any block kind's matches reach, rounded up; and what a sink is handed at
+    // least at a time.
+    static constexpr std::size_t fenster = std::size_t{1} << 18;
+    static constexpr std::size_t abgabe = std::size_t{4} << 20;
+    using Senke = std::function<void(std::string_view)>;
+
+    explicit Ausgabe(std::size_t grenze, Senke senke = {})
+        : grenze_(std::min(grenze, std::string().max_size() - rand)), senke_(std::move(senke)) {}
 
     // Takes the memory for `n` bytes at once (at most the limit).
     void reservieren(std::size_t n) { puffer_.reserve(std::min(n, grenze_) + rand); }
@@ -25,7 +35,7 @@ public:
     // Room for the next block of `n` bytes, beginning at `laenge()`; throws when the whole
     // output would pass the limit.
     std::uint8_t* blockBeginnen(std::size_t n) {
-        if (n > grenze_ - laenge_) throw Fehler("LZFSE: entpackte Daten größer als erlaubt");
+        if (n > grenze_ - abgegeben_ - laenge_) throw Fehler("LZFSE: entpackte Daten größer als erlaubt");
         puffer_.resize(laenge_ + n + rand);
         block_ = n;
         return anfang() + laenge_;
@@ -34,11 +44,16 @@ public:
         laenge_ += block_;
         block_ = 0;
         puffer_.resize(laenge_);
+        if (senke_ && laenge_ >= fenster + abgabe) abgeben(laenge_ - fenster);
     }
 
-    // Start of everything decoded so far: matches may reach back to it across blocks.
+    // Start of the output kept: matches may reach back to it across blocks.
     std::uint8_t* anfang() { return reinterpret_cast<std::uint8_t*>(puffer_.data()); }
-    std::size_t laenge() const { return laenge_; }
+    // All bytes decoded, those handed on included.
+    std::size_t gesamt() const { return abgegeben_ + laenge_; }
+
+    // Hands the rest to the sink.
+    void abschliessen() { abgeben(laenge_); }
 
     std::string ergebnis() && {
         puffer_.resize(laenge_);
@@ -46,8 +61,17 @@ public:
     }
 
 private:
+    void abgeben(std::size_t n) {
+        senke_(std::string_view(puffer_).substr(0, n));
+        puffer_.erase(0, n);
+        laenge_ -= n;
+        abgegeben_ += n;
+    }
+
     std::string puffer_;
     std::size_t grenze_;
+    Senke senke_;
+    std::size_t abgegeben_ = 0;
     std::size_t laenge_ = 0;
     std::size_t block_ = 0;
 };

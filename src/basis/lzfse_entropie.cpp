@@ -2,6 +2,7 @@
 
 #include "basis/lzfse_bytes.h"
 #include "basis/lzfse_fehler.h"
+#include "basis/lzfse_wertarten.h"
 
 #include <algorithm>
 #include <array>
@@ -132,33 +133,6 @@ void literalTabelleBauen(const Blockkopf& kopf, LiteralTabelle& t) {
     zustand = e.basis + leser.holen(e.bits, e.maske);
     return e.symbol;
 }
-
-// An L, M or D symbol stands for a range of values: a base plus a number of extra bits, which
-// follow the state bits in the stream.
-struct Wertart {
-    std::array<std::uint8_t, 64> zusatzBits{};
-    std::array<std::uint32_t, 64> basis{};
-};
-
-constexpr Wertart wertart(std::array<std::uint8_t, 64> zusatzBits, int symbole) {
-    Wertart a;
-    a.zusatzBits = zusatzBits;
-    std::uint32_t wert = 0;
-    for (int s = 0; s < symbole; ++s) {
-        a.basis[s] = wert;
-        wert += std::uint32_t{1} << zusatzBits[s];
-    }
-    return a;
-}
-
-constexpr Wertart lArt = wertart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 5, 8}, lSymbole);
-constexpr Wertart mArt = wertart({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 5, 8, 11}, mSymbole);
-constexpr Wertart dArt = [] {
-    std::array<std::uint8_t, 64> bits{};
-    for (int s = 0; s < dSymbole; ++s) bits[s] = static_cast<std::uint8_t>(s / 4);
-    return wertart(bits, dSymbole);
-}();
-constexpr std::uint32_t hoechstesM = mArt.basis[mSymbole - 1] + (1u << mArt.zusatzBits[mSymbole - 1]) - 1;
 
 struct WertEintrag {
     std::uint8_t bits;        // state bits and extra bits together

@@ -69,7 +69,67 @@ void haeufigkeitenLesen(std::string_view code, Blockkopf& k) {
     if (bits >= 8 || pos != code.size()) throw Fehler("LZFSE: Häufigkeitstabelle mit falscher Länge");
 }
 
+// The same code the other way round; a frequency is at most 1024, the largest table.
+void haeufigkeitenSchreiben(const Blockkopf& k, std::string& aus) {
+    const std::uint16_t* quellen[] = {k.lHaeufigkeit.data(), k.mHaeufigkeit.data(), k.dHaeufigkeit.data(),
+                                      k.literalHaeufigkeit.data()};
+    const int anzahl[] = {lSymbole, mSymbole, dSymbole, literalSymbole};
+    std::uint32_t akku = 0;
+    unsigned bits = 0;
+    for (int t = 0; t < 4; ++t) {
+        for (int i = 0; i < anzahl[t]; ++i) {
+            const std::uint32_t wert = quellen[t][i];
+            std::uint32_t code;
+            unsigned laenge;
+            if (wert < 2) {
+                code = wert << 1, laenge = 2;
+            } else if (wert < 4) {
+                code = ((wert - 2) << 2) | 1, laenge = 3;
+            } else if (wert < 8) {
+                code = ((wert - 4) << 3) | 3, laenge = 5;
+            } else if (wert < 24) {
+                code = ((wert - 8) << 4) | 7, laenge = 8;
+            } else {
+                code = ((wert - 24) << 4) | 15, laenge = 14;
+            }
+            akku |= code << bits;
+            bits += laenge;
+            while (bits >= 8) {
+                aus += static_cast<char>(akku & 0xFF);
+                akku >>= 8;
+                bits -= 8;
+            }
+        }
+    }
+    if (bits > 0) aus += static_cast<char>(akku & 0xFF);
+}
+
+void le32Anhaengen(std::string& aus, std::uint32_t wert) {
+    for (int i = 0; i < 4; ++i) aus += static_cast<char>((wert >> (8 * i)) & 0xFF);
+}
+
+void le64Anhaengen(std::string& aus, std::uint64_t wert) {
+    for (int i = 0; i < 8; ++i) aus += static_cast<char>((wert >> (8 * i)) & 0xFF);
+}
+
 }  // namespace
+
+std::string kopfV2Schreiben(const Blockkopf& k) {
+    std::string code;
+    haeufigkeitenSchreiben(k, code);
+    const std::uint64_t w0 = std::uint64_t{k.literale} | std::uint64_t{k.literalBytes} << 20 |
+                             std::uint64_t{k.treffer} << 40 | std::uint64_t(k.literalEndBits + 7) << 60;
+    std::uint64_t w1 = std::uint64_t{k.lmdBytes} << 40 | std::uint64_t(k.lmdEndBits + 7) << 60;
+    for (int i = 0; i < 4; ++i) w1 |= std::uint64_t{k.literalZustand[i]} << (10 * i);
+    const std::uint64_t w2 = (v2FesterTeil + code.size()) | std::uint64_t{k.lZustand} << 32 |
+                             std::uint64_t{k.mZustand} << 42 | std::uint64_t{k.dZustand} << 52;
+    std::string aus = "bvx2";
+    le32Anhaengen(aus, k.rohBytes);
+    le64Anhaengen(aus, w0);
+    le64Anhaengen(aus, w1);
+    le64Anhaengen(aus, w2);
+    return aus + code;
+}
 
 GelesenerKopf kopfV1Lesen(std::string_view daten) {
     if (daten.size() < v1Groesse) throw Fehler("LZFSE: Blockkopf abgeschnitten");

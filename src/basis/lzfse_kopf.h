@@ -1,11 +1,12 @@
 #pragma once
 // Headers of the entropy-coded LZFSE blocks. "bvx1" spells every field out; "bvx2" packs the
 // counts and start states into three 64-bit words and the frequency tables into a short
-// variable-length code. Both are read into one `Blockkopf`.
+// variable-length code. Both are read into one `Blockkopf`; the encoder writes "bvx2".
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace basis::lzfse::detail {
@@ -44,6 +45,10 @@ struct GelesenerKopf {
     Blockkopf kopf;
     std::size_t groesse = 0;  // header bytes, including the block's magic
 };
+
+// The whole "bvx2" header of the block, its magic included: the frequencies must be valid
+// tables (each summing to its number of states), the counts within the format's limits.
+std::string kopfV2Schreiben(const Blockkopf& kopf);
 
 // `daten` starts at the block's magic and runs to the end of the input. Throw Fehler when the
 // header is cut short or holds values the format does not allow.

@@ -1,23 +1,35 @@
 #pragma once
-// Writer of LZFSE streams made of stored blocks only: each block is "bvx-", its size as a 32-bit
-// little-endian number and the bytes unchanged; the stream ends with "bvx$". Any LZFSE decoder
-// reads such a stream. The data pass through in blocks, so a file of any size is packed with a
-// fixed amount of memory.
+// Writer of LZFSE streams: entropy-coded "bvx2" blocks for ordinary data, one LZVN block
+// ("bvxn") for a stream under 4 KiB, stored blocks ("bvx-") where neither would be smaller, and
+// a stream under 8 bytes stored whole, as the reference encoder writes them; the end mark "bvx$"
+// closes the stream. The data pass through in steps of `blockGroesse` bytes with the last 256 KiB
+// kept for matches to reach back into, so a file of any size is packed in a fixed amount of
+// memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "basis/lzfse_folge.h"
 
 namespace basis::lzfse {
+
+namespace detail {
+class Suche;
+}
 
 class Schreiber {
 public:
     static constexpr std::size_t standardBlock = std::size_t{1} << 20;
 
-    // `blockGroesse` bytes per block (1 to 2^32 - 1).
+    // `blockGroesse` bytes taken per step (1 to 2^31).
     explicit Schreiber(std::ostream& ziel, std::size_t blockGroesse = standardBlock);
+    ~Schreiber();
     Schreiber(const Schreiber&) = delete;
     Schreiber& operator=(const Schreiber&) = delete;
 
@@ -27,11 +39,16 @@ public:
     void abschliessen();
 
 private:
-    void blockSchreiben(std::string_view block);
+    void kodieren();
+    void ausgeben();
 
     std::ostream& ziel_;
     std::size_t blockGroesse_;
-    std::string puffer_;
+    std::vector<std::uint8_t> puffer_;  // what matches may reach back into, then the bytes not yet coded
+    std::size_t kodiert_ = 0;
+    std::unique_ptr<detail::Suche> suche_;
+    std::vector<detail::Folge> folgen_;
+    std::string aus_;
     bool bloeckeGeschrieben_ = false;
     bool abgeschlossen_ = false;
 };

@@ -1,8 +1,10 @@
 #include "basis/lzfse.h"
 #include "basis/lzfse_kopf.h"
+#include "basis/lzfse_schreiber.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -266,4 +268,37 @@ TEST(Lzfse, OutputLimitAndOversizedClaims) {
         EXPECT_THROW(dekodieren(strom, ohneGrenze), Fehler);
     }
     EXPECT_THROW(dekodieren("bvx?" + endmarke, reichlich), Fehler);
+}
+
+// Handed on in pieces, the output is the same, while the decoder keeps only a window of it;
+// a stream cut off or over its limit still fails.
+TEST(Lzfse, DecodesIntoASinkPieceByPiece) {
+    std::string daten;
+    std::uint32_t zahl = 1;
+    while (daten.size() < (std::size_t{12} << 20)) {
+        zahl = zahl * 1103515245u + 12345u;
+        // Text that repeats from far back, with noise between, so that matches cross pieces.
+        daten += "§ " + std::to_string(zahl % 5000) + " Abs. " + std::to_string(zahl % 7) + " ";
+        if (zahl % 13 == 0) daten += std::string(1, static_cast<char>(zahl >> 24));
+    }
+    const std::string strom = basis::lzfse::verpacken(daten);
+    std::string zusammen;
+    std::size_t groessterTeil = 0, zuletztGelesen = 0, stuecke = 0;
+    const std::uint64_t gesamt =
+        dekodieren(strom, reichlich, [&](std::string_view teil, std::size_t gelesen) {
+            zusammen += teil;
+            groessterTeil = std::max(groessterTeil, teil.size());
+            EXPECT_GE(gelesen, zuletztGelesen);
+            EXPECT_LE(gelesen, strom.size());
+            zuletztGelesen = gelesen;
+            ++stuecke;
+        });
+    EXPECT_EQ(gesamt, daten.size());
+    EXPECT_TRUE(zusammen == daten);
+    EXPECT_GT(stuecke, 2u);
+    EXPECT_LT(groessterTeil, std::size_t{8} << 20);
+
+    const auto nichts = [](std::string_view, std::size_t) {};
+    EXPECT_THROW(dekodieren(strom.substr(0, strom.size() / 2), reichlich, nichts), Fehler);
+    EXPECT_THROW(dekodieren(strom, daten.size() - 1, nichts), Fehler);
 }
