@@ -1,8 +1,12 @@
 #include "library/seed_database.h"
 
 #include <exception>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <system_error>
 
+#include "basis/dateiabbild.h"
 #include "basis/dateien.h"
 #include "basis/lzfse.h"
 #include "basis/sqlite.h"
@@ -50,21 +54,58 @@ void datenbankPruefen(const std::filesystem::path& einlesen) {
                                             std::make_error_code(std::errc::io_error));
 }
 
+[[noreturn]] void nichtLesbar(const std::filesystem::path& paket, std::error_code fehler) {
+    throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek nicht lesbar", paket, fehler);
+}
+
+// The package opened for reading, and its content written piece by piece: a compressed package
+// is decoded from a map of the file straight into the target, so that neither it nor the library
+// is ever held whole.
+class Paketinhalt {
+public:
+    explicit Paketinhalt(const std::filesystem::path& paket) : paket_(paket) {
+        if (paket.extension() == ".lzfse") {
+            try {
+                abbild_.emplace(paket);
+            } catch (const std::filesystem::filesystem_error& e) {
+                nichtLesbar(paket, e.code());
+            }
+        } else {
+            ein_.open(paket, std::ios::binary);
+            if (!ein_) nichtLesbar(paket, std::make_error_code(std::errc::io_error));
+        }
+    }
+
+    void schreiben(const std::function<void(std::string_view)>& schreiben) {
+        if (abbild_) {
+            basis::lzfse::dekodieren(abbild_->inhalt(), hoechstGroesse, [&](std::string_view teil, std::size_t gelesen) {
+                schreiben(teil);
+                abbild_->freigeben(gelesen);
+            });
+            return;
+        }
+        std::string puffer(std::size_t{4} << 20, '\0');
+        while (ein_) {
+            ein_.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+            schreiben(std::string_view(puffer.data(), static_cast<std::size_t>(ein_.gcount())));
+        }
+        if (ein_.bad()) nichtLesbar(paket_, std::make_error_code(std::errc::io_error));
+    }
+
+private:
+    std::filesystem::path paket_;
+    std::optional<basis::Dateiabbild> abbild_;
+    std::ifstream ein_;
+};
+
 // Call with the lock held. `geprueft`: a manifest's size and digest vouched for the package.
 void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& bibliothek, bool geprueft) {
-    auto gelesen = basis::dateiLesen(paket);
-    if (!gelesen) {
-        throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek nicht lesbar", paket,
-                                                std::make_error_code(std::errc::io_error));
-    }
-    const std::string inhalt =
-        paket.extension() == ".lzfse" ? basis::lzfse::dekodieren(*gelesen, hoechstGroesse) : std::move(*gelesen);
-
+    Paketinhalt inhalt(paket);
     const std::filesystem::path ordner = bibliothek.parent_path();
     if (!ordner.empty()) std::filesystem::create_directories(ordner);
     const std::filesystem::path einlesen = ordner / einlesenName;
     entfernenWennDa(einlesen);
-    dauerhaftSchreiben(einlesen, inhalt);
+    dauerhaftSchreiben(einlesen, [&](const auto& schreiben) { inhalt.schreiben(schreiben); });
     if (!geprueft) datenbankPruefen(einlesen);
 
     // Side files of the old library would be applied to the new one, so they go first. The old

@@ -45,13 +45,17 @@ Dateisperre::~Dateisperre() {
 }
 
 void dauerhaftSchreiben(const std::filesystem::path& ziel, std::string_view inhalt) {
+    dauerhaftSchreiben(ziel, [inhalt](const auto& schreiben) { schreiben(inhalt); });
+}
+
+void dauerhaftSchreiben(const std::filesystem::path& ziel, const Erzeuger& erzeugen) {
     std::filesystem::path teil = ziel;
     teil += ".teil";
     const int fd = ::open(teil.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) systemFehler("Datei nicht anzulegen", teil);
     bool geschlossen = false;
     try {
-        allesSchreiben(fd, inhalt, teil);
+        erzeugen([&](std::string_view stueck) { allesSchreiben(fd, stueck, teil); });
         if (::fsync(fd) != 0) systemFehler("Datei nicht auf die Platte zu bringen", teil);
         geschlossen = true;
         if (::close(fd) != 0) systemFehler("Datei nicht abzuschließen", teil);

@@ -4,6 +4,7 @@
 // either its complete new content or nothing stands under its name.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace library {
@@ -25,6 +26,10 @@ private:
 // Writes the bytes to `ziel` + ".teil", flushes them to the disk and renames the file to `ziel`.
 // A failure removes the partial file and throws std::system_error.
 void dauerhaftSchreiben(const std::filesystem::path& ziel, std::string_view inhalt);
+// The same with the content made piece by piece: `erzeugen` hands each piece to the function it
+// is given. What `erzeugen` throws is passed on, after the partial file is removed.
+using Erzeuger = std::function<void(const std::function<void(std::string_view)>& schreiben)>;
+void dauerhaftSchreiben(const std::filesystem::path& ziel, const Erzeuger& erzeugen);
 
 // Flushes a folder's entries (renames and removals in it) to the disk; failures are ignored,
 // since some file systems cannot flush folders.
