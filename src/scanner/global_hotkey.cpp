@@ -4,7 +4,7 @@
 
 namespace scanner {
 
-void GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler) {
+Registrierung GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler) {
     const std::uint32_t kennung = tabelle_.naechsteKennung++;
     tabelle_.handler[kennung] = std::move(handler);
     if (!tabelle_.empfaengerInstalliert) {
@@ -21,10 +21,11 @@ void GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t modifika
     const int status = tabelle_.griffe.greifen(kennung, tastencode, modifikatoren);
     if (status == 0) {
         eigeneIDs_.push_back(kennung);
-        return;
+        return {true, 0};
     }
     tabelle_.handler.erase(kennung);
     std::cout << "Hotkey-Registrierung fehlgeschlagen: " << status << std::endl;
+    return {false, status};
 }
 
 void GlobalHotkey::alleAbmelden() {

@@ -24,12 +24,20 @@ public:
     bool empfaengerInstalliert = false;
 };
 
+// The outcome of one registration: whether the grab held, and else the status that was printed
+// (`plattform::Tastengriffe::belegt`, `unbekannteTaste`, `keinTastenserver`).
+struct Registrierung {
+    bool gehalten = false;
+    int status = 0;
+    bool operator==(const Registrierung&) const = default;
+};
+
 class GlobalHotkey {
 public:
     explicit GlobalHotkey(HotkeyTabelle& tabelle) : tabelle_(tabelle) {}
 
     // A refused key is printed as "Hotkey-Registrierung fehlgeschlagen: <status>" and then does nothing.
-    void registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler);
+    Registrierung registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler);
     // Releases the keys of this instance only.
     void alleAbmelden();
 

@@ -1,0 +1,144 @@
+// What the delegate installs into the lookup controller, the global shortcuts, the Alt gesture
+// and the menu commands.
+#include <QApplication>
+#include <QWidget>
+
+#include "app/app_delegate.h"
+#include "app/aktualisierung.h"
+#include "app/protokoll.h"
+
+namespace app {
+
+void AppDelegate::scannerVerbinden() {
+    if (!scanner_) return;
+    QPointer<AppDelegate> schwach(this);
+    scanner_->manuellNachschlagen = [schwach] {
+        if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
+    };
+    scanner_->onStateChange = [schwach] {
+        if (schwach) schwach->statusSymbolAktualisieren();
+    };
+    scanner_->onAnzeige = [] { qCInfo(protokoll) << "Kurzanleitung: ein Nachschlagen wurde gezeigt"; };
+    scanner_->oeffneImGesetz = [schwach](const std::string& gesetz, const std::string& quelle,
+                                         const std::string& paragraph) {
+        if (schwach) schwach->oeffneGesetzesfenster(gesetz, quelle, paragraph, true);
+    };
+    scanner_->folgeVerweis = [schwach](const std::string& url, const scanner::Lesestelle& stelle) {
+        if (!schwach) return;
+        schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, true);
+        if (auto* model = schwach->gesetzesModel())
+            model->oeffneVerweis(url, browser::Lesestelle{stelle.gesetz, stelle.quelle, stelle.paragraph});
+    };
+}
+
+void AppDelegate::kurzbefehleRegistrieren() {
+    if (!hotkey_) return;
+    hotkey_->alleAbmelden();
+    QPointer<AppDelegate> schwach(this);
+    const auto lupe = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::lupe);
+    kurzbefehlStatus_[0] = hotkey_->registrieren(lupe.keyCode, lupe.modifiers, [schwach] {
+        if (schwach) schwach->toggleScanner();
+    });
+    const auto ablage = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::zwischenablage);
+    kurzbefehlStatus_[1] = hotkey_->registrieren(ablage.keyCode, ablage.modifiers, [schwach] {
+        if (schwach) schwach->lookupClipboard();
+    });
+    tastenkuerzelSpiegeln();
+}
+
+void AppDelegate::wahltasteEinrichten() {
+    optionKey_ = std::make_unique<scanner::OptionKeyWatcher>(umgebung_.vorgaben, umgebung_.eingabezustand,
+                                                             umgebung_.roheingaben);
+    QPointer<AppDelegate> schwach(this);
+    optionKey_->onHold = [schwach] {
+        if (schwach && schwach->scanner_) schwach->scanner_->starten();
+    };
+    optionKey_->onTap = [schwach] {
+        if (!schwach || !schwach->scanner_) return;
+        auto& s = *schwach->scanner_;
+        s.stoppen();
+        // A pinned panel is the user's: a tap of Alt while working in it must not take it away.
+        if (!s.panel().contentModel().festgehalten()) s.panelVerbergen();
+    };
+    optionKey_->starten();
+}
+
+void AppDelegate::einstellungenAnwenden() {
+    kurzbefehleRegistrieren();
+    if (!optionKey_) return;
+    optionKey_->haltedauerLesen();
+    const bool an = umgebung_.vorgaben.wahrheitswert(scanner::OptionKeyWatcher::aktivSchluessel).value_or(true);
+    optionKey_->isEnabledSetzen(an);
+    if (an)
+        optionKey_->starten();
+    else
+        optionKey_->stoppen();
+}
+
+void AppDelegate::globalenBefehlAusfuehren(const scanner::Kurzbefehl& befehl) {
+    const auto lupe = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::lupe);
+    const auto ablage = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::zwischenablage);
+    const auto gleich = [&](const scanner::Kurzbefehl& k) {
+        return k.keyCode == befehl.keyCode && k.modifiers == befehl.modifiers;
+    };
+    if (gleich(lupe))
+        toggleScanner();
+    else if (gleich(ablage))
+        lookupClipboard();
+}
+
+void AppDelegate::oeffneGesetze() { oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false); }
+
+void AppDelegate::richteLupeEin() {
+    qCInfo(protokoll) << "Kurzanleitung: Lupe einrichten";
+    zeigeEinfuehrung();
+}
+
+void AppDelegate::oeffneEinfuehrung() {
+    qCInfo(protokoll) << "Kurzanleitung: von vorn";
+    zeigeEinfuehrung();
+}
+
+void AppDelegate::toggleScanner() {
+    if (!scanner_) return;
+    if (scanner_->isScanning)
+        scanner_->stoppen();
+    else
+        scanner_->starten();
+}
+
+void AppDelegate::lookupClipboard() {
+    if (scanner_) scanner_->zwischenablageNachschlagen();
+}
+
+void AppDelegate::oeffneEinstellungen() { qCInfo(protokoll) << "Einstellungen: das Fenster ist noch nicht eingebaut"; }
+
+void AppDelegate::zeigeUeber() { qCInfo(protokoll) << "Über Tessaluma: das Fenster ist noch nicht eingebaut"; }
+
+void AppDelegate::oeffneSupport() { linkOeffnen(supportSeite()); }
+
+void AppDelegate::nachUpdatesSuchen() {
+    if (umgebung_.hinweise.fragen(versionsText(), aktualisierungsText(), "Projektseite öffnen", "OK"))
+        linkOeffnen(projektSeite());
+}
+
+void AppDelegate::linkOeffnen(const std::string& url) {
+    // Only the configured web pages go to the browser, and only over https.
+    if (url.rfind("https://", 0) != 0) {
+        qCInfo(protokoll).noquote() << "Links: nicht geöffnet, keine https-Adresse:" << QString::fromStdString(url);
+        return;
+    }
+    umgebung_.desktop.linkOeffnen(url);
+}
+
+void AppDelegate::oeffneLetzteFundstelle(const library::Verlauf::Eintrag& eintrag) {
+    oeffneGesetzesfenster(eintrag.gesetz, eintrag.quelle,
+                          eintrag.paragraph.empty() ? std::nullopt : std::optional(eintrag.paragraph), false);
+    if (gesetzesModel_) gesetzesModel_->setZeigtVerlauf(false);
+}
+
+void AppDelegate::ausblenden() {
+    for (QWidget* w : titelfenster()) w->showMinimized();
+}
+
+}  // namespace app

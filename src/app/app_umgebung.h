@@ -1,0 +1,50 @@
+#pragma once
+// Everything the application delegate reaches outside the program: made once by the program from
+// the real desktop (`EchteUmgebung`), or by a test from stand-ins. The objects outlive the delegate.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basis/vorgaben.h"
+#include "plattform/aufnahmeerlaubnis.h"
+#include "plattform/bildschirmaufnahme.h"
+#include "plattform/desktop_oeffner.h"
+#include "plattform/eingabezustand.h"
+#include "plattform/einzelinstanz.h"
+#include "plattform/fensterliste.h"
+#include "plattform/hinweise.h"
+#include "plattform/infobereich.h"
+#include "plattform/neustart.h"
+#include "plattform/roheingaben.h"
+#include "plattform/tastengriffe.h"
+#include "scanner/bericht_model.h"
+#include "scanner/texterkenner.h"
+
+namespace app {
+
+struct AppUmgebung {
+    basis::Benutzervorgaben& vorgaben;
+    plattform::Tastengriffe& tastengriffe;
+    const plattform::Aufnahmeerlaubnis& erlaubnis;
+    plattform::Neustart& neustart;
+    plattform::Hinweise& hinweise;
+    plattform::Fensterliste& fenster;
+    plattform::Eingabezustand& eingabezustand;
+    plattform::Roheingaben& roheingaben;
+    plattform::Infobereich& infobereich;
+    plattform::Einzelinstanz& einzelinstanz;
+    plattform::DesktopOeffner& desktop;
+    std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme = nullptr;
+    std::shared_ptr<scanner::Texterkenner> erkenner = nullptr;
+    scanner::BerichtWirkungen bericht{};
+    bool compositor = false;
+    // The installed library and the folder of the shipped one.
+    std::string bibliothek{};
+    std::filesystem::path mitgelieferteDaten{};
+    // The program's arguments after its name.
+    std::vector<std::string> argumente{};
+};
+
+}  // namespace app

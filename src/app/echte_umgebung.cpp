@@ -1,0 +1,86 @@
+#include "app/echte_umgebung.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "library/pfade.h"
+#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/x11/dialog_hinweise.h"
+#include "plattform/x11/lokale_einzelinstanz.h"
+#include "plattform/x11/prozess_neustart.h"
+#include "plattform/x11/qt_bildschirmaufnahme.h"
+#include "plattform/x11/qt_desktop_oeffner.h"
+#include "plattform/x11/qt_fensterliste.h"
+#include "plattform/x11/qt_prozessstarter.h"
+#include "plattform/x11/tray_infobereich.h"
+#include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_compositor.h"
+#include "plattform/x11/x11_eingaben.h"
+#include "plattform/x11/x11_tastengriffe.h"
+#include "scanner/tesseract_erkenner.h"
+
+namespace app {
+
+struct EchteUmgebung::Objekte {
+    plattform::x11::LokaleEinzelinstanz einzelinstanz;
+    std::unique_ptr<plattform::EinstellungsVorgaben> vorgaben;
+    std::unique_ptr<plattform::x11::X11Tastengriffe> tastengriffe;
+    plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
+    plattform::x11::ProzessNeustart neustart;
+    plattform::x11::DialogHinweise hinweise;
+    std::unique_ptr<plattform::x11::QtFensterliste> fenster;
+    std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
+    std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
+    plattform::x11::QtDesktopOeffner desktop;
+    plattform::x11::QtProzessstarter prozesse;
+};
+
+EchteUmgebung::EchteUmgebung(std::vector<std::string> argumente)
+    : o_(std::make_unique<Objekte>()), argumente_(std::move(argumente)) {}
+
+EchteUmgebung::~EchteUmgebung() = default;
+
+plattform::Einzelinstanz& EchteUmgebung::einzelinstanz() { return o_->einzelinstanz; }
+
+AppUmgebung EchteUmgebung::umgebung() {
+    auto& o = *o_;
+    o.vorgaben = std::make_unique<plattform::EinstellungsVorgaben>();
+    o.tastengriffe = std::make_unique<plattform::x11::X11Tastengriffe>();
+    o.fenster = std::make_unique<plattform::x11::QtFensterliste>();
+    o.eingaben = std::make_unique<plattform::x11::X11Eingaben>();
+    o.infobereich = std::make_unique<plattform::x11::TrayInfobereich>();
+    return AppUmgebung{.vorgaben = *o.vorgaben,
+                       .tastengriffe = *o.tastengriffe,
+                       .erlaubnis = o.erlaubnis,
+                       .neustart = o.neustart,
+                       .hinweise = o.hinweise,
+                       .fenster = *o.fenster,
+                       .eingabezustand = *o.eingaben,
+                       .roheingaben = *o.eingaben,
+                       .infobereich = *o.infobereich,
+                       .einzelinstanz = o.einzelinstanz,
+                       .desktop = o.desktop,
+                       .aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>(),
+                       .erkenner = std::make_shared<scanner::TesseractErkenner>(),
+                       .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),
+                       .compositor = plattform::x11::compositorLaeuft(),
+                       .bibliothek = library::bibliotheksPfad(),
+                       .mitgelieferteDaten = mitgelieferteDaten(),
+                       .argumente = argumente_};
+}
+
+std::filesystem::path mitgelieferteDaten() {
+    std::array<char, 4096> puffer{};
+    const auto laenge = readlink("/proc/self/exe", puffer.data(), puffer.size() - 1);
+    if (laenge > 0) {
+        const auto installiert =
+            std::filesystem::path(std::string(puffer.data(), static_cast<std::size_t>(laenge))).parent_path() / ".." /
+            "share" / "tessaluma";
+        std::error_code fehler;
+        if (std::filesystem::is_directory(installiert, fehler)) return installiert;
+    }
+    return TESSALUMA_BAUORDNER_DATEN;
+}
+
+}  // namespace app

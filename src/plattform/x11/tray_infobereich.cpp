@@ -1,0 +1,34 @@
+#include "plattform/x11/tray_infobereich.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace plattform::x11 {
+
+TrayInfobereich::TrayInfobereich() : symbol_(std::make_unique<QSystemTrayIcon>()) {}
+
+TrayInfobereich::~TrayInfobereich() = default;
+
+bool TrayInfobereich::verfuegbar() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TrayInfobereich::einrichten(QMenu* menue) {
+    symbol_->setContextMenu(menue);
+    if (!menue) {
+        symbol_->hide();
+        return;
+    }
+    // The context menu answers the right button; the left one opens the same menu, as the
+    // program's only menu in the tray.
+    QObject::connect(symbol_.get(), &QSystemTrayIcon::activated, menue, [menue](QSystemTrayIcon::ActivationReason grund) {
+        if (grund == QSystemTrayIcon::Trigger) menue->popup(QCursor::pos());
+    });
+    symbol_->show();
+}
+
+void TrayInfobereich::symbolSetzen(const QIcon& symbol, const std::string& hinweis) {
+    symbol_->setIcon(symbol);
+    symbol_->setToolTip(QString::fromStdString(hinweis));
+}
+
+}  // namespace plattform::x11

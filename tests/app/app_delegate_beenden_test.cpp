@@ -1,0 +1,170 @@
+// Every way the program ends saves the law browser's pending history; the shipped library is
+// installed at launch, and a damaged one leaves the installed library alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <csignal>
+#include <sstream>
+
+#include "app/app_delegate.h"
+#include "app_delegate_hilfe.h"
+#include "basis/dateien.h"
+#include "library/bibliothek_stand.h"
+#include "plattform/beendigungssignale.h"
+#include "scanner/bildschirmfreigabe.h"
+#include "testhilfe/echte_bibliothek.h"
+#include "tooling/treiber.h"
+
+namespace app {
+namespace {
+
+// The relaunch's end of the old process is a plain quit of its event loop.
+class BeendenderNeustart : public plattform::FakeNeustart {
+public:
+    void beenden() override {
+        FakeNeustart::beenden();
+        QCoreApplication::quit();
+    }
+};
+
+std::optional<library::Verlauf::Eintrag> gespeichertesBgb(basis::Benutzervorgaben& vorgaben) {
+    library::Verlauf verlauf(vorgaben, "TessalumaVerlauf", 10, 6);
+    for (const auto& e : verlauf.eintraege)
+        if (e.gesetz == "BGB") return e;
+    return std::nullopt;
+}
+
+TEST(AppDelegateBeenden, QuitSigtermAndTheRelaunchSaveThePendingHistory) {
+    static const bool signaleAbgefangen = plattform::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
+    ASSERT_TRUE(signaleAbgefangen);
+    enum class Weg { quit, sigterm, neustart };
+    for (const Weg weg : {Weg::quit, Weg::sigterm, Weg::neustart}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        FakeDesktop d;
+        d.bibliothek = testhilfe::echteBibliothek();
+        d.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
+        AppDelegate delegat(d.umgebung());
+        delegat.starten();
+        auto* model = delegat.gesetzesModel();
+        ASSERT_NE(model, nullptr);
+        // Opening stores the law at once; reading on to § 826 is stored after a pause.
+        model->oeffneGesetz("BGB", "", std::string("823"));
+        const auto eintrag = model->eintragZuParagraph("826");
+        ASSERT_TRUE(eintrag);
+        model->setSichtbar(eintrag->reihenfolge);
+        model->sichtbarGeaendert();
+        ASSERT_TRUE(model->verlaufAufgabe().isActive());
+        ASSERT_TRUE(gespeichertesBgb(d.vorgaben));
+        ASSERT_NE(gespeichertesBgb(d.vorgaben)->paragraph, "826");
+
+        BeendenderNeustart neustart;
+        plattform::FakeHinweise hinweise;
+        switch (weg) {
+            case Weg::quit: QTimer::singleShot(0, &delegat, [&] { delegat.quit(); }); break;
+            case Weg::sigterm: QTimer::singleShot(0, [] { std::raise(SIGTERM); }); break;
+            case Weg::neustart:
+                QTimer::singleShot(0, [&] { scanner::Bildschirmfreigabe::neuStarten(neustart, hinweise); });
+                break;
+        }
+        QTimer notbremse;
+        notbremse.callOnTimeout([] { QCoreApplication::exit(1); });
+        notbremse.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        const auto bgb = gespeichertesBgb(d.vorgaben);
+        ASSERT_TRUE(bgb);
+        EXPECT_EQ(bgb->paragraph, "826");
+        EXPECT_EQ(d.einzelinstanz.freigegeben, 1);
+        EXPECT_FALSE(delegat.scanner()->isScanning);
+        EXPECT_TRUE(d.griffe.gegriffen.empty());
+        if (weg == Weg::neustart) {
+            EXPECT_EQ(neustart.starts, (std::vector<std::vector<std::string>>{{"--nach-freigabe-neustart"}}));
+        }
+    }
+}
+
+TEST(AppDelegateBeenden, QuittingBeforeTheBrowserOpenedWritesNoHistory) {
+    FakeDesktop d;
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    delegat.quit();
+    EXPECT_FALSE(d.vorgaben.wert("TessalumaVerlauf"));
+    EXPECT_EQ(d.einzelinstanz.freigegeben, 1);
+    // The end of the event loop runs the steps once only.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    EXPECT_EQ(d.einzelinstanz.freigegeben, 1);
+}
+
+class Bibliothekspaket : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ordner = new testhilfe::TemporaererOrdner;
+        std::ostringstream aus, fehler;
+        const auto bestand = ordner->pfad() / "bestand";
+        ASSERT_EQ(tooling::treiber({"bauen", "--quellen", "bund", "--xml", std::string(TESSALUMA_FIXTURES) + "/gii",
+                                    "--bestand", bestand.string()},
+                                   aus, fehler),
+                  0)
+            << aus.str() << fehler.str();
+        for (const char* version : {"1.0", "2.0"}) {
+            ASSERT_EQ(tooling::treiber({"paket", "--bestand", bestand.string(), "--ziel",
+                                        (ordner->pfad() / version).string(), "--version", version, "--teilbestand"},
+                                       aus, fehler),
+                      0)
+                << aus.str() << fehler.str();
+        }
+    }
+    static void TearDownTestSuite() { delete ordner; }
+
+    // Puts the package of that version where the program looks for its shipped library.
+    void ausliefern(const std::string& version) {
+        std::filesystem::remove_all(d.ordner.pfad() / "share");
+        std::filesystem::copy(ordner->pfad() / version, d.ordner.pfad() / "share");
+    }
+
+    static testhilfe::TemporaererOrdner* ordner;
+    FakeDesktop d;
+};
+
+testhilfe::TemporaererOrdner* Bibliothekspaket::ordner = nullptr;
+
+TEST_F(Bibliothekspaket, TheShippedPackageIsInstalledAtLaunch) {
+    ausliefern("1.0");
+    ::testing::internal::CaptureStdout();
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    EXPECT_TRUE(::testing::internal::GetCapturedStdout().starts_with("Tessaluma: Gesetzesbibliothek installiert aus "));
+    const auto stand = library::BibliothekStand::laden(d.bibliothek);
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->version, "1.0");
+    EXPECT_GT(stand->normen, 0);
+}
+
+TEST_F(Bibliothekspaket, ADamagedPackageLeavesTheInstalledLibraryByteForByteAndTheLaunchCompletes) {
+    ausliefern("1.0");
+    AppDelegate(d.umgebung()).bibliothekBereitstellen();
+    const auto vorher = basis::dateiLesen(d.bibliothek);
+    ASSERT_TRUE(vorher);
+
+    ausliefern("2.0");
+    const auto manifest = d.ordner.pfad() / "share" / "bibliothek.json";
+    std::string s = *basis::dateiLesen(manifest);
+    const auto stelle = s.find("\"sha256\"");
+    ASSERT_NE(stelle, std::string::npos);
+    const auto wert = s.find('"', s.find(':', stelle)) + 1;
+    s.replace(wert, 64, std::string(64, '0'));
+    basis::dateiAtomarSchreiben(manifest, s);
+
+    ::testing::internal::CaptureStderr();
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fehler.starts_with("Tessaluma: Der mitgelieferte Bestand ist unbrauchbar: ")) << fehler;
+    EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+    EXPECT_EQ(basis::dateiLesen(d.bibliothek), vorher);
+    EXPECT_NE(delegat.scanner(), nullptr);
+    EXPECT_NE(d.infobereich.menue.data(), nullptr);
+}
+
+}  // namespace
+}  // namespace app

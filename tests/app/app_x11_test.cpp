@@ -1,0 +1,113 @@
+// The delegate over the real desktop of an X server: global shortcuts grabbed on the root window,
+// the clipboard, the magnifier's overlays.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "app/app_delegate.h"
+#include "basis/vorgaben.h"
+#include "plattform/fake/fake_desktop.h"
+#include "plattform/fake/fake_einzelinstanz.h"
+#include "plattform/fake/fake_hinweise.h"
+#include "plattform/fake/fake_neustart.h"
+#include "plattform/x11/qt_bildschirmaufnahme.h"
+#include "plattform/x11/qt_fensterliste.h"
+#include "plattform/x11/tray_infobereich.h"
+#include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_eingaben.h"
+#include "plattform/x11/x11_tastengriffe.h"
+#include "plattform/xtest/xtest_eingabe.h"
+#include "testhilfe/echte_bibliothek.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using testhilfe::warten;
+
+class AppX11Test : public ::testing::Test {
+protected:
+    void starten() {
+        delegat = std::make_unique<AppDelegate>(AppUmgebung{.vorgaben = vorgaben,
+                                                            .tastengriffe = griffe,
+                                                            .erlaubnis = erlaubnis,
+                                                            .neustart = neustart,
+                                                            .hinweise = hinweise,
+                                                            .fenster = fenster,
+                                                            .eingabezustand = eingaben,
+                                                            .roheingaben = eingaben,
+                                                            .infobereich = infobereich,
+                                                            .einzelinstanz = einzelinstanz,
+                                                            .desktop = desktop,
+                                                            .aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>(),
+                                                            .bibliothek = testhilfe::echteBibliothek()});
+        delegat->starten();
+    }
+    void TearDown() override {
+        if (!delegat) return;
+        delegat->scanner()->stoppen();
+        delegat->scanner()->panelVerbergen();
+    }
+    bool lupeOffen() { return delegat->scanner()->isScanning; }
+
+    testhilfe::XTestEingabe eingabe;
+    basis::SpeicherVorgaben vorgaben;
+    plattform::x11::X11Tastengriffe griffe;
+    plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
+    plattform::FakeNeustart neustart;
+    plattform::FakeHinweise hinweise;
+    plattform::x11::QtFensterliste fenster;
+    plattform::x11::X11Eingaben eingaben;
+    plattform::x11::TrayInfobereich infobereich;
+    plattform::FakeEinzelinstanz einzelinstanz;
+    plattform::FakeDesktopOeffner desktop;
+    std::unique_ptr<AppDelegate> delegat;
+};
+
+TEST_F(AppX11Test, TheClipboardShortcutLooksUpTheCopiedCitation) {
+    starten();
+    QGuiApplication::clipboard()->setText(QStringLiteral("§ 823 Abs. 1 BGB"));
+    eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+    auto& panel = delegat->scanner()->panel();
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && !panel.contentModel().entries().empty(); }, 30s));
+    EXPECT_EQ(panel.contentModel().entries().front().label, "§ 823 BGB");
+}
+
+TEST_F(AppX11Test, TheMagnifierShortcutTogglesAndAChangedOneReplacesItAtOnce) {
+    starten();
+    eingabe.tippen({XK_Alt_L, XK_3});
+    ASSERT_TRUE(warten([&] { return lupeOffen(); }));
+    eingabe.tippen({XK_Alt_L, XK_3});
+    ASSERT_TRUE(warten([&] { return !lupeOffen(); }));
+
+    scanner::Kurzbefehl::speichern(vorgaben, scanner::Kurzbefehl::Platz::lupe,
+                                   {46, scanner::Kurzbefehl::control | scanner::Kurzbefehl::option, "⌃⌥M"});
+    delegat->einstellungenAnwenden();
+    eingabe.tippen({XK_Alt_L, XK_3});
+    EXPECT_FALSE(warten([&] { return lupeOffen(); }, 500ms));
+    eingabe.tippen({XK_Super_L, XK_Alt_L, XK_m});
+    EXPECT_TRUE(warten([&] { return lupeOffen(); }));
+    EXPECT_EQ(AppDelegate::eintragMitTag(*delegat->statusmenue(), AppDelegate::tagLupe)->text(),
+              "Lupe einblenden\tAlt+Super+M");
+}
+
+TEST_F(AppX11Test, ACombinationAnotherClientGrabbedFirstIsReportedRefused) {
+    auto* fremd = eingabe.verbindung();
+    const auto maske = static_cast<std::uint16_t>(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4);
+    std::free(xcb_request_check(fremd, xcb_grab_key_checked(fremd, 0, eingabe.wurzel(), maske, eingabe.tastencode(XK_l),
+                                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+    eingabe.abgleichen();
+    ::testing::internal::CaptureStdout();
+    starten();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hotkey-Registrierung fehlgeschlagen: 10\n");
+    EXPECT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
+    EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,184 @@
+#include "plattform/x11/lokale_einzelinstanz.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTest>
+#include <QtEndian>
+
+#include "testhilfe/temporaerer_ordner.h"
+
+namespace plattform::x11 {
+namespace {
+
+using Ergebnis = Einzelinstanz::Ergebnis;
+
+class EinzelinstanzTest : public ::testing::Test {
+protected:
+    EinzelinstanzTest() { ::chmod(ordner.pfad().c_str(), 0700); }
+
+    QString pfad() const { return QString::fromStdString(ordner.pfad().string()); }
+    // Hands raw bytes to the socket as a later start would.
+    void roh(const QString& socket, const QByteArray& bytes) {
+        QLocalSocket s;
+        s.connectToServer(socket);
+        ASSERT_TRUE(s.waitForConnected(1000));
+        s.write(bytes);
+        s.waitForBytesWritten(1000);
+        QTest::qWait(100);
+    }
+    static QByteArray nachricht(const QByteArray& inhalt, quint32 laenge) {
+        QByteArray kopf(4, '\0');
+        qToBigEndian<quint32>(laenge, kopf.data());
+        return kopf + inhalt;
+    }
+
+    testhilfe::TemporaererOrdner ordner;
+};
+
+TEST_F(EinzelinstanzTest, ALaterStartHandsOverItsArgumentsAndTheFirstHearsThem) {
+    LokaleEinzelinstanz erste(pfad());
+    ASSERT_EQ(erste.beanspruchen({}, false), Ergebnis::erste);
+    std::vector<std::vector<std::string>> gehoert;
+    erste.empfaengerSetzen([&](std::vector<std::string> a) { gehoert.push_back(std::move(a)); });
+
+    LokaleEinzelinstanz zweite(pfad());
+    EXPECT_EQ(zweite.beanspruchen({"--anmeldeobjekt", "Straße"}, false), Ergebnis::uebergeben);
+    LokaleEinzelinstanz dritte(pfad());
+    EXPECT_EQ(dritte.beanspruchen({}, false), Ergebnis::uebergeben);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gehoert.size() == 2; }, 3000));
+    EXPECT_EQ(gehoert[0], (std::vector<std::string>{"--anmeldeobjekt", "Straße"}));
+    EXPECT_TRUE(gehoert[1].empty());
+    EXPECT_TRUE(erste.socketPfad().endsWith(".sock"));
+}
+
+TEST_F(EinzelinstanzTest, MessagesThatAreNoTextOrTooLongChangeNothing) {
+    LokaleEinzelinstanz erste(pfad());
+    ASSERT_EQ(erste.beanspruchen({}, false), Ergebnis::erste);
+    std::vector<std::vector<std::string>> gehoert;
+    erste.empfaengerSetzen([&](std::vector<std::string> a) { gehoert.push_back(std::move(a)); });
+
+    roh(erste.socketPfad(), nachricht("--a\0\xff\xfe", 6));
+    roh(erste.socketPfad(), nachricht(QByteArray(64 * 1024 + 1, 'a'), 64 * 1024 + 1));
+    roh(erste.socketPfad(), nachricht("kurz", 1'000'000'000));
+    roh(erste.socketPfad(), nachricht("zu lang für die Angabe", 3));
+    roh(erste.socketPfad(), QByteArray("\0\0", 2));
+    QTest::qWait(200);
+    EXPECT_TRUE(gehoert.empty());
+    // The most that may come, and the socket still answers.
+    roh(erste.socketPfad(), nachricht(QByteArray(64 * 1024, 'a'), 64 * 1024));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gehoert.size() == 1; }, 3000));
+    EXPECT_EQ(gehoert[0], (std::vector<std::string>{std::string(64 * 1024, 'a')}));
+}
+
+TEST_F(EinzelinstanzTest, ASocketLeftByAKilledInstanceIsReplaced) {
+    LokaleEinzelinstanz erste(pfad());
+    const QByteArray datei = QFile::encodeName(erste.socketPfad());
+    // A socket file that nobody listens on any more, as `kill -9` leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, datei.constData(), sizeof adresse.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFile::exists(erste.socketPfad()));
+
+    EXPECT_EQ(erste.beanspruchen({}, false), Ergebnis::erste);
+    LokaleEinzelinstanz zweite(pfad());
+    EXPECT_EQ(zweite.beanspruchen({}, false), Ergebnis::uebergeben);
+}
+
+TEST_F(EinzelinstanzTest, ASuccessorNeverHandsOverAndTakesTheSocketOnceTheOldOneLetsGo) {
+    LokaleEinzelinstanz alte(pfad());
+    ASSERT_EQ(alte.beanspruchen({}, false), Ergebnis::erste);
+    bool gehoert = false;
+    alte.empfaengerSetzen([&](std::vector<std::string>) { gehoert = true; });
+    alte.freigeben();
+    LokaleEinzelinstanz neue(pfad());
+    EXPECT_EQ(neue.beanspruchen({"--nach-freigabe-neustart"}, true), Ergebnis::erste);
+    LokaleEinzelinstanz spaeter(pfad());
+    EXPECT_EQ(spaeter.beanspruchen({}, false), Ergebnis::uebergeben);
+    QTest::qWait(100);
+    EXPECT_FALSE(gehoert);
+}
+
+TEST_F(EinzelinstanzTest, AFolderOthersMayEnterIsNotUsed) {
+    ::chmod(ordner.pfad().c_str(), 0755);
+    LokaleEinzelinstanz instanz(pfad());
+    EXPECT_TRUE(instanz.socketPfad().isEmpty());
+    EXPECT_EQ(instanz.beanspruchen({}, false), Ergebnis::ohneSchutz);
+    EXPECT_FALSE(privaterOrdner(pfad() + "/fehlt"));
+}
+
+// The program itself: one instance per user and display, also across kill -9 and the relaunch.
+class EinzelinstanzProgramm : public EinzelinstanzTest {
+protected:
+    // Under the sanitizers on a busy machine a start takes seconds, so the waits are generous; the
+    // time a second start takes is measured by the launch benchmark.
+    std::unique_ptr<QProcess> starten(QStringList argumente = {}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("XDG_RUNTIME_DIR", pfad());
+        umgebung.insert("XDG_DATA_HOME", pfad() + "/daten");
+        umgebung.insert("XDG_CONFIG_HOME", pfad() + "/einstellungen");
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        umgebung.insert("OMP_THREAD_LIMIT", "1");
+        umgebung.remove("DISPLAY");
+        p->setProcessEnvironment(umgebung);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(TESSALUMA_PROGRAMM, argumente);
+        EXPECT_TRUE(p->waitForStarted(5000));
+        return p;
+    }
+    // Whether an instance listens on the socket.
+    bool lauscht() {
+        QLocalSocket s;
+        s.connectToServer(pfad() + "/tessaluma.sock");
+        return s.waitForConnected(200);
+    }
+    bool wartenBis(const std::function<bool()>& bedingung) { return QTest::qWaitFor(bedingung, 30000); }
+};
+
+TEST_F(EinzelinstanzProgramm, ASecondStartEndsAtOnceAKilledOneIsReplacedAndTheRelaunchTakesOver) {
+    auto erste = starten();
+    ASSERT_TRUE(wartenBis([&] { return lauscht(); }));
+    auto zweite = starten();
+    ASSERT_TRUE(zweite->waitForFinished(60000));
+    EXPECT_EQ(zweite->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweite->exitCode(), 0);
+    EXPECT_EQ(erste->state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(erste->processId()), SIGKILL);
+    erste->waitForFinished(60000);
+    ASSERT_FALSE(lauscht());
+    auto dritte = starten();
+    ASSERT_TRUE(wartenBis([&] { return lauscht(); }));
+    EXPECT_EQ(dritte->state(), QProcess::Running);
+
+    // The relaunch starts before the old one ends and does not hand itself over to it.
+    auto nachfolger = starten({"--nach-freigabe-neustart"});
+    QTest::qWait(300);
+    EXPECT_EQ(nachfolger->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(dritte->processId()), SIGTERM);
+    ASSERT_TRUE(dritte->waitForFinished(60000));
+    EXPECT_EQ(dritte->exitCode(), 0);
+    ASSERT_TRUE(wartenBis([&] { return lauscht(); }));
+    auto vierte = starten();
+    ASSERT_TRUE(vierte->waitForFinished(60000));
+    EXPECT_EQ(vierte->exitCode(), 0);
+    EXPECT_EQ(nachfolger->state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(nachfolger->processId()), SIGTERM);
+    ASSERT_TRUE(nachfolger->waitForFinished(60000));
+    EXPECT_EQ(nachfolger->exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace plattform::x11
