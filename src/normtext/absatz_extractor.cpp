@@ -69,6 +69,12 @@ std::vector<Absatz> absaetze(std::string_view text) {
     return liste;
 }
 
+std::string vorspann(std::string_view text) {
+    const auto erste = absatzmarke().suchen(text);
+    if (!erste) return {};
+    return basis::trimmen(text.substr(0, erste->bereich().von));
+}
+
 ExtractionResult extract(std::string_view text, const std::vector<std::string>& gewuenscht) {
     ExtractionResult ergebnis;
     ergebnis.fullText = std::string(text);

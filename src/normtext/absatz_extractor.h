@@ -32,6 +32,10 @@ struct ExtractionResult {
 // marker belongs to no paragraph.
 std::vector<Absatz> absaetze(std::string_view text);
 
+// The text before the first marker, trimmed; empty when there is none or no marker at all (then
+// the whole text is unnumbered). It belongs to no paragraph, but it is part of the wording.
+std::string vorspann(std::string_view text);
+
 // Sets apart the paragraphs named by the designations ("2", "2a"; case and leading zeros do
 // not matter). Unknown designations select nothing.
 ExtractionResult extract(std::string_view text, const std::vector<std::string>& gewuenscht);

@@ -78,6 +78,23 @@ std::vector<Zeichenbereich> zeilenbereiche(const std::vector<std::string>& z, Ze
     return zeilen;
 }
 
+// A body that is only a heading in parentheses, „(Vertragsstrafe)“. Placeholders such as
+// „(weggefallen)“ are no heading: a plain line after them is no rule text of theirs.
+bool nurKlammerueberschrift(const std::vector<std::string>& z, Zeichenbereich rumpf) {
+    std::size_t von = rumpf.von, bis = rumpf.bis;
+    while (von < bis && istAscii(z[von], ' ')) ++von;
+    while (bis > von && istAscii(z[bis - 1], ' ')) --bis;
+    if (bis - von < 3 || !istAscii(z[von], '(') || !istAscii(z[bis - 1], ')')) return false;
+    std::string innen;
+    for (std::size_t i = von + 1; i + 1 < bis; ++i) {
+        if (istAscii(z[i], '(') || istAscii(z[i], ')')) return false;
+        innen += z[i];
+    }
+    for (std::string_view platzhalter : {"weggefallen", "aufgehoben", "gestrichen"})
+        if (innen.find(platzhalter) != std::string::npos) return false;
+    return true;
+}
+
 // The nesting state carried from line to line.
 class Ebenen {
 public:
@@ -175,6 +192,13 @@ std::vector<Zeile> gliedern(const std::vector<std::string>& zeichen, std::option
             ebenen.schlichteZeile();
             ergebnis.push_back({Art::text(), std::nullopt, zeile});
             continue;
+        }
+        // An item whose own text is only its heading in parentheses carries the plain line
+        // after it as its body: that line is the item's rule, not a sentence of the list's parent.
+        if (marke->sorte != Marke::Sorte::absatzmarke && nurKlammerueberschrift(zeichen, rumpf) &&
+            i + 1 < zeilen.size() && !zeilen[i + 1].leer() &&
+            !markeErkennen(zeichen, zeilen[i + 1].von, zeilen[i + 1].bis)) {
+            rumpf.bis = zeilen[++i].bis;
         }
         ergebnis.push_back({ebenen.fuer(*marke), markenBereich, rumpf});
     }

@@ -13,6 +13,7 @@ constexpr double absatzGroesse = 13;
 void hinweiseAnhaengen(StilText& out, const Verortung::Stueck& stueck, double groesse) {
     Stil stil;
     stil.groesse = groesse * hinweisFaktor;
+    stil.systemschrift = true;
     stil.gewicht = Schriftgewicht::normal;
     stil.vordergrund = Farbe{std::string(Farbrolle::tinteLeise), 1.0};
     for (const auto& h : stueck.hinweise) out.anhaengen(" [Fußnote: " + h + "]", stil);

@@ -21,9 +21,10 @@ struct Farbe {
 enum class Schriftgewicht { normal, halbfett, fett };
 
 struct Stil {
-    std::optional<double> groesse;           // points; the view's font size when absent
+    std::optional<double> groesse;           // points (one point is one logical pixel); the view's size when absent
     std::optional<Schriftgewicht> gewicht;
     bool serif = false;                       // the serif design of the system font
+    bool systemschrift = false;               // the system font's own design, also inside serif text
     std::optional<Farbe> vordergrund;
     std::optional<Farbe> hintergrund;
     bool hochgestellt = false;                // raised (superscript) characters

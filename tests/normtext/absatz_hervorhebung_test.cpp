@@ -98,6 +98,10 @@ TEST(AbsatzHervorhebung, NumbersAndLettersInListLines) {
         {"Buchstabe fehlt", "a) eins\nb) zwei", buchstabe("c"), "<keiner>"},
         {"3a. ist nicht Nummer 3", "3a. x\n3. y", nummer(3), "3. y"},
         {"im zitierten Satz", "¹Erstens:\n1. a\n2. b ²Zweitens:\n1. c\n2. d", {.satz = 2, .nummer = 2}, "2. d"},
+        {"Buchstabe mit Klammerüberschrift und Regel",
+         "7.\n(Haftung)\na)\n(Leben)\nein Ausschluss;\nb)\n(Grobes)\nanderes;\nSchluss.",
+         {.nummer = 7, .buchstabe = "a"},
+         "a)\n(Leben)\nein Ausschluss;"},
     };
     pruefen(faelle);
 }

@@ -77,6 +77,22 @@ TEST(Absatzgliederung, MarkerAloneOnItsLine) {
     EXPECT_EQ(zeilen[0].rumpf, (Zeichenbereich{2, 2}));
 }
 
+TEST(Absatzgliederung, AnItemThatIsOnlyAHeadingInParenthesesCarriesThePlainLineAfterItAsItsRule) {
+    struct Fall { const char* text; std::vector<std::string> zeilen; };
+    const Fall faelle[] = {
+        {"7.\n(Haftung)\na)\n(Leben)\nein Ausschluss;\nb)\n(Grobes)\nein Ausschluss;\ndie Buchstaben a und b",
+         {"1|7.|(Haftung)", "2|a)|(Leben)\nein Ausschluss;", "2|b)|(Grobes)\nein Ausschluss;", "T||die Buchstaben a und b"}},
+        {"1. (Vertragsstrafe)\neine Bestimmung;\n2. x", {"1|1.|(Vertragsstrafe)\neine Bestimmung;", "1|2.|x"}},
+        // Only one line: a closing sentence after the rule stays with the list's parent.
+        {"a) (Kopf)\nRegel.\nSchluss.", {"2|a)|(Kopf)\nRegel.", "T||Schluss."}},
+        {"1. (weggefallen)\nSchluss.", {"1|1.|(weggefallen)", "T||Schluss."}},
+        {"1. (Kopf) und mehr\nText", {"1|1.|(Kopf) und mehr", "T||Text"}},
+        {"(2) (Kopf)\nText", {"A|(2)|(Kopf)", "T||Text"}},
+        {"1. (Kopf)\n\nText", {"1|1.|(Kopf)", "T||Text"}},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(beschreibung(f.text), f.zeilen) << f.text;
+}
+
 TEST(Absatzgliederung, CountsUserPerceivedCharactersAndHonoursTheRange) {
     // "e" with a combining acute is one character
     auto zeilen = Absatzgliederung::gliedern("a) Cafe\u0301 x\nb) y");

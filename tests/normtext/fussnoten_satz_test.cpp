@@ -18,9 +18,11 @@ Stil absatzStil(bool imZitat) {
     return s;
 }
 
+// Hints stand in the system font even inside the serif wording.
 Stil hinweisStil(double groesse) {
     Stil s;
     s.groesse = groesse;
+    s.systemschrift = true;
     s.gewicht = Schriftgewicht::normal;
     s.vordergrund = Farbe{std::string(Farbrolle::tinteLeise), 1.0};
     return s;

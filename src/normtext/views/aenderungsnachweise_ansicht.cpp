@@ -12,6 +12,7 @@
 
 #include "normtext/aenderungsnachweise.h"
 #include "normtext/views/farben.h"
+#include "normtext/views/schriftgroesse.h"
 #include "panel/palette/erscheinung.h"
 
 namespace normtext::views {
@@ -28,8 +29,7 @@ QString q(const std::string& s) {
 }
 
 QFont schrift(const QFont& basis, double punkte, QFont::Weight gewicht) {
-    QFont f = basis;
-    f.setPointSizeF(punkte);
+    QFont f = mitGroesse(basis, punkte);
     f.setWeight(gewicht);
     return f;
 }

@@ -1,16 +1,18 @@
 #include "normtext/views/stiltext_dokument.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include "normtext/views/farben.h"
+#include "normtext/views/schriftgroesse.h"
 
 namespace normtext::views {
 
 QTextCharFormat zeichenformat(const Stil& stil, panel::Erscheinung erscheinung, const QColor& linkfarbe) {
     QTextCharFormat f;
-    if (stil.groesse) f.setFontPointSize(*stil.groesse);
+    if (stil.groesse) groesseSetzen(f, *stil.groesse);
     if (stil.gewicht) {
         switch (*stil.gewicht) {
             case Schriftgewicht::normal:
@@ -27,6 +29,10 @@ QTextCharFormat zeichenformat(const Stil& stil, panel::Erscheinung erscheinung, 
     if (stil.serif) {
         f.setFontFamilies(QStringList{QStringLiteral("serif")});
         f.setFontStyleHint(QFont::Serif);
+    }
+    if (stil.systemschrift) {
+        f.setFontFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
+        f.setFontStyleHint(QFont::SansSerif);
     }
     if (stil.betont) f.setFontItalic(true);
     // Raised characters are superscript code points already; moving them up again would

@@ -151,6 +151,25 @@ QString TextFeld::linkBei(const QPoint& punkt) const {
     return dokument_.documentLayout()->anchorAt(punkt);
 }
 
+std::optional<double> TextFeld::oberkanteVon(const std::function<bool(const Stil&)>& passt) const {
+    int position = 0;
+    for (const auto& lauf : text_.laeufe()) {
+        // Counted as the document was filled, where a CR LF became one line feed.
+        QString s = QString::fromStdString(lauf.text);
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (!s.isEmpty() && passt(lauf.stil)) {
+            breiteSetzen(width());
+            const QTextBlock block = dokument_.findBlock(position);
+            if (!block.isValid()) return std::nullopt;
+            const double oben = dokument_.documentLayout()->blockBoundingRect(block).top();
+            const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
+            return oben + (zeile.isValid() ? zeile.y() : 0.0);
+        }
+        position += static_cast<int>(s.size());
+    }
+    return std::nullopt;
+}
+
 int TextFeld::positionBei(const QPoint& punkt) const {
     breiteSetzen(width());
     return std::max(dokument_.documentLayout()->hitTest(punkt, Qt::FuzzyHit), 0);

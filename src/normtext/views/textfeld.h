@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -32,6 +33,9 @@ public:
     bool markierbar() const { return markierbar_; }
     // The selected text as it goes to the clipboard: line breaks as "\n", empty without selection.
     QString markierterText() const;
+    // The top of the line that holds the first character of the first run with a matching
+    // style, in the field's coordinates at its current width; nothing when no run matches.
+    std::optional<double> oberkanteVon(const std::function<bool(const Stil&)>& passt) const;
     // Extra space between the lines of the text, in pixels; none after the last line.
     void setZeilenabstand(double abstand);
     double zeilenabstand() const { return zeilenabstand_; }
