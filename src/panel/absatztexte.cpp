@@ -18,6 +18,7 @@ using normtext::StilText;
 void hinweisAnhaengen(StilText& text, const std::string& hinweis, double groesse) {
     Stil stil;
     stil.groesse = groesse;
+    stil.systemschrift = true;
     stil.vordergrund = normtext::Farbe{"tinteLeise"};
     text.anhaengen(" [Fußnote: " + hinweis + "]", stil);
 }
@@ -60,6 +61,10 @@ StilText absatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groe
     }
     for (const auto& h : v.amEnde) hinweisAnhaengen(text, h, normtext::Fussnoten::hinweisFaktor * groesse);
     return verlinkt(normtext::Hochstellung::hochzahlenSetzen(text, groesse, Schriftgewicht::normal), umfeld);
+}
+
+StilText vorspannText(const std::string& text, double groesse, const Textumfeld& umfeld) {
+    return verlinkt(normtext::Hochstellung::hochzahlenSetzen(StilText(text), groesse, Schriftgewicht::normal), umfeld);
 }
 
 StilText andererAbsatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groesse, const Textumfeld& umfeld) {

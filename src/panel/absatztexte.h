@@ -28,6 +28,9 @@ normtext::Fussnoten::Verortung verortung(const normtext::AbsatzExtractor::Absatz
 normtext::StilText absatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groesse,
                               const Textumfeld& umfeld);
 
+// The wording before the first numbered paragraph, at size `groesse`, with its links.
+normtext::StilText vorspannText(const std::string& text, double groesse, const Textumfeld& umfeld);
+
 // A paragraph that is not cited, with the gap note where it has no wording.
 normtext::StilText andererAbsatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groesse,
                                      const Textumfeld& umfeld);

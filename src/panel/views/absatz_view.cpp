@@ -77,6 +77,14 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
     : QWidget(eltern), werte_(std::move(werte)), links_(std::move(links)) {
     auto* spalte = stapel(this, 8);
     const auto& ex = werte_.extraction;
+    // The wording before the first paragraph stands above them, unnumbered, and is never folded
+    // away: it belongs to no paragraph, but it is part of the norm.
+    if (const auto vorspann = normtext::AbsatzExtractor::vorspann(ex.fullText); !vorspann.empty()) {
+        const Textart& art = ex.hervorgehoben.empty() ? absatzOhneZitat : absatzUmDenKasten;
+        auto* v = normtextAnsicht(vorspannText(vorspann, art.groesse, werte_.umfeld), art, links_);
+        v->setObjectName("vorspann");
+        spalte->addWidget(v);
+    }
     if (ex.hervorgehoben.empty()) {
         for (const auto& a : ex.others)
             spalte->addWidget(
@@ -89,6 +97,7 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
     if (werte_.aufgeklappt && !frueher.empty()) spalte->addWidget(gruppe(frueher));
 
     kasten_ = new Kasten;
+    kasten_->setObjectName("zitatkasten");
     auto* imKasten = stapel(kasten_, 8, 10);
     for (const auto& a : ex.hervorgehoben) {
         auto* block = new QWidget;

@@ -7,13 +7,13 @@
 #include <QSvgRenderer>
 #include <map>
 
+#include "normtext/views/schriftgroesse.h"
 #include "panel/palette/erscheinung.h"
 
 namespace panel::views {
 
 QFont systemSchrift(double punkte, QFont::Weight gewicht) {
-    QFont f = QApplication::font();
-    f.setPointSizeF(punkte);
+    QFont f = normtext::views::mitGroesse(QApplication::font(), punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -96,7 +96,7 @@ const std::map<QString, Zeichnung>& zeichnungen() {
          {"dialog-warning",
           R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M3.5 2h9A1.5 1.5 0 0 1 14 3.5v6a1.5 1.5 0 0 1-1.5 1.5H7.5L4.5 14v-3h-1A1.5 1.5 0 0 1 2 9.5v-6A1.5 1.5 0 0 1 3.5 2z"/>)"
           R"(<path d="M8 4.2v3.2M8 8.6v.9"/></g>)"}},
-        {"xmark", {"window-close", R"(<path d="M4 4l8 8M12 4l-8 8" fill="none" stroke="C" stroke-width="1.6"/>)"}},
+        {"xmark", {"window-close", R"(<path d="M2.5 2.5l11 11M13.5 2.5l-11 11" fill="none" stroke="C" stroke-width="1.8"/>)"}},
         {"doc.richtext",
          {"application-pdf", R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M4 1.5h5.5l3 3v10H4z"/>)"
                              R"(<path d="M6 8h4.5M6 10.5h4.5"/></g>)"}},

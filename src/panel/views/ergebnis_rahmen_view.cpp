@@ -10,6 +10,10 @@
 
 namespace panel::views {
 
+namespace {
+constexpr int symbolpixel = 12;
+}
+
 ErgebnisZiehflaeche::ErgebnisZiehflaeche(QWidget* eltern) : QWidget(eltern) {
     setToolTip("Ergebnisfenster verschieben – bleibt dabei offen");
     setAccessibleName("Ergebnisfenster verschieben");
@@ -39,8 +43,10 @@ ErgebnisRahmenView::ErgebnisRahmenView(NormOverlayModel& model, std::string dbPf
     griff_ = new ErgebnisZiehflaeche(this);
     schliessknopf_ = new QToolButton(this);
     schliessknopf_->setAutoRaise(true);
-    schliessknopf_->setIcon(QIcon(symbol("xmark", farbe(Marke::tinteLeise), 10)));
-    schliessknopf_->setIconSize(QSize(10, 10));
+    // A symbol of size 10 is a cross about 8 wide: the drawing fills a 12-pixel box.
+    schliessknopf_->setIcon(QIcon(symbol("xmark", farbe(Marke::tinteLeise), symbolpixel)));
+    schliessknopf_->setIconSize(QSize(symbolpixel, symbolpixel));
+    schliessknopf_->setFixedSize(22, 22);
     schliessknopf_->setToolTip("Ergebnis schließen (Esc)");
     schliessknopf_->setAccessibleName("Ergebnis schließen");
     schliessknopf_->setStyleSheet("QToolButton { border: none; background: transparent; }");

@@ -35,15 +35,6 @@ SymbolKnopf::Aussehen reiterAussehen(bool gewaehlt) {
     return a;
 }
 
-QString ueberschrift(const NormEntry& entry, const std::string& titel) {
-    auto html = QStringLiteral("<span style=\"font-size:14pt; font-weight:700\">%1</span>")
-                    .arg(QString::fromStdString(entry.label).toHtmlEscaped());
-    if (!titel.empty())
-        html += QStringLiteral("<span style=\"font-size:13pt; font-weight:500; color:%1\">\u00a0\u2013 %2</span>")
-                    .arg(farbe(Marke::tinteLeise).name(QColor::HexArgb), QString::fromStdString(titel).toHtmlEscaped());
-    return html;
-}
-
 }  // namespace
 
 RechtskreisReiter::RechtskreisReiter(const std::vector<NormFassung>& fassungen, std::int64_t gewaehlt,
@@ -81,7 +72,7 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
 
     // The buttons keep their ideal size; the heading wraps into what is left, so that the row
     // never claims more than the panel's width (the texts below are measured at that width).
-    auto* titel = new Ueberschrift(ueberschrift(entry, *g.titel));
+    auto* titel = new Ueberschrift(ueberschriftText(entry.label, *g.titel));
     titel->setObjectName("ueberschrift");
     titel->setFont(systemSchrift(13));
     std::vector<QWidget*> nebenTitel;

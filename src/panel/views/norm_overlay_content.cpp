@@ -1,5 +1,6 @@
 #include "panel/views/norm_overlay_content.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,9 +8,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "normtext/farbrollen.h"
+#include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/festhalte_knopf.h"
@@ -25,6 +29,24 @@ QLabel* zeile(const std::string& text, const QFont& schrift, const Marke::Farbe&
     auto* l = beschriftung(QString::fromStdString(text), schrift, f, waehlbar);
     l->setObjectName(name);
     return l;
+}
+
+// A slim bar without arrows in the palette's colours; it keeps clear of the rounded corner below.
+void rollleisteGestalten(QScrollBar* leiste) {
+    leiste->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 4px 22px 0px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
+                       "QScrollBar::handle:vertical:hover { background: %2; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
+                       " { height: 0px; border: none; background: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(farbe(Marke::tinteLeise, 0.35).name(QColor::HexArgb),
+                 farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb)));
+}
+
+bool zitiert(const normtext::Stil& stil) {
+    return stil.gewicht == normtext::Schriftgewicht::halbfett && stil.vordergrund &&
+           stil.vordergrund->rolle == normtext::Farbrolle::hervorhebung;
 }
 
 }  // namespace
@@ -172,15 +194,48 @@ void NormOverlayContent::neuAufbauen() {
         rollbereich_->setWidgetResizable(true);
         rollbereich_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         rollbereich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        rollbereich_->setAutoFillBackground(false);
         rollbereich_->viewport()->setAutoFillBackground(false);
-        spalte_->setAutoFillBackground(false);
         rollbereich_->setWidget(spalte_);
+        // The scroll area fills the widget it is given; the paper behind must show through.
+        spalte_->setAutoFillBackground(false);
+        rollleisteGestalten(rollbereich_->verticalScrollBar());
+        spalte_->installEventFilter(this);
         aussen_->addWidget(rollbereich_);
     } else {
         aussen_->addWidget(spalte_);
     }
     updateGeometry();
     update();
+}
+
+std::optional<int> NormOverlayContent::zitatOben() const {
+    std::optional<int> oben;
+    const auto hoeher = [&](int y) { oben = oben ? std::min(*oben, y) : y; };
+    for (auto* kasten : spalte_->findChildren<QWidget*>(QStringLiteral("zitatkasten")))
+        if (kasten->isVisibleTo(spalte_)) hoeher(kasten->mapTo(spalte_, QPoint(0, 0)).y());
+    for (auto* feld : spalte_->findChildren<normtext::views::TextFeld*>()) {
+        if (!feld->isVisibleTo(spalte_)) continue;
+        if (const auto y = feld->oberkanteVon(zitiert))
+            hoeher(feld->mapTo(spalte_, QPoint(0, static_cast<int>(*y))).y());
+    }
+    return oben;
+}
+
+void NormOverlayContent::zumZitatRollen() {
+    if (!rollbereich_) return;
+    // A little air above the cited part, so that its first line does not touch the edge.
+    constexpr int luft = 6;
+    const auto oben = zitatOben();
+    rollbereich_->verticalScrollBar()->setValue(oben ? std::max(0, *oben - luft) : 0);
+}
+
+bool NormOverlayContent::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // Each time the column takes its size, its parts have their places: the cited part is
+    // brought up again until the content is rebuilt.
+    if (objekt == spalte_ && rollbereich_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show))
+        zumZitatRollen();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 int NormOverlayContent::natuerlicheHoehe() const {
@@ -193,6 +248,11 @@ void NormOverlayContent::paintEvent(QPaintEvent*) {
     QPainterPath form;
     form.addRoundedRect(QRectF(rect()), 26, 26);
     maler.fillPath(form, farbe(Marke::papier, model_.grundDeckkraft()));
+    // Paper on a white page is barely darker than the page: a line along the rounded shape
+    // keeps the panel's edge in sight where no shadow is drawn around the window.
+    QPainterPath rand;
+    rand.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 25.5, 25.5);
+    maler.strokePath(rand, QPen(farbe(Marke::linie), 1));
 }
 
 }  // namespace panel::views

@@ -3,10 +3,12 @@
 // points wide, the message and its hint, the retry and manual-lookup row, the entries with
 // dividers between them, the validity and status lines and the pin and report row. Rebuilt
 // whenever a property of the model changes. The measuring instance never scrolls, so that it
-// reports the whole natural height.
+// reports the whole natural height. Scrolling content stays on the paper, inside the rounded
+// shape, and opens with the first cited part at the top of what is visible.
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "panel/norm_overlay_model.h"
@@ -33,11 +35,16 @@ public:
     QWidget* spalte() const { return spalte_; }
     QScrollArea* rollbereich() const { return rollbereich_; }
     void neuAufbauen();
+    // Where the first cited part begins in the column: the cited box or the first emphasised
+    // run of a norm text, whichever is higher; nothing when nothing is cited.
+    std::optional<int> zitatOben() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void zumZitatRollen();
     NormOverlayModel& model_;
     bool zumMessen_;
     std::string dbPfad_;

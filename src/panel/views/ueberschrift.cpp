@@ -4,11 +4,37 @@
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <set>
+
+#include "panel/views/aussehen.h"
 
 namespace panel::views {
+
+namespace {
+
+QString zusammenhalten(QString text, bool ganz) {
+    if (ganz) return text.replace(QLatin1Char(' '), QChar(0x00a0));
+    static const QRegularExpression zeichen(QStringLiteral("(§§?|Art\\.) (?=\\d)"));
+    return text.replace(zeichen, QStringLiteral("\\1\u00a0"));
+}
+
+}  // namespace
+
+QString ueberschriftText(const std::string& label, const std::string& titel) {
+    auto html = QStringLiteral("<span style=\"font-size:14px; font-weight:700\">%1</span>")
+                    .arg(zusammenhalten(QString::fromStdString(label), true).toHtmlEscaped());
+    if (!titel.empty())
+        html += QStringLiteral("<span style=\"font-size:13px; font-weight:500; color:%1\">\u00a0\u2013 %2</span>")
+                    .arg(farbe(Marke::tinteLeise).name(QColor::HexArgb),
+                         zusammenhalten(QString::fromStdString(titel), false).toHtmlEscaped());
+    return html;
+}
 
 Ueberschrift::Ueberschrift(const QString& html, QWidget* eltern) : QLabel(html, eltern) {
     setTextFormat(Qt::RichText);
@@ -33,6 +59,8 @@ void Ueberschrift::fuellen() {
     woerter.setHtml(text());
     woerter.setTextWidth(1);
     wortbreite_ = static_cast<int>(std::ceil(woerter.idealWidth()));
+    woerter.setTextWidth(-1);
+    idealbreite_ = static_cast<int>(std::ceil(woerter.idealWidth()));
     updateGeometry();
 }
 
@@ -43,6 +71,19 @@ void Ueberschrift::breiteSetzen(double breite) const {
 int Ueberschrift::heightForWidth(int breite) const {
     breiteSetzen(std::max(breite, 1));
     return static_cast<int>(std::ceil(dokument_.size().height()));
+}
+
+int Ueberschrift::zeilenVon(int von, int bis, int breite) const {
+    breiteSetzen(std::max(breite, 1));
+    dokument_.size();  // lays the text out at that width
+    std::set<std::pair<int, int>> zeilen;
+    for (int i = von; i < bis; ++i) {
+        const QTextBlock block = dokument_.findBlock(i);
+        if (!block.isValid()) continue;
+        const QTextLine zeile = block.layout()->lineForTextPosition(i - block.position());
+        if (zeile.isValid()) zeilen.insert({block.blockNumber(), zeile.lineNumber()});
+    }
+    return static_cast<int>(zeilen.size());
 }
 
 QSize Ueberschrift::sizeHint() const {
@@ -89,7 +130,7 @@ bool Kopfzeile::nebeneinander(int breite) const {
     int knoepfe = 0;
     for (const auto* w : nebenTitel_) knoepfe += w->sizeHint().width() + abstand;
     for (const auto* w : amRand_) knoepfe += w->sizeHint().width() + abstand;
-    return titel_->wortbreite() <= breite - knoepfe;
+    return titel_->idealbreite() <= breite - knoepfe;
 }
 
 std::vector<QRect> Kopfzeile::plaetze(int breite) const {

@@ -4,9 +4,15 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include <string>
 #include <vector>
 
 namespace panel::views {
+
+// The heading of an entry as rich text: the label bold at 14, then the title after a dash at 13
+// in the quiet ink. The label ("§ 242 StGB", "Anlage 1 GmbHG") never breaks inside, nor does a
+// paragraph sign part from its number in the title.
+QString ueberschriftText(const std::string& label, const std::string& titel);
 
 class Ueberschrift : public QLabel {
     Q_OBJECT
@@ -19,6 +25,10 @@ public:
     QSize minimumSizeHint() const override;
     // The width of its widest word: below it the heading would break inside a word.
     int wortbreite() const { return wortbreite_; }
+    // How many lines the characters [von, bis) of the heading's plain text take at `breite`.
+    int zeilenVon(int von, int bis, int breite) const;
+    // The width of the whole heading on one line.
+    int idealbreite() const { return idealbreite_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -29,11 +39,13 @@ private:
     void breiteSetzen(double breite) const;
     mutable QTextDocument dokument_;
     int wortbreite_ = 0;
+    int idealbreite_ = 0;
 };
 
 // The header row of an entry: the heading, the buttons that follow it and those at the right
-// edge, top-aligned 6 apart. When the heading's widest word does not fit beside the buttons, the
-// heading takes a row of its own above them.
+// edge, top-aligned 6 apart. When the whole heading does not fit on one line beside the buttons,
+// it takes a full-width row of its own above them: one rule for every entry, so that a heading
+// is never squeezed into a narrow column beside the buttons.
 class Kopfzeile : public QWidget {
     Q_OBJECT
 public:

@@ -59,7 +59,7 @@ TEST(NormEntryView, Paragraph823Absatz1MitUmschalterUndKopie) {
     auto* feld = gruppen[0]->findChild<normtext::views::TextFeld*>();
     ASSERT_TRUE(feld);
     EXPECT_TRUE(ansicht::normtext(*gruppen[0]).startsWith("(2) "));
-    EXPECT_DOUBLE_EQ(feld->font().pointSizeF(), 12);
+    EXPECT_EQ(feld->font().pixelSize(), 12);
     EXPECT_EQ(feld->palette().color(QPalette::WindowText), panel::views::farbe(panel::Marke::tinteLeise));
     auf.setFixedWidth(500);
     auf.show();
@@ -82,8 +82,8 @@ TEST(NormEntryView, LangesWortDerUeberschriftWirdUmbrochenStattAbgeschnitten) {
     e.id = "e1";
     auto w = werte(e);
     w.oeffne = [](const panel::NormEntry&, const std::string&) {};
-    // Beside the buttons while its widest word fits there, else on a row of its own above them.
-    for (const auto& [breite, nebeneinander] : {std::pair{560, true}, std::pair{500, false}, std::pair{320, false}}) {
+    // Beside the buttons while it fits there on one line, else on a row of its own above them.
+    for (const auto& [breite, nebeneinander] : {std::pair{560, true}, std::pair{400, false}, std::pair{320, false}}) {
         NormEntryView v(w);
         ansicht::bildSchreiben(v, QStringLiteral("eintrag_ueberschrift_%1").arg(breite), breite);
         auto* kopf = v.findChild<panel::views::Ueberschrift*>("ueberschrift");
@@ -125,7 +125,7 @@ TEST(NormEntryView, FuenfAbsaetzeZitiertAnAbsatz2UndOhneZitat) {
     const auto felder = c->findChildren<normtext::views::TextFeld*>();
     ASSERT_EQ(felder.size(), 10u);  // marker and body of each paragraph
     for (auto* f : felder) {
-        EXPECT_DOUBLE_EQ(f->font().pointSizeF(), 13);
+        EXPECT_EQ(f->font().pixelSize(), 13);
         EXPECT_EQ(f->palette().color(QPalette::WindowText), panel::views::farbe(panel::Marke::tinte));
     }
 }
