@@ -21,6 +21,10 @@ QRectF vereinigt(const QRectF& a, const QRectF& b) {
     return {links, unten, rechts - links, oben - unten};
 }
 
+bool vomRandAngeschnitten(const QRectF& box) {
+    return box.top() <= randToleranz || box.bottom() >= 1.0 - randToleranz;
+}
+
 void nachLinks(std::vector<Line>& lines) {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.box.left() < b.box.left(); });
@@ -112,6 +116,13 @@ std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& r
         if (!line.unterDerLupe || !line.unterDerLupe->leer()) kandidaten.push_back(line);
     }
     if (kandidaten.empty()) kandidaten = lines;
+    // A row cut by the capture's top or bottom edge shows only half its letters, and what is
+    // read there are wrong citations ("§ 195 RGA" for a cut "§ 195 BGB"): such lines are left
+    // out, unless nothing else was read.
+    std::vector<Line> ganz;
+    for (const auto& line : kandidaten)
+        if (!vomRandAngeschnitten(line.box)) ganz.push_back(line);
+    if (!ganz.empty()) kandidaten = std::move(ganz);
 
     const std::vector<Line> geordnet = readingOrder(kandidaten, seitenverhaeltnis);
     if (geordnet.empty()) return std::nullopt;

@@ -34,7 +34,12 @@ struct Result {
 
 using Reparatur = std::function<std::string(std::string_view)>;
 
-// Nothing when the composed text is empty. `lupeVon`/`lupeBis` is the lens's vertical range in
+// How close to the capture's top or bottom edge a line's box may come before it counts as cut
+// by it: about one and a half pixels of an enlarged lens capture.
+inline constexpr double randToleranz = 0.006;
+
+// Nothing when the composed text is empty. Lines cut by the capture's top or bottom edge are
+// left out while any other line was read. `lupeVon`/`lupeBis` is the lens's vertical range in
 // the image; `seitenverhaeltnis` the capture's width divided by its height in points.
 std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& reparatur, double lupeVon,
                               double lupeBis, double seitenverhaeltnis);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,13 +30,16 @@ bool zeigtText(QWidget& fenster, const QString& text) {
     return false;
 }
 
-// The report folder's name in the button row, cut at its start when the row is narrow.
-bool zeigtOrdner(QWidget& fenster, const QString& name) {
+// The report folder's name in the button row, shortened in its middle when the row is narrow
+// (its start and its end stay), with the whole path in its tool tip.
+bool zeigtOrdner(QWidget& fenster, const std::filesystem::path& ordner) {
     QApplication::processEvents();
+    const QString name = QString::fromStdString(ordner.filename().string());
     for (auto* l : fenster.findChildren<QLabel*>()) {
-        if (!l->isVisible() || l->toolTip() != name) continue;
-        const QString sichtbar = l->text().startsWith(QChar(0x2026)) ? l->text().mid(1) : l->text();
-        return sichtbar.size() >= 4 && name.endsWith(sichtbar);
+        if (!l->isVisible() || l->toolTip() != QString::fromStdString(ordner.string())) continue;
+        const auto teile = l->text().split(QChar(0x2026));
+        if (teile.size() == 1) return l->text() == name;
+        return teile.size() == 2 && name.startsWith(teile[0]) && name.endsWith(teile[1]) && teile[1].size() >= 5;
     }
     return false;
 }
@@ -103,7 +108,10 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_TRUE(knopf(*f, "Erneut speichern"));
     EXPECT_FALSE(knopf(*f, "Bericht speichern"));
     ASSERT_TRUE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
-    EXPECT_TRUE(zeigtOrdner(*f, "2026-03-03 14-05-09"));
+    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
+    // Narrowed to its least, the row still shows the folder's end.
+    f->resize(f->minimumSizeHint().width(), f->height());
+    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
     ASSERT_TRUE(f->grab().toImage().save(QCoreApplication::applicationDirPath() + "/bericht_fenster_gespeichert.png"));
     knopf(*f, "Im Dateimanager zeigen")->click();
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});

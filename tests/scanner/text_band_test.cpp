@@ -177,6 +177,31 @@ TEST(TextBandTest, BandAndFocusRanges) {
     }
 }
 
+TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead) {
+    // Four rows of a lens: the outer two reach the capture's edges, as half-visible rows do.
+    const Line oben = zeile("§ 195 RGA", 0.1, 0.9, 0.95, 0.10);
+    const Line erste = zeile("nach § 823 BGB", 0.1, 0.9, 0.65, 0.20);
+    const Line zweite = zeile("und § 242 StGB", 0.1, 0.9, 0.35, 0.20);
+    const Line unten = zeile("§ 13 BGB", 0.1, 0.9, 0.04, 0.08);
+    const Line knapp = zeile("§ 1 GG", 0.1, 0.9, 0.90, 0.18);  // 0.99 at the top: still whole
+    struct Fall {
+        const char* name;
+        std::vector<Line> lines;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {"both edges cut", {oben, erste, zweite, unten}, "nach § 823 BGB\nund § 242 StGB"},
+        {"a line close to the edge but not touching it stays", {knapp, zweite}, "§ 1 GG\nund § 242 StGB"},
+        {"the only line stays although cut", {oben}, "§ 195 RGA"},
+        {"only cut lines: all stay", {oben, unten}, "§ 195 RGA\n§ 13 BGB"},
+    };
+    for (const auto& fall : faelle) {
+        const auto ergebnis = compose(fall.lines, unveraendert, 0, 1, 8.0);
+        ASSERT_TRUE(ergebnis) << fall.name;
+        EXPECT_EQ(ergebnis->text, fall.text) << fall.name;
+    }
+}
+
 TEST(TextBandTest, RepairsPerPieceAndLinesRepairedAway) {
     // The repair maps "8" to "§" and erases "weg"; pieces are repaired on their own, so the focus
     // follows the repaired lengths.

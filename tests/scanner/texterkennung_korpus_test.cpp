@@ -1,14 +1,19 @@
 // Lines of law text with citations of every kind the parser knows, and lines with numbers but no
 // citation, rendered as a screen shows them in common desktop fonts and sizes, then read by the
-// real engine, composed, repaired and parsed. The citations must come back as typed.
+// real engine, composed, repaired and parsed. The citations must come back as typed. A second
+// set of pages puts the lens over running text at fractions of a row, so that rows are cut by
+// its top and bottom edge: what is read there must not turn into wrong citations.
+// TESSALUMA_KORPUS_VERGROESSERUNG=1.5 reads the corpus at another enlargement, for comparison.
 #include <gtest/gtest.h>
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -69,18 +74,31 @@ const char* const kOhneZitat[] = {
     "Das Paket wiegt 5,5 kg und kostet 8,99 € Porto.",
 };
 
-// Serif and sans fonts of a Debian desktop (fonts-dejavu-core, fonts-liberation2, fonts-freefont-ttf).
-const char* const kSchriften[] = {"DejaVu Serif", "DejaVu Sans", "Liberation Serif", "Liberation Sans", "FreeSans"};
+// Serif and sans fonts of a Debian desktop (fonts-dejavu-core, fonts-liberation2, fonts-freefont-ttf,
+// fonts-noto-core).
+const char* const kSchriften[] = {"DejaVu Serif", "DejaVu Sans", "Liberation Serif", "Liberation Sans",
+                                  "FreeSans",     "Noto Sans",   "Noto Serif"};
 const int kGroessen[] = {13, 16, 20};
 constexpr int kZeilenProSeite = 4;
+// The four-row lens of the magnifier, and where its top edge falls inside a row of running text.
+constexpr int kLupenhoehe = 136;
+const double kVersaetze[] = {0.25, 0.5, 0.75};
 
 struct Seite {
     std::string schrift;
     int groesse = 0;
     bool mitZitat = true;
-    std::vector<std::string> zeilen;
+    std::vector<std::string> zeilen;  // wholly inside the lens
+    std::vector<std::string> angeschnitten;  // cut by its top or bottom edge
+    double versatz = -1;  // the fraction of a row at the lens's top edge; -1: the lens holds whole rows
     QImage bild;  // as the screen shows it, one pixel per point
 };
+
+QFont schriftVon(const Seite& seite) {
+    QFont schrift(QString::fromStdString(seite.schrift));
+    schrift.setPixelSize(seite.groesse);
+    return schrift;
+}
 
 // The lines one under the other at 1.6 × the font size, as in a four-row lens 1200 points wide.
 QImage zeichnen(const Seite& seite) {
@@ -88,14 +106,41 @@ QImage zeichnen(const Seite& seite) {
     QImage bild(1200, zeilenhoehe * static_cast<int>(seite.zeilen.size()) + 12, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter maler(&bild);
-    QFont schrift(QString::fromStdString(seite.schrift));
-    schrift.setPixelSize(seite.groesse);
-    maler.setFont(schrift);
+    maler.setFont(schriftVon(seite));
     maler.setPen(QColor(20, 20, 20));
     for (std::size_t i = 0; i < seite.zeilen.size(); ++i) {
         maler.drawText(QPointF(10, 6 + zeilenhoehe * (i + 0.75)), QString::fromStdString(seite.zeilen[i]));
     }
     return bild;
+}
+
+// Running text from line `ab` of the corpus on, and a 136-point lens over it whose top edge lies
+// `versatz` of a row into the first row. Rows whose ink the edge cuts are told apart from the
+// whole ones by their drawn bounds.
+Seite versetzteSeite(const std::string& schriftname, int groesse, std::size_t ab, double versatz) {
+    Seite seite{schriftname, groesse, true, {}, {}, versatz, {}};
+    const QFont schrift = schriftVon(seite);
+    const QFontMetricsF mass(schrift);
+    const double zeilenhoehe = groesse * 1.6;
+    const double oben = zeilenhoehe * versatz;
+    const int zeilen = static_cast<int>(std::ceil((kLupenhoehe + oben) / zeilenhoehe)) + 1;
+    QImage bild(1200, kLupenhoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    maler.setPen(QColor(20, 20, 20));
+    for (int i = 0; i < zeilen; ++i) {
+        const std::string text = kMitZitat[(ab + i) % std::size(kMitZitat)];
+        const double grundlinie = zeilenhoehe * (i + 0.75) - oben;
+        const QRectF tinte = mass.tightBoundingRect(QString::fromStdString(text)).translated(10, grundlinie);
+        if (tinte.bottom() <= 0 || tinte.top() >= kLupenhoehe) continue;
+        const bool ganz = tinte.top() >= 0 && tinte.bottom() <= kLupenhoehe;
+        (ganz ? seite.zeilen : seite.angeschnitten).push_back(text);
+        maler.drawText(QPointF(10, grundlinie), QString::fromStdString(text));
+    }
+    maler.end();
+    seite.bild = bild;
+    return seite;
 }
 
 std::vector<Seite> seiten() {
@@ -104,7 +149,7 @@ std::vector<Seite> seiten() {
         for (int groesse : kGroessen) {
             const auto teilen = [&](auto& zeilen, bool mitZitat) {
                 for (std::size_t i = 0; i < std::size(zeilen); i += kZeilenProSeite) {
-                    Seite seite{schrift, groesse, mitZitat, {}, {}};
+                    Seite seite{schrift, groesse, mitZitat, {}, {}, -1, {}};
                     for (std::size_t j = i; j < std::min(std::size(zeilen), i + kZeilenProSeite); ++j) {
                         seite.zeilen.emplace_back(zeilen[j]);
                     }
@@ -114,9 +159,16 @@ std::vector<Seite> seiten() {
             };
             teilen(kMitZitat, true);
             teilen(kOhneZitat, false);
+            for (std::size_t ab = 0; ab < std::size(kMitZitat); ab += 11)
+                for (double versatz : kVersaetze) alle.push_back(versetzteSeite(schrift, groesse, ab, versatz));
         }
     }
     return alle;
+}
+
+double vergroesserung() {
+    if (const char* wert = std::getenv("TESSALUMA_KORPUS_VERGROESSERUNG")) return std::atof(wert);
+    return scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
 }
 
 // Law, paragraph or article, sub-units and "ff.": what must come back equal.
@@ -132,11 +184,14 @@ std::string verbunden(const std::vector<std::string>& zeilen) {
     return text;
 }
 
-// The screen capture at a device pixel ratio of 1 enlarges smoothly, as the real one does.
+// The screen capture enlarges smoothly, as the real one does: at a device pixel ratio of 1 by
+// the reader's own enlargement, otherwise by the screen's ratio, which stands in for another one.
 std::string lesen(const QImage& bild, scanner::Texterkenner& erkenner) {
-    const double faktor = scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
+    const double faktor = vergroesserung();
     plattform::FakeBildschirmaufnahme aufnahme;
-    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
+    aufnahme.liste = {plattform::Bildschirm{
+        QRectF(0, 0, 1920, 1080), faktor == scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte ? 1.0 : faktor,
+        0u}};
     const QSize pixel(static_cast<int>(std::lround(bild.width() * faktor)),
                       static_cast<int>(std::lround(bild.height() * faktor)));
     aufnahme.bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -170,8 +225,10 @@ TEST(TexterkennungKorpusTest, CitationsComeBackAsTypedInEveryFontAndSizeAndPlain
     }
     for (auto& t : leser) t.join();
 
+    // Extra citations of the whole-row pages are misreadings; on the offset pages a citation that
+    // none of the rows under the lens holds, whole or cut, is a wrong record.
     struct Zahlen {
-        int erwartet = 0, gefunden = 0, zusaetzlich = 0;
+        int erwartet = 0, gefunden = 0, zusaetzlich = 0, falsch = 0;
     };
     std::map<std::pair<std::string, int>, Zahlen> jeSchrift;
     Zahlen gesamt;
@@ -180,6 +237,21 @@ TEST(TexterkennungKorpusTest, CitationsComeBackAsTypedInEveryFontAndSizeAndPlain
         auto erwartet = zitate(verbunden(seite.zeilen));
         auto bekommen = zitate(gelesen[s]);
         Zahlen& zahlen = jeSchrift[{seite.schrift, seite.groesse}];
+        if (seite.versatz >= 0) {
+            auto moeglich = erwartet;
+            for (const auto& z : zitate(verbunden(seite.angeschnitten))) moeglich.push_back(z);
+            for (const auto& zitat : bekommen) {
+                const auto treffer = std::find(moeglich.begin(), moeglich.end(), zitat);
+                if (treffer != moeglich.end()) {
+                    moeglich.erase(treffer);
+                    continue;
+                }
+                ++zahlen.falsch;
+                std::cout << "wrong " << zitat << " (" << seite.schrift << ", " << seite.groesse << " px, lens at "
+                          << seite.versatz << " of a row) in:\n"
+                          << gelesen[s] << "\n";
+            }
+        }
         for (const auto& zitat : erwartet) {
             const auto treffer = std::find(bekommen.begin(), bekommen.end(), zitat);
             ++zahlen.erwartet;
@@ -191,22 +263,25 @@ TEST(TexterkennungKorpusTest, CitationsComeBackAsTypedInEveryFontAndSizeAndPlain
                           << gelesen[s] << "\n";
             }
         }
-        zahlen.zusaetzlich += static_cast<int>(bekommen.size());
+        if (seite.versatz < 0) zahlen.zusaetzlich += static_cast<int>(bekommen.size());
         if (!seite.mitZitat) {
             EXPECT_TRUE(bekommen.empty()) << seite.schrift << ", " << seite.groesse << " px, a citation in:\n"
                                           << gelesen[s];
         }
     }
-    std::cout << "font, size: citations read equal / typed, extra citations\n";
+    std::cout << "enlargement " << vergroesserung()
+              << "; font, size: citations read equal / typed, extra citations, wrong records at offset lenses\n";
     for (const auto& [schluessel, zahlen] : jeSchrift) {
         std::cout << "  " << schluessel.first << ", " << schluessel.second << " px: " << zahlen.gefunden << " / "
-                  << zahlen.erwartet << ", " << zahlen.zusaetzlich << "\n";
+                  << zahlen.erwartet << ", " << zahlen.zusaetzlich << ", " << zahlen.falsch << "\n";
         gesamt.erwartet += zahlen.erwartet;
         gesamt.gefunden += zahlen.gefunden;
         gesamt.zusaetzlich += zahlen.zusaetzlich;
+        gesamt.falsch += zahlen.falsch;
     }
     const double anteil = 100.0 * gesamt.gefunden / std::max(1, gesamt.erwartet);
     std::cout << "  all: " << gesamt.gefunden << " / " << gesamt.erwartet << " = " << std::fixed << std::setprecision(1)
-              << anteil << " %, " << gesamt.zusaetzlich << " extra\n";
+              << anteil << " %, " << gesamt.zusaetzlich << " extra, " << gesamt.falsch << " wrong\n";
     EXPECT_GE(anteil, 97.0);
+    EXPECT_EQ(gesamt.falsch, 0);
 }

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "normtext/views/schriftgroesse.h"
 #include "scanner/bericht_model.h"
 
 namespace scanner {
 namespace {
 
 QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setPointSizeF(punkte);
+    QFont f = normtext::views::mitGroesse(QFontDatabase::systemFont(QFontDatabase::GeneralFont), punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -84,11 +84,17 @@ protected:
         rund.addRoundedRect(QRectF(rect()), 8, 8);
         maler.fillPath(rund, textfarbe(this, 0.1));
         if (bild_.isNull()) return;
-        const QSize passend = bild_.size().scaled(size(), Qt::KeepAspectRatio);
+        // The whole capture, scaled to fit, drawn from a copy made at the screen's pixel density:
+        // the capture's own density does not decide which part of it is shown.
+        const QSize passend = QSize(bild_.width(), bild_.height()).scaled(size(), Qt::KeepAspectRatio);
+        if (passend.isEmpty()) return;
         QRect ziel(QPoint(0, 0), passend);
         ziel.moveCenter(rect().center());
+        const qreal dichte = devicePixelRatioF();
+        QImage klein = bild_.scaled(passend * dichte, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        klein.setDevicePixelRatio(dichte);
         maler.setClipPath(rund);
-        maler.drawImage(ziel, bild_);
+        maler.drawImage(ziel.topLeft(), klein);
     }
 
 private:
@@ -97,17 +103,21 @@ private:
 
 }  // namespace
 
-// The report folder's name on one line, cut at its start when the row is narrow: its end is the
-// time of the report, the part that tells reports apart.
+// The report folder's name on one line, shortened in its middle when the row is narrow, so that
+// its start and its end (the time of the report, which tells reports apart) stay readable; the
+// whole path is in the tool tip.
 class Ordnername : public QLabel {
 public:
     using QLabel::QLabel;
-    void setzen(const QString& name) {
+    void setzen(const QString& name, const QString& pfad) {
         name_ = name;
-        setToolTip(name);
+        setToolTip(pfad);
         kuerzen();
     }
-    QSize minimumSizeHint() const override { return {20, QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        const int lesbar = fontMetrics().horizontalAdvance(QStringLiteral("2026-…-32-18"));
+        return {std::min(lesbar, sizeHint().width()), QLabel::minimumSizeHint().height()};
+    }
     QSize sizeHint() const override {
         return {fontMetrics().horizontalAdvance(name_) + 2, QLabel::sizeHint().height()};
     }
@@ -119,7 +129,7 @@ protected:
     }
 
 private:
-    void kuerzen() { setText(fontMetrics().elidedText(name_, Qt::ElideLeft, width())); }
+    void kuerzen() { setText(fontMetrics().elidedText(name_, Qt::ElideMiddle, width())); }
     QString name_;
 };
 
@@ -163,7 +173,7 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     berichtstext_->setReadOnly(true);
     berichtstext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(10);
+    normtext::views::groesseSetzen(mono, 10);
     berichtstext_->setFont(mono);
     berichtstext_->setFixedHeight(150);
     berichtstext_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -227,7 +237,8 @@ void BerichtAnsicht::zeileAktualisieren() {
     const bool zeigen = !fehler && ordner;
     zeigen_->setVisible(zeigen);
     ordnername_->setVisible(zeigen);
-    ordnername_->setzen(ordner ? QString::fromStdString(ordner->filename().string()) : QString());
+    ordnername_->setzen(ordner ? QString::fromStdString(ordner->filename().string()) : QString(),
+                        ordner ? QString::fromStdString(ordner->string()) : QString());
     speichern_->setText(ordner ? QStringLiteral("Erneut speichern") : QStringLiteral("Bericht speichern"));
 }
 
