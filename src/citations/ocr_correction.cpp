@@ -121,6 +121,38 @@ std::string repairDoubleSectionSign(std::string_view text) {
     });
 }
 
+// Whether a law's name stands among the next words of the same line.
+bool lawFollows(std::string_view rest) {
+    for (std::string_view roh : ersteWoerter(rest.substr(0, rest.find('\n')), 10)) {
+        const std::string_view wort = ohneRandzeichen(roh, ",;:()");
+        if (!nonLawWords().contains(wort) && NormParser::siehtAusWieGesetz(wort)) return true;
+    }
+    return false;
+}
+
+// Whether the citation that follows names more than one provision before its law: a list, a
+// range or "ff." („88 187 ff. BGB“, „§8 280 Abs. 1, 241 Abs. 2 BGB“). Only then does a double
+// sign fit where a single one was not read.
+bool severalFollow(std::string_view rest) {
+    static const basis::Regex mehrere(R"(^[^\n;]{0,40}?(?:,|\bff?\.|\bund\b|\bbis\b|\boder\b))");
+    return mehrere.findet(rest);
+}
+
+// The sans fonts' "§§" read as "88", "§8" or "§8§". The double sign comes back only where a
+// number and, further on, a law follow and several provisions are named; a first number of ones
+// only ("§8 11, 12") is left to the list repair's caution.
+std::string repairMisreadDoubleSign(std::string_view text) {
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§8§|§8) (\d{1,4}[a-z]?)(?!\d))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
+        std::string_view nummer = t.gruppe(2);
+        if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
+        const std::string_view zeichen = t.gruppe(1);
+        const bool eindeutig = zeichen == "§8§";
+        if (!lawFollows(rest) || (!eindeutig && !severalFollow(rest))) return std::optional<std::string>();
+        return std::optional(mitGruppe(t, 1, "§§"));
+    });
+}
+
 std::string repairSectionSign(std::string_view text) {
     static const basis::Regex regex(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
@@ -169,7 +201,8 @@ std::string repairLongNumbers(std::string_view text) {
 std::string correct(std::string_view text) {
     // The order matters: the "§" written by the first repair keeps the second from reading
     // "§8 12" again, and the numerals written by the last are not turned back into digits.
-    std::string ergebnis = repairDoubleSectionSign(text);
+    std::string ergebnis = repairMisreadDoubleSign(text);
+    ergebnis = repairDoubleSectionSign(ergebnis);
     ergebnis = repairSectionSign(ergebnis);
     ergebnis = repairBarNumerals(ergebnis);
     ergebnis = repairDesignatorNumerals(ergebnis);

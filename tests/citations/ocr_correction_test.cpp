@@ -72,6 +72,22 @@ TEST(OCRCorrection, DoubleSectionSignBeforeAListOfNumbers) {
     });
 }
 
+TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisionsAndALawFollow) {
+    pruefe({
+        {"88 187 ff. BGB", "§§ 187 ff. BGB"},
+        {"§8 280 Abs. 1, 241 Abs. 2 BGB", "§§ 280 Abs. 1, 241 Abs. 2 BGB"},
+        {"nach §8§ 323, 326 BGB", "nach §§ 323, 326 BGB"},
+        {"§8§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
+        {"88 12 und 13 StGB", "§§ 12 und 13 StGB"},
+        {"88 187 ff. der Satzung", "88 187 ff. der Satzung"},     // no law follows
+        {"Seite 88 12, Band 3", "Seite 88 12, Band 3"},
+        {"Es waren 88 12 BGB-Fälle", "Es waren 88 12 BGB-Fälle"},  // nothing plural
+        {"§8 12 BGB", "§8 12 BGB"},
+        {"88 11, 12 BGB", "88 11, 12 BGB"},                       // ones only
+        {"1988 12, 13 BGB", "1988 12, 13 BGB"},
+    });
+}
+
 TEST(OCRCorrection, BarsAfterANumberAreRomanOnes) {
     pruefe({
         {"Art. 3 |", "Art. 3 I"},
