@@ -1,10 +1,14 @@
 // The result panel's natural height at its width of 500, measured the way the panel re-fits:
 // the model filled with one entry, the measuring content rebuilt and asked for its height. The
 // library is built from the portal XML of the test data by the tooling's own import; measured are
-// § 823 Abs. 1 BGB and the longest norm of that library.
+// § 823 Abs. 1 BGB and the longest norm of that library. Opening shows the panel's frame with its
+// content at a fixed height, once at rest and once scrolled so that the cited part is in view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +17,7 @@
 #include "library/gesetz_importer.h"
 #include "library/gesetzesverzeichnis.h"
 #include "panel/norm_overlay_model.h"
+#include "panel/views/ergebnis_rahmen_view.h"
 #include "panel/views/norm_overlay_content.h"
 #include "tooling/import/dokument_import.h"
 
@@ -89,6 +94,38 @@ void BM_LaengsteNorm(benchmark::State& state) {
     messen(state, e);
 }
 BENCHMARK(BM_LaengsteNorm)->Unit(benchmark::kMillisecond);
+
+// The visible frame rebuilt for the entry, laid out and painted at 500 × 320, scrolling or not.
+void oeffnen(benchmark::State& state, bool gerollt) {
+    auto e = eintrag("BGB", "309", std::nullopt);
+    e.nummer = 7;
+    e.buchstabe = "a";
+    panel::NormOverlayModel model;
+    model.setFesthalten([] {});
+    panel::views::ErgebnisRahmenView rahmen(model, umgebung().pfad);
+    rahmen.resize(panel::views::NormOverlayContent::breite, 320);
+    rahmen.show();
+    QPixmap bild(rahmen.size());
+    for (auto _ : state) {
+        model.setEntries({e});
+        model.setNeedsScroll(gerollt);
+        rahmen.inhalt()->neuAufbauen();
+        QApplication::processEvents();
+        rahmen.render(&bild);
+    }
+    if (gerollt && rahmen.inhalt()->rollbereich())
+        state.SetLabel("scrolled to " + std::to_string(rahmen.inhalt()->rollbereich()->verticalScrollBar()->value()));
+}
+
+void BM_Paragraph309Nr7LitAOeffnen(benchmark::State& state) {
+    oeffnen(state, false);
+}
+BENCHMARK(BM_Paragraph309Nr7LitAOeffnen)->Unit(benchmark::kMillisecond);
+
+void BM_Paragraph309Nr7LitAGerolltOeffnen(benchmark::State& state) {
+    oeffnen(state, true);
+}
+BENCHMARK(BM_Paragraph309Nr7LitAGerolltOeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
