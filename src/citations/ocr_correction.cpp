@@ -138,16 +138,16 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "§8" or "§8§". The double sign comes back only where a
+// The sans fonts' "§§" read as "88", "§8", "§8§" or "§5§". The double sign comes back only where a
 // number and, further on, a law follow and several provisions are named; a first number of ones
 // only ("§8 11, 12") is left to the list repair's caution.
 std::string repairMisreadDoubleSign(std::string_view text) {
-    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§8§|§8) (\d{1,4}[a-z]?)(?!\d))");
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§8) (\d{1,4}[a-z]?)(?!\d))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
-        const bool eindeutig = zeichen == "§8§";
+        const bool eindeutig = zeichen.size() > 3;  // "§8§", "§5§": two signs read
         if (!lawFollows(rest) || (!eindeutig && !severalFollow(rest))) return std::optional<std::string>();
         return std::optional(mitGruppe(t, 1, "§§"));
     });

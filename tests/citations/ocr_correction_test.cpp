@@ -78,6 +78,7 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§8 280 Abs. 1, 241 Abs. 2 BGB", "§§ 280 Abs. 1, 241 Abs. 2 BGB"},
         {"nach §8§ 323, 326 BGB", "nach §§ 323, 326 BGB"},
         {"§8§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
+        {"Nach §5§ 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
         {"88 12 und 13 StGB", "§§ 12 und 13 StGB"},
         {"88 187 ff. der Satzung", "88 187 ff. der Satzung"},     // no law follows
         {"Seite 88 12, Band 3", "Seite 88 12, Band 3"},
