@@ -1,7 +1,13 @@
-// Decoding throughput of the LZFSE decoder, counted in decoded bytes.
+// Throughput of the LZFSE decoder, counted in decoded bytes, and of the encoder, counted in
+// bytes read. The corpus library (TESSALUMA_KORPUS_BIBLIOTHEK: the merged normen.sqlite3 that
+// paket packs) is packed, and decoded both packed and as stored blocks only.
 #include "basis/lzfse.h"
+#include "basis/lzfse_folge.h"
+#include "basis/lzfse_schreiber.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -54,8 +60,73 @@ void Wiederholt50MB(benchmark::State& state) {
     dekodierenMessen(state, strom);
 }
 
+const std::string& korpusBibliothek() {
+    static const std::string inhalt = [] {
+        const char* pfad = std::getenv("TESSALUMA_KORPUS_BIBLIOTHEK");
+        if (pfad == nullptr) return std::string();
+        std::ifstream in(pfad, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }();
+    return inhalt;
+}
+
+void KorpusPacken(benchmark::State& state) {
+    const std::string& bibliothek = korpusBibliothek();
+    if (bibliothek.empty()) {
+        state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
+        return;
+    }
+    std::size_t gepackt = 0;
+    for (auto _ : state) {
+        const std::string strom = basis::lzfse::verpacken(bibliothek);
+        gepackt = strom.size();
+        benchmark::DoNotOptimize(strom.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bibliothek.size()));
+    state.counters["MB"] = double(bibliothek.size()) / 1e6;
+    state.counters["gepackt_MB"] = double(gepackt) / 1e6;
+    state.counters["anteil_prozent"] = 100.0 * double(gepackt) / double(bibliothek.size());
+}
+
+void KorpusEntpacken(benchmark::State& state) {
+    const std::string& bibliothek = korpusBibliothek();
+    if (bibliothek.empty()) {
+        state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
+        return;
+    }
+    static const std::string strom = basis::lzfse::verpacken(bibliothek);
+    dekodierenMessen(state, strom);
+}
+
+// The same library as the stored blocks of 1 MiB that paket wrote before it compressed.
+void KorpusGespeichertEntpacken(benchmark::State& state) {
+    const std::string& bibliothek = korpusBibliothek();
+    if (bibliothek.empty()) {
+        state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
+        return;
+    }
+    static const std::string strom = [&] {
+        std::string s;
+        for (std::size_t i = 0; i < bibliothek.size(); i += basis::lzfse::Schreiber::standardBlock) {
+            basis::lzfse::detail::gespeichertAnhaengen(
+                std::string_view(bibliothek).substr(i, basis::lzfse::Schreiber::standardBlock), s);
+        }
+        return s + "bvx$";
+    }();
+    dekodierenMessen(state, strom);
+}
+
 }  // namespace
 
+BENCHMARK(KorpusPacken)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KorpusEntpacken)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KorpusGespeichertEntpacken)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(Text100KiB)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(Zufall64KiB)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(Wiederholt50MB)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
