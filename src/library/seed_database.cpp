@@ -8,6 +8,7 @@
 
 #include "basis/dateiabbild.h"
 #include "basis/dateien.h"
+#include "basis/dateisperre.h"
 #include "basis/lzfse.h"
 #include "basis/sqlite.h"
 #include "library/seed_dateien.h"
@@ -138,7 +139,7 @@ bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<
     }
 
     if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
-    const Dateisperre sperre(sperrPfad(bibliothek));
+    const basis::Dateisperre sperre(sperrPfad(bibliothek));
     bool ersetzen = !hatNormen(bibliothek);
     if (!ersetzen && manifest) {
         const auto stand = BibliothekStand::laden(bibliothek);
@@ -165,7 +166,7 @@ bool hatNormen(const std::filesystem::path& pfad) {
 
 void installieren(const std::filesystem::path& paket, const std::filesystem::path& bibliothek) {
     if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
-    const Dateisperre sperre(sperrPfad(bibliothek));
+    const basis::Dateisperre sperre(sperrPfad(bibliothek));
     einsetzen(paket, bibliothek, false);
 }
 

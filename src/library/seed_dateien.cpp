@@ -1,7 +1,6 @@
 #include "library/seed_dateien.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,23 +25,6 @@ void allesSchreiben(int fd, std::string_view inhalt, const std::filesystem::path
 }
 
 }  // namespace
-
-Dateisperre::Dateisperre(const std::filesystem::path& pfad)
-    : fd_(::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (fd_ < 0) systemFehler("Sperrdatei nicht zu öffnen", pfad);
-    while (::flock(fd_, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
-        const int fehler = errno;
-        ::close(fd_);
-        errno = fehler;
-        systemFehler("Sperre nicht zu bekommen", pfad);
-    }
-}
-
-Dateisperre::~Dateisperre() {
-    ::flock(fd_, LOCK_UN);
-    ::close(fd_);
-}
 
 void dauerhaftSchreiben(const std::filesystem::path& ziel, std::string_view inhalt) {
     dauerhaftSchreiben(ziel, [inhalt](const auto& schreiben) { schreiben(inhalt); });

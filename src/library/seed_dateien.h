@@ -1,27 +1,12 @@
 #pragma once
-// File steps of installing the shipped library that have to survive a crash or a second program
-// instance: an exclusive lock held by a lock file, and writing a file so that after a crash
-// either its complete new content or nothing stands under its name.
+// File steps of installing the shipped library that have to survive a crash: writing a file so
+// that after a crash either its complete new content or nothing stands under its name.
 
 #include <filesystem>
 #include <functional>
 #include <string_view>
 
 namespace library {
-
-// An exclusive advisory lock (flock) on a file, created when missing and kept afterwards.
-// Waits while another process holds it; released by the destructor.
-// Throws std::system_error when the file cannot be opened or locked.
-class Dateisperre {
-public:
-    explicit Dateisperre(const std::filesystem::path& pfad);
-    ~Dateisperre();
-    Dateisperre(const Dateisperre&) = delete;
-    Dateisperre& operator=(const Dateisperre&) = delete;
-
-private:
-    int fd_;
-};
 
 // Writes the bytes to `ziel` + ".teil", flushes them to the disk and renames the file to `ziel`.
 // A failure removes the partial file and throws std::system_error.

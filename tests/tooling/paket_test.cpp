@@ -44,11 +44,7 @@ class Paket : public ::testing::Test {
 protected:
     Paket() {
         fs::create_directories(bestand);
-        Quelldatenbank(bestand / "normen-bund.sqlite3")
-            .norm("", "BGB", "823", "(1) Wer vorsätzlich oder fahrlässig das Leben, den Körper … verletzt.")
-            .norm("", "BGB", "1", "Die Rechtsfähigkeit des Menschen beginnt mit der Vollendung der Geburt.")
-            .norm("", "BGB", "195", "Die regelmäßige Verjährungsfrist beträgt drei Jahre.")
-            .nummerierteNorm("", "GG", "1", "(1) Die Würde des Menschen ist unantastbar. Sie zu achten ist Pflicht.");
+        stichprobenQuelle(bestand / "normen-bund.sqlite3");
     }
 
     testhilfe::TemporaererOrdner ordner;
@@ -70,7 +66,8 @@ TEST_F(Paket, LiefertEinenGeprueftenTeilbestandAusDenDasProgrammInstalliert) {
     }
     EXPECT_EQ(lauf.aus.find("ARBGG"), std::string::npos);
     EXPECT_EQ(dateinamen(ziel), (std::vector<std::string>{"bibliothek.json", "normen.sqlite3.lzfse"}));
-    EXPECT_EQ(dateinamen(bestand), (std::vector<std::string>{"normen-bund.sqlite3", "normen.sqlite3"}));
+    EXPECT_EQ(dateinamen(bestand),
+              (std::vector<std::string>{"lauf.sperre", "normen-bund.sqlite3", "normen.sqlite3"}));
 
     const auto manifest = library::BibliothekManifest::laden(ziel / "bibliothek.json");
     const auto stand = library::BibliothekStand::laden(bestand / "normen.sqlite3");
@@ -106,7 +103,8 @@ TEST_F(Paket, OhneTeilbestandFehlenDieStichprobenUndNichtsWirdAusgeliefert) {
     }
     EXPECT_TRUE(lauf.enthaelt("Nicht ausgeliefert: 3 Befunde nicht in Ordnung")) << lauf.aus;
     EXPECT_FALSE(fs::exists(ziel));
-    EXPECT_EQ(dateinamen(bestand), (std::vector<std::string>{"normen-bund.sqlite3", "normen.sqlite3"}));
+    EXPECT_EQ(dateinamen(bestand),
+              (std::vector<std::string>{"lauf.sperre", "normen-bund.sqlite3", "normen.sqlite3"}));
     EXPECT_EQ(library::BibliothekStand::laden(bestand / "normen.sqlite3")->version, "7.1");
 }
 
@@ -153,6 +151,7 @@ TEST(PaketAufruf, FalscheAufrufe) {
         {{"pruefen"}, "DATEI fehlt"},
         {{"pruefen", "--paket", "p"}, "DATEI fehlt"},
         {{"pruefen", "a.sqlite3", "--paket", "p"}, "--paket braucht --manifest"},
+        {{"pruefen", vorhanden + "/gibt-es-nicht-4711.sqlite3"}, "Keine Bibliotheksdatei: "},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = starten(fall.argumente);

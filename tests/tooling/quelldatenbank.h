@@ -67,3 +67,13 @@ private:
 
     library::GesetzImporter importer_;
 };
+
+// The federal source with the norms the spot checks of paket look at, so that a partial bestand
+// made of it ships.
+inline void stichprobenQuelle(const std::filesystem::path& datei) {
+    Quelldatenbank(datei)
+        .norm("", "BGB", "823", "(1) Wer vorsätzlich oder fahrlässig das Leben, den Körper … verletzt.")
+        .norm("", "BGB", "1", "Die Rechtsfähigkeit des Menschen beginnt mit der Vollendung der Geburt.")
+        .norm("", "BGB", "195", "Die regelmäßige Verjährungsfrist beträgt drei Jahre.")
+        .nummerierteNorm("", "GG", "1", "(1) Die Würde des Menschen ist unantastbar. Sie zu achten ist Pflicht.");
+}

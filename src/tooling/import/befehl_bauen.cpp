@@ -7,6 +7,7 @@
 #include "library/bibliothek_stand.h"
 #include "library/gesetz_importer.h"
 #include "tooling/befehl.h"
+#include "tooling/bestandssperre.h"
 #include "tooling/import/bauen_auftrag.h"
 #include "tooling/import/bund_import.h"
 #include "tooling/import/bund_lauf.h"
@@ -64,12 +65,19 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
 
 int bauen(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
     const BauenAuftrag auftrag = bauenAuftragLesen(argumente);
+    std::filesystem::create_directories(auftrag.bestand);
+    const Bestandssperre sperre(auftrag.bestand);
+    beschreibbarPruefen(auftrag.bestand / "normen-bund.sqlite3");
+    // The norms, their origins and namen-bund.json are written one after the other: until all
+    // are, the mark tells paket that the bestand is half-built.
+    const Laufmarke marke(auftrag.bestand, "bund");
     Laufbilanz bilanz;
     bool fehlschlag = false;
     for (const auto& quelle : auftrag.quellen) {
         // "bund" is the only source with a reader; the option reader refuses the others.
         bilanz.quelle(quelle, library::BibliothekStand::quellenName(""), bundBauen(auftrag, aus, fehler, fehlschlag));
     }
+    marke.abschliessen();
     for (const auto& zeile : bilanz.schluss()) aus << zeile << "\n";
     return fehlschlag || !bilanz.packbar() ? fehlgeschlagen : fertig;
 }

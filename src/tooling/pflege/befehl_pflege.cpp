@@ -7,6 +7,7 @@
 
 #include "library/rechtskreis.h"
 #include "tooling/befehl.h"
+#include "tooling/bestandssperre.h"
 #include "tooling/optionen.h"
 
 namespace tooling {
@@ -78,6 +79,9 @@ Befehl befehlPflege() {
                     throw Aufruffehler("Keine Bibliotheksdatei: " + aufruf.datei);
                 aufruf.optionen = optionenLesen(std::vector<std::string>(argumente.begin() + 2, argumente.end()),
                                                 arbeit->mitWert, arbeit->schalter);
+                // The file's folder is the bestand it belongs to: no other run works on it meanwhile.
+                const Bestandssperre sperre(std::filesystem::absolute(aufruf.datei).parent_path());
+                beschreibbarPruefen(aufruf.datei);
                 return arbeit->ausfuehren(aufruf, aus, fehler);
             },
     };

@@ -9,6 +9,7 @@
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
 #include "tooling/befehl.h"
+#include "tooling/bestandssperre.h"
 #include "tooling/optionen.h"
 #include "tooling/pruefung/bestandspruefung.h"
 #include "tooling/pruefung/buendeln.h"
@@ -102,6 +103,8 @@ PaketAuftrag paketAuftragLesen(const std::vector<std::string>& argumente) {
 }
 
 int paketBauen(const PaketAuftrag& auftrag, std::ostream& aus) {
+    const Bestandssperre sperre(auftrag.bestand);
+    Laufmarke::pruefen(auftrag.bestand);
     const auto bibliothek = auftrag.bestand / bibliotheksName;
     const BuendelnBericht bericht = buendeln(auftrag.bestand, bibliothek);
     aus << bericht.beschreibung() << "\n";
