@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <utility>
 
+#include "basis/abgefangen.h"
 #include "basis/leerraum.h"
 #include "library/bibliothek_stand.h"
 
@@ -41,10 +42,16 @@ GesetzesModel::GesetzesModel(std::string dbPfad, Umgebung umgebung, QObject* elt
     einrichten(verlaufAufgabe_, umgebung_.fristen.verlauf);
     einrichten(sprungAufgabe_, umgebung_.fristen.sprung);
     einrichten(markierAufgabe_, umgebung_.fristen.markierung);
-    connect(&zitatAufgabe_, &QTimer::timeout, this, &GesetzesModel::zitatAufloesen);
-    connect(&verlaufAufgabe_, &QTimer::timeout, this, [this] { verlauf_.speichern(); });
+    // The timers reach the library and the stored defaults; a failure there leaves the state as it
+    // was and a line in the log.
+    connect(&zitatAufgabe_, &QTimer::timeout, this,
+            [this] { basis::abgefangen("Zitat auflösen", [this] { zitatAufloesen(); }); });
+    connect(&verlaufAufgabe_, &QTimer::timeout, this,
+            [this] { basis::abgefangen("Verlauf speichern", [this] { verlauf_.speichern(); }); });
     connect(&sprungAufgabe_, &QTimer::timeout, this, [this] {
-        if (auto eintrag = std::exchange(sprungZiel_, std::nullopt)) springeZuEintrag(*eintrag);
+        basis::abgefangen("Sprung", [this] {
+            if (auto eintrag = std::exchange(sprungZiel_, std::nullopt)) springeZuEintrag(*eintrag);
+        });
     });
     connect(&markierAufgabe_, &QTimer::timeout, this,
             [this] { wennAnders(markiert_, std::optional<std::string>{}, &GesetzesModel::markiertChanged); });
@@ -93,19 +100,22 @@ void GesetzesModel::registerLaden() {
     QPointer<GesetzesModel> ziel(this);
     QThreadPool::globalInstance()->start(
         [ziel, pfad = dbPfad_, generation] {
-            std::shared_ptr<const library::Gesetzesregister> ergebnis;
-            try {
-                auto db = Verzeichnis::oeffnen(pfad);
-                ergebnis =
-                    std::make_shared<const library::Gesetzesregister>(library::Gesetzesregister::gesetzeLesen(*db));
-            } catch (const std::exception&) {
-                ergebnis.reset();
-            }
+            // An unreadable library gives no register; the model then stays as without one.
+            auto ergebnis = basis::abgefangen(
+                "Gesetzesverzeichnis laden",
+                [&] {
+                    auto db = Verzeichnis::oeffnen(pfad);
+                    return std::make_shared<const library::Gesetzesregister>(
+                        library::Gesetzesregister::gesetzeLesen(*db));
+                },
+                [] { return std::shared_ptr<const library::Gesetzesregister>{}; });
             // The model is only looked at on the main thread, where it may be gone by now.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [ziel, generation, ergebnis] {
-                    if (ziel) ziel->registerEmpfangen(generation, ergebnis);
+                    basis::abgefangen("Gesetzesverzeichnis übernehmen", [&] {
+                        if (ziel) ziel->registerEmpfangen(generation, ergebnis);
+                    });
                 },
                 Qt::QueuedConnection);
         },

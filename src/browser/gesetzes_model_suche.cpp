@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include "basis/abgefangen.h"
 #include "basis/text.h"
 #include "browser/gesetzes_model.h"
 #include "browser/wort_entfernen.h"
@@ -41,18 +42,21 @@ void GesetzesModel::suchAuftragStarten() {
     QPointer<GesetzesModel> ziel(this);
     QThreadPool::globalInstance()->start(
         [ziel, generation, pfad = dbPfad_, auftrag = *suchAuftrag_] {
-            std::vector<Treffer> ergebnis;
-            try {
-                auto db = Verzeichnis::oeffnen(pfad);
-                ergebnis = Verzeichnis::normenSuchen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text, trefferGrenze);
-            } catch (const std::exception&) {
-                ergebnis.clear();
-            }
+            auto ergebnis = basis::abgefangen(
+                "Wortsuche",
+                [&] {
+                    auto db = Verzeichnis::oeffnen(pfad);
+                    return Verzeichnis::normenSuchen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text, trefferGrenze);
+                },
+                [] { return std::vector<Treffer>{}; });
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [ziel, generation, auftrag, ergebnis = std::move(ergebnis)]() mutable {
-                    if (ziel)
-                        ziel->suchergebnisEmpfangen(generation, auftrag.gesetz, auftrag.quelle, std::move(ergebnis));
+                    basis::abgefangen("Wortsuche übernehmen", [&] {
+                        if (ziel)
+                            ziel->suchergebnisEmpfangen(generation, auftrag.gesetz, auftrag.quelle,
+                                                        std::move(ergebnis));
+                    });
                 },
                 Qt::QueuedConnection);
         },
@@ -72,7 +76,9 @@ void GesetzesModel::sucheAusfuehren() {
         wennAnders(treffer_, std::vector<Treffer>{}, &GesetzesModel::trefferChanged);
         return;
     }
-    trefferSetzen(Verzeichnis::normenSuchen(*db_, gesetz_, quelle_, text, trefferGrenze));
+    trefferSetzen(basis::abgefangen(
+        "Wortsuche", [&] { return Verzeichnis::normenSuchen(*db_, gesetz_, quelle_, text, trefferGrenze); },
+        [] { return std::vector<Treffer>{}; }));
 }
 
 void GesetzesModel::trefferSetzen(std::vector<Treffer> liste) {

@@ -1,8 +1,8 @@
 #include "scanner/bericht_model.h"
 
 #include <QPointer>
-#include <exception>
 
+#include "basis/abgefangen.h"
 #include "scanner/bericht_mail.h"
 
 namespace scanner {
@@ -34,18 +34,22 @@ void BerichtModel::setzeFehler(std::optional<std::string> fehler) {
 }
 
 bool BerichtModel::speichernGelungen() {
-    try {
-        auto ordner = bericht_.speichern(beschreibung_);
-        if (ordner != gespeichertIn_) {
-            gespeichertIn_ = std::move(ordner);
-            emit gespeichertInGeaendert();
-        }
-        setzeFehler(std::nullopt);
-        return true;
-    } catch (const std::exception& e) {
-        setzeFehler(std::string(e.what()));
-        return false;
-    }
+    // Called from the window's buttons: a file that cannot be written is shown, never thrown on.
+    return basis::abgefangen(
+        "Bericht speichern",
+        [this] {
+            auto ordner = bericht_.speichern(beschreibung_);
+            if (ordner != gespeichertIn_) {
+                gespeichertIn_ = std::move(ordner);
+                emit gespeichertInGeaendert();
+            }
+            setzeFehler(std::nullopt);
+            return true;
+        },
+        [this](std::string_view grund) {
+            setzeFehler(std::string(grund));
+            return false;
+        });
 }
 
 void BerichtModel::speichern() {

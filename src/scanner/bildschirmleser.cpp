@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "basis/abgefangen.h"
 #include "scanner/screen_text_reader.h"
 
 namespace scanner {
@@ -29,14 +30,23 @@ Lesefunktion bildschirmLeser(std::shared_ptr<plattform::Bildschirmaufnahme> aufn
     return [aufnahme = std::move(aufnahme), erkenner = std::move(erkenner)](const QRectF& lens, LeseFertig fertig) {
         aufnahme->abgleichen();
         QTimer::singleShot(kBildruhe, QCoreApplication::instance(), [aufnahme, erkenner, lens, fertig]() {
-            auto erfasst = ScreenTextReader::erfassen(lens, *aufnahme);
+            auto erfasst = basis::abgefangen(
+                "Bildschirmaufnahme", [&] { return ScreenTextReader::erfassen(lens, *aufnahme); },
+                [](std::string_view grund) -> std::variant<ScreenTextReader::Erfasst, ReadResult> {
+                    return ReadResult{AufnahmeFehlgeschlagen{std::string(grund)}};
+                });
             if (auto* fehler = std::get_if<ReadResult>(&erfasst)) {
                 fertig(std::move(*fehler));
                 return;
             }
             QThreadPool::globalInstance()->start(
                 [erkenner, erfasst = std::get<ScreenTextReader::Erfasst>(std::move(erfasst)), fertig]() {
-                    zurueckGeben(fertig, ScreenTextReader::auswerten(erfasst, *erkenner));
+                    // A read that fails inside recognition is a failed read, not the end of the program.
+                    zurueckGeben(fertig, basis::abgefangen(
+                                             "Texterkennung", [&] { return ScreenTextReader::auswerten(erfasst, *erkenner); },
+                                             [](std::string_view grund) -> ReadResult {
+                                                 return AufnahmeFehlgeschlagen{std::string(grund)};
+                                             }));
                 });
         });
     };

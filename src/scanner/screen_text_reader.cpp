@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QPainter>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "basis/abgefangen.h"
 #include "citations/ocr_correction.h"
 
 namespace scanner::ScreenTextReader {
@@ -55,13 +55,6 @@ QColor randfarbe(const QImage& bild) {
 
 }  // namespace
 
-void fehlerAusgeben(std::string_view zeile) {
-    std::string ausgabe(zeile);
-    ausgabe += '\n';
-    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stderr);
-    std::fflush(stderr);
-}
-
 std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschirm>& bildschirme,
                                           const QRectF& rechteck) {
     if (bildschirme.empty()) return std::nullopt;
@@ -74,13 +67,13 @@ std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschir
 
 CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme) {
     if (rechteck.width() < 1 || rechteck.height() < 1) {
-        fehlerAusgeben("Ausschnitt zu klein");
+        basis::fehlerZeile("Ausschnitt zu klein");
         return ReadResult{NoText{}};
     }
     const auto bildschirme = aufnahme.bildschirme();
     const auto index = bildschirmFuer(bildschirme, rechteck);
     if (!index || !bildschirme[*index].nummer) {
-        fehlerAusgeben("Kein Bildschirm für den Ausschnitt gefunden");
+        basis::fehlerZeile("Kein Bildschirm für den Ausschnitt gefunden");
         return ReadResult{NoText{}};
     }
     const plattform::Bildschirm& bildschirm = bildschirme[*index];
@@ -94,7 +87,7 @@ CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& 
     plattform::Aufnahme ergebnis = aufnahme.aufnehmen(bildschirm, ausschnitt, pixel);
     if (ergebnis.bild.isNull()) {
         // X11 asks no permission to read the screen, so every failure is a failed capture.
-        fehlerAusgeben("Bildschirmaufnahme fehlgeschlagen: " + ergebnis.fehler);
+        basis::fehlerZeile("Bildschirmaufnahme fehlgeschlagen: " + ergebnis.fehler);
         return ReadResult{AufnahmeFehlgeschlagen{ergebnis.fehler}};
     }
     // The recogniser takes the source resolution from here: 72 pixels per point-inch, times the factor.

@@ -44,8 +44,6 @@ CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& 
 // Index of the screen with the largest overlap; ties keep the earlier one. Nothing without screens.
 std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschirm>& bildschirme,
                                           const QRectF& rechteck);
-// A diagnostic line on standard error.
-void fehlerAusgeben(std::string_view zeile);
 
 // Recognition within the horizontal lens range, with a second pass on a padded image when the
 // first finds no line. Nothing when recognition failed.

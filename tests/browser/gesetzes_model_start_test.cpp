@@ -6,7 +6,9 @@
 #include "browser/gesetzes_model.h"
 #include "gesetzes_model_hilfe.h"
 #include "library/bibliothek_stand.h"
+#include "testhilfe/hintergrund.h"
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/verdorbene_datei.h"
 
 namespace browser {
 namespace {
@@ -29,7 +31,8 @@ TEST(GesetzesModelStart, OhneBibliothekEntstehtKeineDateiUndNichtsOeffnet) {
     EXPECT_TRUE(m->gesetz().empty());
     EXPECT_FALSE(std::filesystem::exists(pfad));
     // The register load fails quietly: no register, no further message.
-    QTest::qWait(50);
+    testhilfe::hintergrundAbwarten();
+    EXPECT_FALSE(m->registerLaeuft());
     EXPECT_EQ(m->gesetzesregister(), nullptr);
     EXPECT_EQ(m->bestandFehler(), "Keine Datenbank vorhanden");
 }
@@ -120,6 +123,33 @@ TEST_F(KleinesModellStart, NachEinemFehlgeschlagenenOeffnenGleichtDasRegisterNic
     ASSERT_TRUE(m->oeffnenHinweis().has_value());
     ASSERT_TRUE(test::registerAbwarten(*m));
     EXPECT_EQ(m->gesetz(), "bgb");
+}
+
+TEST_F(KleinesModellStart, EinBeschaedigtesVerzeichnisLaesstDasModellBrauchbar) {
+    m->oeffneGesetz("BGB", "");
+    testhilfe::VerdorbeneDatei verdorben(b.pfad());
+    testing::internal::CaptureStderr();
+    // The register task reads a file that is no library as one without laws.
+    m->registerLaden();
+    testhilfe::hintergrundAbwarten();
+    EXPECT_FALSE(m->registerLaeuft());
+    ASSERT_NE(m->gesetzesregister(), nullptr);
+    EXPECT_TRUE(m->gesetzesregister()->gesetze("BGB").empty());
+    EXPECT_EQ(m->bestandFehler(), "Keine Gesetze geladen");
+    // Both searches find nothing in a file they cannot read.
+    m->setSuchtext("Kündigung");
+    m->sucheAusfuehren();
+    EXPECT_TRUE(m->treffer().empty());
+    m->sucheGeaendert();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
+    testhilfe::hintergrundAbwarten();
+    EXPECT_TRUE(m->treffer().empty());
+    testing::internal::GetCapturedStderr();
+
+    verdorben.wiederherstellen();
+    m->sucheAusfuehren();
+    ASSERT_FALSE(m->treffer().empty());
+    EXPECT_EQ(m->treffer().front().paragraph, "622");
 }
 
 }  // namespace

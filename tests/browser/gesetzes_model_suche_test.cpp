@@ -6,6 +6,7 @@
 #include "browser/wort_entfernen.h"
 #include "gesetzes_model_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/hintergrund.h"
 
 namespace browser {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(Wortsuche, EinGesetzwechselVerwirftDasSpaeteErgebnis) {
     // The pause runs out and the search starts on the thread pool; then the reader switches.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
     m->oeffneGesetz("ZPO", "");
-    QTest::qWait(100);
+    testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());
     EXPECT_TRUE(m->suchtext().empty());
     EXPECT_EQ(m->gesetz(), "ZPO");
@@ -119,7 +120,7 @@ TEST(WortsucheEcht, KuendigungImBGBHoechstensSechzigTreffer) {
     m->sucheGeaendert();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
     m->oeffneGesetz("StGB", "");
-    QTest::qWait(500);
+    testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());
 }
 

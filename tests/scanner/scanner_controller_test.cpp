@@ -4,19 +4,24 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QThreadPool>
+#include <QTest>
+#include <atomic>
 #include <filesystem>
+#include <stdexcept>
 
 #include "basis/vorgaben.h"
 #include "plattform/fake/fake_aufnahmeerlaubnis.h"
+#include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
 #include "plattform/fake/fake_tastengriffe.h"
 #include "scanner/ablauf/scanner_controller_lesen.h"
 #include "scanner/views/scanner_overlay_window.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/hintergrund.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/testbibliothek.h"
+#include "testhilfe/verdorbene_datei.h"
 
 namespace scanner {
 namespace {
@@ -115,8 +120,7 @@ TEST_F(ScannerControllerTest, AMissingLibraryIsNeverCreatedAndEveryLookupSaysSo)
         EXPECT_FALSE(modell().hinweis());
     }
     c.gesetzeVorladen();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    testhilfe::hintergrundAbwarten();
     EXPECT_FALSE(std::filesystem::exists(fehlendeBibliothek));
     EXPECT_EQ(anzeigen, 0);
 }
@@ -488,6 +492,49 @@ TEST_F(ScannerControllerTest, PanelActionsReachTheShellsHandlers) {
     EXPECT_FALSE(c.panel().isVisible());
 }
 
+// A recogniser that fails the way a damaged model or an engine error would, until told otherwise.
+class WerfenderErkenner : public Texterkenner {
+public:
+    bool verfuegbar() override { return true; }
+    std::optional<std::vector<ErkannteZeile>> erkennen(const QImage&) override {
+        if (werfen) throw std::runtime_error("Erkennung abgestürzt");
+        ErkannteZeile zeile{"§ 823 BGB", QRectF(0, 0.3, 1, 0.4), {}};
+        const std::size_t n = zeile.text.size();
+        for (std::size_t i = 0; i < n; ++i) zeile.zeichen.push_back({i, i + 1, (i + 0.5) / double(n)});
+        return std::vector<ErkannteZeile>{zeile};
+    }
+    std::atomic<bool> werfen = true;
+};
+
+TEST_F(ScannerControllerTest, ARecogniserThatThrowsGivesTheFailedReadMessageAndTheNextReadWorks) {
+    auto aufnahme = std::make_shared<plattform::FakeBildschirmaufnahme>();
+    aufnahme->liste = {plattform::Bildschirm{QRectF(0, 0, 1280, 1024), 1.0, 0u}};
+    aufnahme->bild = QImage(520, 68, QImage::Format_RGB32);
+    aufnahme->bild.fill(Qt::white);
+    auto erkenner = std::make_shared<WerfenderErkenner>();
+    ScannerController k{fehlendeBibliothek,
+                        ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise, aufnahme, erkenner}};
+    k.mausposition = [] { return QPointF(400, 300); };
+    const auto& m = k.panel().contentModel();
+    // Every outcome of a read shows the panel; it is hidden before each.
+    const auto lesenUndWarten = [&] {
+        k.ausschnittLesen(lupe);
+        return QTest::qWaitFor([&] { return k.panel().isVisible(); }, 10000);
+    };
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(lesenUndWarten());
+    EXPECT_EQ(m.message(), kAufnahmeMeldung);
+    EXPECT_TRUE(m.wiederholen());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Erkennung abgestürzt"), std::string::npos);
+
+    erkenner->werfen = false;
+    k.panelVerbergen();
+    ASSERT_TRUE(lesenUndWarten());
+    EXPECT_EQ(m.message(), "§ 823 BGB ist nicht in der Datenbank.");
+    k.panelVerbergen();
+}
+
 class VorladenTest : public ScannerControllerTest {
 protected:
     VorladenTest() {
@@ -499,17 +546,13 @@ protected:
                                                      ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise});
         return k;
     }
-    void abwarten() {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-    }
     testhilfe::Testbibliothek bibliothek;
 };
 
 TEST_F(VorladenTest, ThePreloadFillsBothListsInTheBackground) {
     auto k = neu();
     k->gesetzeVorladen();
-    abwarten();
+    testhilfe::hintergrundAbwarten();
     ASSERT_TRUE(k->gesetzeCache);
     EXPECT_EQ(k->gesetzeCache->size(), 2u);
     EXPECT_EQ(k->kandidatenCache, (std::vector<Gesetzkandidat>{{"BGB", "bgb"}, {"StGB", "stgb"}}));
@@ -519,7 +562,7 @@ TEST_F(VorladenTest, ThePreloadsLateListsAreDroppedAfterAMainThreadFill) {
     auto k = neu();
     k->gesetzeVorladen();
     EXPECT_EQ(k->gesetzeHolen().size(), 2u);
-    abwarten();
+    testhilfe::hintergrundAbwarten();
     EXPECT_EQ(k->gesetzeCache->size(), 2u);
     EXPECT_FALSE(k->kandidatenCache) << "also the ranked list, although it was still empty";
 }
@@ -528,8 +571,40 @@ TEST_F(VorladenTest, ThePreloadEndingAfterTheControllerIsGoneDoesNothing) {
     auto k = neu();
     k->gesetzeVorladen();
     k.reset();
-    abwarten();
+    testhilfe::hintergrundAbwarten();
 }
 
+TEST_F(VorladenTest, ALibraryDamagedBetweenTwoLookupsFindsNothingUntilItIsRestored) {
+    auto k = neu();
+    einrichten(*k);
+    const auto& m = k->panel().contentModel();
+    struct Fall {
+        std::string text;
+        std::string nichtGefunden;
+    };
+    const std::vector<Fall> faelle{{"§ 1 BGB", "§ 1 BGB ist nicht in der Datenbank."},
+                                   {"§ 1", "§ 1 ist in keinem geladenen Gesetz vorhanden."}};
+    const auto allesGefunden = [&] {
+        for (const Fall& f : faelle) {
+            k->textNachschlagen(f.text, "keine");
+            EXPECT_FALSE(m.entries().empty()) << f.text;
+            EXPECT_FALSE(m.message()) << f.text;
+        }
+    };
+    allesGefunden();
+
+    testhilfe::VerdorbeneDatei verdorben(bibliothek.pfad());
+    for (const Fall& f : faelle) {
+        testing::internal::CaptureStderr();
+        k->textNachschlagen(f.text, "keine");
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(m.entries().empty()) << f.text;
+        EXPECT_EQ(m.message(), f.nichtGefunden);
+    }
+
+    verdorben.wiederherstellen();
+    allesGefunden();
+    k->panelVerbergen();
+}
 }  // namespace
 }  // namespace scanner

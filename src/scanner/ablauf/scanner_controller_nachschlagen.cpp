@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "basis/abgefangen.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/normaufloesung.h"
 
@@ -19,19 +20,29 @@ void ScannerController::nachschlageergebnisZeigen(Nachschlageergebnis ergebnis, 
     meldungZeigen(ergebnis.meldung, lupe, std::nullopt, false, {});
 }
 
+// Lookups run from the read's queued completion, hot keys and menus. A library that fails under
+// them (damaged, replaced meanwhile) gives what a missing library gives: the not-found message.
 void ScannerController::zitateNachschlagen(const std::vector<zitat::NormReference>& zitate, std::optional<QRectF> lupe,
                                            bool ausZwischenablage) {
     if (zitate.empty()) return;
-    nachschlageergebnisZeigen(Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben).zitateNachschlagen(zitate),
-                              lupe, ausZwischenablage);
+    auto ergebnis = basis::abgefangen(
+        "Nachschlagen",
+        [&] { return Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben).zitateNachschlagen(zitate); },
+        [&] { return Normaufloesung(nullptr, dbPfad, umgebung_.vorgaben).zitateNachschlagen(zitate); });
+    nachschlageergebnisZeigen(std::move(ergebnis), lupe, ausZwischenablage);
 }
 
 void ScannerController::kandidatenNachschlagen(const zitat::NormReference& zitat, std::optional<QRectF> lupe,
                                                bool ausZwischenablage) {
-    if (!kandidatenCache) kandidatenCache = kandidatenListe(gesetzeHolen());
-    nachschlageergebnisZeigen(
-        Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben).kandidatenNachschlagen(zitat, *kandidatenCache),
-        lupe, ausZwischenablage);
+    auto ergebnis = basis::abgefangen(
+        "Nachschlagen",
+        [&] {
+            if (!kandidatenCache) kandidatenCache = kandidatenListe(gesetzeHolen());
+            return Normaufloesung(importer_.get(), dbPfad, umgebung_.vorgaben)
+                .kandidatenNachschlagen(zitat, *kandidatenCache);
+        },
+        [&] { return Normaufloesung(nullptr, dbPfad, umgebung_.vorgaben).kandidatenNachschlagen(zitat, {}); });
+    nachschlageergebnisZeigen(std::move(ergebnis), lupe, ausZwischenablage);
 }
 
 const ScannerController::GesetzListe& ScannerController::gesetzeHolen() {
@@ -43,21 +54,19 @@ void ScannerController::gesetzeVorladen() {
     QPointer<ScannerController> schwach(this);
     QThreadPool::globalInstance()->start(
         [pfad = dbPfad, schwach] {
-            GesetzListe gesetze;
-            try {
+            // Without a usable library nothing is preloaded; the lookups then read the list themselves.
+            basis::abgefangen("Gesetzliste vorladen", [&] {
                 library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
-                gesetze = eigener.gesetzeMitAnzahl();
-            } catch (const std::exception&) {
-                return;
-            }
-            auto rang = kandidatenListe(gesetze);
-            // The controller may be gone by now: it is only looked at on the main thread.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [schwach, gesetze = std::move(gesetze), rang = std::move(rang)]() mutable {
-                    if (schwach) schwach->vorladenUebernehmen(std::move(gesetze), std::move(rang));
-                },
-                Qt::QueuedConnection);
+                GesetzListe gesetze = eigener.gesetzeMitAnzahl();
+                auto rang = kandidatenListe(gesetze);
+                // The controller may be gone by now: it is only looked at on the main thread.
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [schwach, gesetze = std::move(gesetze), rang = std::move(rang)]() mutable {
+                        if (schwach) schwach->vorladenUebernehmen(std::move(gesetze), std::move(rang));
+                    },
+                    Qt::QueuedConnection);
+            });
         },
         -1);
 }
