@@ -20,10 +20,13 @@ function(tessaluma_module name)
   target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
-# tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>]) builds the .cpp files of the calling
-# test folder into the GoogleTest program test_NAME and registers its tests with CTest, labelled
-# with the folder's path below tests/ ("basis", "panel/views"; `ctest -L panel` picks both a folder
-# and those below it). Every program links the shared test support (tests/testhilfe).
+# tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>] [UMGEBUNG NAME=value]) builds the .cpp
+# files of the calling test folder into the GoogleTest program test_NAME and registers its tests
+# with CTest, labelled with the folder's path below tests/ ("basis", "panel/views"; `ctest -L
+# panel` picks both a folder and those below it). Every program links the basis part of the shared
+# test support (tests/testhilfe); folders from the library up name its library part,
+# tessaluma_testhilfe, among their LIBS. UMGEBUNG sets one more variable for every test of the
+# folder (OMP_THREAD_LIMIT=1 where Tesseract runs).
 #
 # Files named *_x11_test.cpp form a second program, test_NAME_x11, for what needs a real X server
 # (hot keys, capture, overlays, focus, XTest input): its tests carry the one label FOLDER_x11
@@ -33,7 +36,14 @@ endfunction()
 # and run one at a time, with no other test beside them (see below). Every other
 # program draws offscreen.
 function(tessaluma_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS;X11_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UMGEBUNG" "LIBS;X11_LIBS" ${ARGN})
+  # A second ENVIRONMENT entry would be split apart on its way through test discovery; an
+  # environment modification is a property of its own.
+  set(umgebung "")
+  if(ARG_UMGEBUNG)
+    string(REPLACE "=" "=set:" aenderung "${ARG_UMGEBUNG}")
+    set(umgebung ENVIRONMENT_MODIFICATION "${aenderung}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(x11_sources ${sources})
   list(FILTER sources EXCLUDE REGEX "_x11_test\\.cpp$")
@@ -42,7 +52,7 @@ function(tessaluma_tests name)
   if(sources)
     _tessaluma_testprogramm(test_${name} "${sources}" "${ARG_LIBS}")
     gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${umgebung})
   endif()
   if(x11_sources)
     _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
@@ -50,13 +60,13 @@ function(tessaluma_tests name)
     # injected input are shared by everything on the X server, and waits for the server slip when
     # the sanitizer tests load every core beside them.
     gtest_discover_tests(test_${name}_x11 DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RUN_SERIAL TRUE)
+      PROPERTIES LABELS "${ordner}_x11" ENVIRONMENT "QT_QPA_PLATFORM=xcb" RUN_SERIAL TRUE ${umgebung})
   endif()
 endfunction()
 
 function(_tessaluma_testprogramm ziel sources libs)
   add_executable(${ziel} ${sources})
-  target_link_libraries(${ziel} PRIVATE ${libs} tessaluma_testhilfe GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${ziel} PRIVATE ${libs} tessaluma_testhilfe_basis GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${ziel} PRIVATE
     TESSALUMA_TESTDATEN="${TESSALUMA_TESTDATEN}"
     TESSALUMA_FIXTURES="${TESSALUMA_FIXTURES}")

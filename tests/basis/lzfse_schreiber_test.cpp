@@ -11,16 +11,19 @@
 #include "basis/dateien.h"
 #include "basis/lzfse.h"
 #include "basis/uuid.h"
+#include "testhilfe/testdaten.h"
 
 namespace {
 
-const std::filesystem::path beispiele = std::filesystem::path(TESSALUMA_TESTDATEN) / "lzfse";
+std::filesystem::path beispiele() {
+    return testhilfe::testdaten("lzfse");
+}
 constexpr std::size_t reichlich = std::size_t{1} << 30;
 
 TEST(LzfseSchreiber, GibtDieGespeichertenStroemeDesReferenzkodierersByteFuerByteWieder) {
     for (const char* name : {"empty.bin", "one_byte.bin", "seven_bytes.bin"}) {
-        const auto original = basis::dateiLesen(beispiele / name);
-        const auto strom = basis::dateiLesen(beispiele / (std::string(name) + ".lzfse"));
+        const auto original = basis::dateiLesen(beispiele() / name);
+        const auto strom = basis::dateiLesen(beispiele() / (std::string(name) + ".lzfse"));
         ASSERT_TRUE(original && strom) << name;
         EXPECT_EQ(basis::lzfse::verpacken(*original), *strom) << name;
     }
@@ -41,7 +44,7 @@ std::string testdatei(const std::filesystem::path& pfad) {
 
 // Each input, packed, decodes to itself; its first block is of the kind that pays for it.
 TEST(LzfseSchreiber, JedeEingabeKommtUnveraendertZurueck) {
-    const std::filesystem::path gii = std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+    const std::filesystem::path gii = testhilfe::testdaten("gii");
     struct Fall {
         const char* name;
         std::string daten;
@@ -53,12 +56,12 @@ TEST(LzfseSchreiber, JedeEingabeKommtUnveraendertZurueck) {
         {"1 Byte", "x", "bvx-", 14.0},
         {"7 Bytes", "BGB 823", "bvx-", 3.0},
         {"4 KiB eines Bytes", std::string(4096, 'a'), "bvx2", 0.2},
-        {"Text unter 4 KiB", testdatei(beispiele / "small_text_lt4096.txt"), "bvxn", 0.6},
+        {"Text unter 4 KiB", testdatei(beispiele() / "small_text_lt4096.txt"), "bvxn", 0.6},
         {"Zufall", zufall(300000), "bvx-", 1.001},
         {"Zufall unter 4 KiB", zufall(3000), "bvx-", 1.01},
         {"Nullen", std::string(5'000'000, '\0'), "bvx2", 0.001},
         {"XML", testdatei(gii / "bgb_BJNR001950896_2023-12-31.xml"), "bvx2", 0.2},
-        {"Text und Zufall", testdatei(beispiele / "german_legal_repeated_100KiB.txt") + zufall(70000) +
+        {"Text und Zufall", testdatei(beispiele() / "german_legal_repeated_100KiB.txt") + zufall(70000) +
                                 testdatei(gii / "gg_BJNR000010949_2022-12-27.xml"),
          "bvx2", 0.8},
     };

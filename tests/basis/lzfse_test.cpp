@@ -13,12 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "testhilfe/testdaten.h"
+
 using basis::lzfse::dekodieren;
 using basis::lzfse::Fehler;
 
 namespace {
 
-const std::filesystem::path beispiele = std::filesystem::path(TESSALUMA_TESTDATEN) / "lzfse";
+std::filesystem::path beispiele() {
+    return testhilfe::testdaten("lzfse");
+}
 constexpr std::size_t reichlich = std::size_t{1} << 30;
 
 std::string lesen(const std::filesystem::path& pfad) {
@@ -73,32 +77,32 @@ std::string bloecke(const std::string& strom) { return strom.substr(0, strom.siz
 TEST(Lzfse, EveryStreamOfTheTestDataDecodesToItsOriginal) {
     for (const auto& b : alleBeispiele) {
         SCOPED_TRACE(b.strom);
-        const std::string original = lesen(beispiele / b.original);
-        const std::string ergebnis = dekodieren(lesen(beispiele / b.strom), reichlich);
+        const std::string original = lesen(beispiele() / b.original);
+        const std::string ergebnis = dekodieren(lesen(beispiele() / b.strom), reichlich);
         EXPECT_EQ(ergebnis.size(), original.size());
         EXPECT_TRUE(ergebnis == original);
     }
 }
 
 TEST(Lzfse, BareLzvnStreamWrappedInABlock) {
-    const std::string roh = lesen(beispiele / "independent/libfmos_lzvn.1");
-    EXPECT_EQ(dekodieren(lesen(beispiele / "independent/libfmos_lzvn.1.wrapped_bvxn.lzfse"), reichlich),
+    const std::string roh = lesen(beispiele() / "independent/libfmos_lzvn.1");
+    EXPECT_EQ(dekodieren(lesen(beispiele() / "independent/libfmos_lzvn.1.wrapped_bvxn.lzfse"), reichlich),
               "My compressed file\n");
     EXPECT_EQ(dekodieren(lzvnBlock(roh, 19) + endmarke, reichlich), "My compressed file\n");
 }
 
 TEST(Lzfse, BlocksOfSeveralStreamsFollowEachOtherBeforeOneEndMark) {
-    const std::string text = lesen(beispiele / "german_legal_repeated_100KiB.txt");
-    const std::string zufall = lesen(beispiele / "random_64KiB.bin");
-    const std::string textBloecke = bloecke(lesen(beispiele / "german_legal_repeated_100KiB.txt.lzfse"));
-    const std::string zufallBloecke = bloecke(lesen(beispiele / "random_64KiB.bin.lzfse"));
+    const std::string text = lesen(beispiele() / "german_legal_repeated_100KiB.txt");
+    const std::string zufall = lesen(beispiele() / "random_64KiB.bin");
+    const std::string textBloecke = bloecke(lesen(beispiele() / "german_legal_repeated_100KiB.txt.lzfse"));
+    const std::string zufallBloecke = bloecke(lesen(beispiele() / "random_64KiB.bin.lzfse"));
     const std::string strom = textBloecke + zufallBloecke + textBloecke + textBloecke + zufallBloecke + endmarke;
     EXPECT_TRUE(dekodieren(strom, reichlich) == text + zufall + text + text + zufall);
 }
 
 TEST(Lzfse, SpelledOutHeaderDecodesLikeThePackedOne) {
     // The encoder writes only packed headers; write the same block with the spelled-out one.
-    const std::string strom = lesen(beispiele / "german_legal_repeated_100KiB.txt.lzfse");
+    const std::string strom = lesen(beispiele() / "german_legal_repeated_100KiB.txt.lzfse");
     const auto g = basis::lzfse::detail::kopfV2Lesen(strom);
     const auto& k = g.kopf;
     std::string kopf(772, '\0');
@@ -126,7 +130,7 @@ TEST(Lzfse, SpelledOutHeaderDecodesLikeThePackedOne) {
     for (auto f : k.dHaeufigkeit) setzen16(pos, f), pos += 2;
     for (auto f : k.literalHaeufigkeit) setzen16(pos, f), pos += 2;
     const std::string v1 = kopf + strom.substr(g.groesse);
-    EXPECT_TRUE(dekodieren(v1, reichlich) == lesen(beispiele / "german_legal_repeated_100KiB.txt"));
+    EXPECT_TRUE(dekodieren(v1, reichlich) == lesen(beispiele() / "german_legal_repeated_100KiB.txt"));
 }
 
 TEST(Lzfse, LzvnOpcodes) {
@@ -187,7 +191,7 @@ TEST(Lzfse, BrokenLzvnIsRefused) {
 TEST(Lzfse, CutStreamsAreRefused) {
     for (const auto& b : alleBeispiele) {
         SCOPED_TRACE(b.strom);
-        const std::string strom = lesen(beispiele / b.strom);
+        const std::string strom = lesen(beispiele() / b.strom);
         // Every cut of the small streams; of the large ones a spread plus both ends.
         const std::size_t schritt = strom.size() > 4096 ? 97 : 1;
         for (std::size_t laenge = 0; laenge < strom.size(); ++laenge) {
@@ -202,7 +206,7 @@ TEST(Lzfse, FlippedBitsNeverCrash) {
     // never in a crash (the sanitizer build checks every access).
     for (const auto& b : alleBeispiele) {
         SCOPED_TRACE(b.strom);
-        const std::string strom = lesen(beispiele / b.strom);
+        const std::string strom = lesen(beispiele() / b.strom);
         // Every bit of the small streams; of the large ones the header closely, the rest sparsely
         // (the fuzz target covers the rest).
         const std::size_t bits = strom.size() * 8;
@@ -220,8 +224,8 @@ TEST(Lzfse, FlippedBitsNeverCrash) {
 }
 
 TEST(Lzfse, FlipsInBlockHeadersAreRefused) {
-    const std::string text = lesen(beispiele / "german_legal_repeated_100KiB.txt.lzfse");
-    const std::string verkettet = lesen(beispiele / "concat_bvxn_bvx-_bvx2.lzfse");
+    const std::string text = lesen(beispiele() / "german_legal_repeated_100KiB.txt.lzfse");
+    const std::string verkettet = lesen(beispiele() / "concat_bvxn_bvx-_bvx2.lzfse");
     struct Fall {
         const char* name;
         const std::string& strom;
@@ -247,7 +251,7 @@ TEST(Lzfse, FlipsInBlockHeadersAreRefused) {
 }
 
 TEST(Lzfse, OutputLimitAndOversizedClaims) {
-    const std::string text = lesen(beispiele / "german_legal_repeated_100KiB.txt.lzfse");
+    const std::string text = lesen(beispiele() / "german_legal_repeated_100KiB.txt.lzfse");
     EXPECT_EQ(dekodieren(text, 102400).size(), 102400u);
     EXPECT_THROW(dekodieren(text, 102399), Fehler);
     EXPECT_THROW(dekodieren(text, 0), Fehler);

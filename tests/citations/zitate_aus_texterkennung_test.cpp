@@ -9,6 +9,7 @@
 #include "citations/norm_parser.h"
 #include "citations/ocr_correction.h"
 #include "testhilfe/gii_normen.h"
+#include "testhilfe/testdaten.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::vector<std::string> beschreibungen(const std::vector<zitat::NormReference>&
 }
 
 std::string testdatei(const std::string& name) {
-    return std::string(TESSALUMA_TESTDATEN) + "/gii/" + name;
+    return (testhilfe::testdaten("gii") / name).string();
 }
 
 struct Absatz {

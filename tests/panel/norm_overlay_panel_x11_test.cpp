@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -12,6 +10,7 @@
 
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "testhilfe/bildschirmfoto.h"
 
 namespace panel {
 namespace {
@@ -99,11 +98,9 @@ TEST_F(NormOverlayPanelX11Test, ShowsBesideThePointerWithoutTakingTheFocus) {
     EXPECT_FALSE(panel.contentModel().festgehalten());
     EXPECT_TRUE(panel.mouseIsInside());
 
-    const QString bild = QDir(QCoreApplication::applicationDirPath()).filePath("norm_overlay_panel.png");
     // As the X server shows it, with the rounded mask over the root window's background.
-    const QRect g = panel.geometry().adjusted(-10, -10, 10, 10);
     warten([] { return false; }, 200ms);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).save(bild));
+    testhilfe::bildschirmSpeichern("norm_overlay_panel.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
 TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel) {
@@ -186,9 +183,7 @@ TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCo
     EXPECT_EQ(panel.pos(), QPoint(740, 490));
     ASSERT_TRUE(warten([&] { return panel.findChild<QWidget*>("message") != nullptr; }));
     warten([] { return false; }, 300ms);
-    const QRect g = panel.geometry().adjusted(-10, -10, 10, 10);
-    const QString bild = QDir(QCoreApplication::applicationDirPath()).filePath("norm_overlay_panel_rahmen.png");
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).save(bild));
+    testhilfe::bildschirmSpeichern("norm_overlay_panel_rahmen.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
 TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {

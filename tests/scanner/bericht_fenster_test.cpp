@@ -13,6 +13,7 @@
 #include "bericht_beispiel.h"
 #include "plattform/fake/fake_desktop.h"
 #include "scanner/views/bericht_ansicht.h"
+#include "testhilfe/bildschirmfoto.h"
 
 namespace scanner {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     // Narrowed to its least, the row still shows the folder's end.
     f->resize(f->minimumSizeHint().width(), f->height());
     EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
-    ASSERT_TRUE(f->grab().toImage().save(QCoreApplication::applicationDirPath() + "/bericht_fenster_gespeichert.png"));
+    testhilfe::bildSpeichern(*f, "bericht_fenster_gespeichert.png");
     knopf(*f, "Im Dateimanager zeigen")->click();
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});
 
@@ -124,8 +125,7 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_TRUE(zeigtText(*f, "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken."));
     EXPECT_FALSE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
 
-    const QImage bild = f->grab().toImage();
-    ASSERT_TRUE(bild.save(QCoreApplication::applicationDirPath() + "/bericht_fenster.png"));
+    testhilfe::bildSpeichern(*f, "bericht_fenster.png");
 }
 
 }  // namespace

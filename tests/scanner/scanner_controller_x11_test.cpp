@@ -21,6 +21,7 @@
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/tesseract_erkenner.h"
 #include "scanner/views/scanner_overlay_window.h"
+#include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace scanner {
@@ -135,7 +136,7 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     EXPECT_EQ(c.panel().geometry().left(), qRound(mitteX + 140));
     EXPECT_EQ(c.panel().geometry().top(), qRound(unterkante + 90));
     warten([] { return false; }, 300ms);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QCoreApplication::applicationDirPath() + "/lupe_nachschlagen.png");
+    testhilfe::bildschirmSpeichern("lupe_nachschlagen.png");
     ASSERT_FALSE(c.gelesen.heuteGelesen.empty());
     EXPECT_EQ(c.gelesen.heuteGelesen.front().id(), "|BGB");
     EXPECT_FALSE(escFrei(eingabe)) << "held while the panel shows";

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "testhilfe/bildschirmfoto.h"
+
 using scanner::ScannerOverlayWindow;
 
 namespace {
@@ -96,7 +98,7 @@ TEST(ScannerOverlayWindowTest, Screenshot) {
     auto fenster = overlay(a, QPoint(bildschirm.x() + 300, bildschirm.y() + 296), seite);
     fenster->model().resizeWidth(80);  // two rows
     const QImage bild = fenster->grab().toImage();
-    ASSERT_TRUE(bild.save(QCoreApplication::applicationDirPath() + "/scanner_overlay.png"));
+    testhilfe::bildSpeichern(bild, "scanner_overlay.png");
     // Far corner: the screen's colour dimmed by 20 %, not black.
     const QColor ecke = bild.pixelColor(bild.width() - 2, bild.height() - 2);
     EXPECT_NEAR(ecke.red(), 236 * 0.8, 2);

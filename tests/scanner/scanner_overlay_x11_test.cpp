@@ -11,6 +11,7 @@
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "scanner/views/scanner_overlay_window.h"
+#include "testhilfe/bildschirmfoto.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ TEST(ScannerOverlayX11Test, WithoutCompositorTheFarCornerIsTheScreenDimmedNotBla
     QTest::qWait(200);
 
     // To look at, beside the test program: the dimmed screen with the undimmed lens at the pointer.
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QCoreApplication::applicationDirPath() +
-                                                         "/scanner_overlay_x11.png");
+    testhilfe::bildschirmSpeichern("scanner_overlay_x11.png");
     const QColor ecke = bildschirmpunkt(QPoint(1270, 1014));
     EXPECT_NEAR(ecke.red(), 160, 3);
     EXPECT_NEAR(ecke.green(), 80, 3);

@@ -10,6 +10,7 @@
 
 #include "basis/dateien.h"
 #include "basis/text.h"
+#include "testhilfe/testdaten.h"
 #include "tooling/portal/bezeichnung.h"
 #include "tooling/portal/gii_xml_parser.h"
 
@@ -127,7 +128,7 @@ private:
 }  // namespace
 
 std::filesystem::path giiOrdner() {
-    return std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+    return testdaten("gii");
 }
 
 std::vector<std::filesystem::path> giiDateien() {

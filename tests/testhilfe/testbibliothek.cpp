@@ -18,7 +18,11 @@ void einfuegen(SQLite::Database& db, const char* sql, const Werte&... werte) {
 }  // namespace
 
 // Rows are written one statement at a time; without waiting for the disk each time.
-Testbibliothek::Testbibliothek() : importer_(pfad()) {
+Testbibliothek::Testbibliothek() : ordner_(std::in_place), pfad_(ordner_->datei("normen.sqlite3")), importer_(pfad_) {
+    db().exec("PRAGMA synchronous = OFF");
+}
+
+Testbibliothek::Testbibliothek(const std::filesystem::path& pfad) : pfad_(pfad.string()), importer_(pfad_) {
     db().exec("PRAGMA synchronous = OFF");
 }
 
@@ -53,6 +57,25 @@ Testbibliothek& Testbibliothek::gliederung(const GliederungsZeile& z) {
               "INSERT INTO gliederung (gesetz, quelle, reihenfolge, stufe, art, bez, titel, bezeichnung, paragraph)"
               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
               z.gesetz, z.quelle, z.reihenfolge, z.stufe, z.art, z.bez, z.titel, z.bezeichnung, z.paragraph);
+    return *this;
+}
+
+Testbibliothek& Testbibliothek::beleg(const BelegZeile& z) {
+    einfuegen(db(),
+              "INSERT INTO satzzaehlung_berechnet (gesetz, quelle, paragraph, absaetze, beleg) VALUES (?, ?, ?, ?, ?)",
+              z.gesetz, z.quelle, z.paragraph, z.absaetze, z.beleg);
+    return *this;
+}
+
+Testbibliothek& Testbibliothek::herkunft(const HerkunftZeile& z) {
+    einfuegen(db(), "INSERT INTO gesetz_herkunft (gesetz, quelle, adresse) VALUES (?, ?, ?)", z.gesetz, z.quelle,
+              z.adresse);
+    return *this;
+}
+
+Testbibliothek& Testbibliothek::vorgemerkt(const VorgemerktZeile& z) {
+    einfuegen(db(), "INSERT INTO gesetz_vorgemerkt (gesetz, quelle, seit) VALUES (?, ?, ?)", z.gesetz, z.quelle,
+              z.seit);
     return *this;
 }
 

@@ -7,6 +7,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +60,35 @@ struct GliederungsZeile {
     std::string paragraph{};
 };
 
+// The proof row of a norm whose sentences the store step numbered.
+struct BelegZeile {
+    std::string gesetz{};
+    std::string quelle{};
+    std::string paragraph{};
+    std::string absaetze{};
+    std::string beleg{};
+};
+
+struct HerkunftZeile {
+    std::string gesetz{};
+    std::string quelle{};
+    std::string adresse{};
+};
+
+struct VorgemerktZeile {
+    std::string gesetz{};
+    std::string quelle{};
+    std::string seit{};
+};
+
 class Testbibliothek {
 public:
+    // In a temporary folder of its own.
     Testbibliothek();
+    // At `pfad`, whose folder must exist: one source's file among others, as the build leaves them.
+    explicit Testbibliothek(const std::filesystem::path& pfad);
 
-    std::string pfad() const { return ordner_.datei("normen.sqlite3"); }
+    const std::string& pfad() const { return pfad_; }
     library::GesetzImporter& importer() { return importer_; }
     SQLite::Database& db() { return importer_.db(); }
 
@@ -71,9 +97,13 @@ public:
     Testbibliothek& stand(const StandZeile& zeile);
     Testbibliothek& fussnote(const FussnotenZeile& zeile);
     Testbibliothek& gliederung(const GliederungsZeile& zeile);
+    Testbibliothek& beleg(const BelegZeile& zeile);
+    Testbibliothek& herkunft(const HerkunftZeile& zeile);
+    Testbibliothek& vorgemerkt(const VorgemerktZeile& zeile);
 
 private:
-    TemporaererOrdner ordner_;
+    std::optional<TemporaererOrdner> ordner_;
+    std::string pfad_;
     library::GesetzImporter importer_;
 };
 

@@ -6,40 +6,29 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "basis/datum.h"
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/treiber.h"
+#include "testhilfe/testdaten.h"
+#include "testhilfe/treiberlauf.h"
 
 namespace fs = std::filesystem;
 using testhilfe::TemporaererOrdner;
 
 namespace {
 
-const fs::path gii = fs::path(TESSALUMA_TESTDATEN) / "gii";
+fs::path gii() {
+    return testhilfe::testdaten("gii");
+}
 constexpr const char* portal = "https://www.gesetze-im-internet.de/";
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    std::string fehler;
-    std::vector<std::string> zeilen() const {
-        std::vector<std::string> liste;
-        std::istringstream ein(aus);
-        for (std::string zeile; std::getline(ein, zeile);) liste.push_back(zeile);
-        return liste;
-    }
-};
+using Lauf = testhilfe::Treiberlauf;
 
 Lauf bauen(const fs::path& xml, const fs::path& bestand, const std::string& threads = "8") {
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber({"bauen", "--quellen", "bund", "--xml", xml.string(), "--bestand",
-                                            bestand.string(), "--herkunft-basis", portal, "--threads", threads},
-                                           aus, fehler);
-    return {rueckgabe, aus.str(), fehler.str()};
+    return testhilfe::treiberStarten({"bauen", "--quellen", "bund", "--xml", xml.string(), "--bestand", bestand.string(),
+                                      "--herkunft-basis", portal, "--threads", threads});
 }
 
 fs::path datenbank(const fs::path& bestand) {
@@ -78,7 +67,7 @@ std::vector<std::string> spalte(const fs::path& bestand, const std::string& sql)
 
 // The test data copied without the named files.
 void kopieOhne(const fs::path& ziel, const std::set<std::string>& ohne) {
-    fs::copy(gii, ziel, fs::copy_options::recursive);
+    fs::copy(gii(), ziel, fs::copy_options::recursive);
     for (const auto& name : ohne) fs::remove(ziel / name);
 }
 
@@ -87,7 +76,7 @@ class BauenGii : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ordner_ = new TemporaererOrdner;
-        lauf_ = new Lauf(bauen(gii, bestand()));
+        lauf_ = new Lauf(bauen(gii(), bestand()));
     }
     static void TearDownTestSuite() {
         delete lauf_;
@@ -122,7 +111,7 @@ TEST_F(BauenGii, BuildsTheEightLawsWithTheLatestBgbAndTheirAttachments) {
         spalte(bestand(), "SELECT gesetz || ' ' || kennung FROM norm_anlage ORDER BY gesetz, kennung"),
         (std::vector<std::string>{"GmbHG bgbl1_2021_j3364_0010.pdf", "Münz2EuroBek 2010 bgbl1_2010_j1976-1_0010.jpg",
                                   "Münz2EuroBek 2010 bgbl1_2010_j1976-1_0020.jpg"}));
-    EXPECT_NE(lauf_->fehler.find("Übersprungen: " + (gii / "bgb_BJNR001950896_2019-05-27.xml").string()),
+    EXPECT_NE(lauf_->fehler.find("Übersprungen: " + (gii() / "bgb_BJNR001950896_2019-05-27.xml").string()),
               std::string::npos)
         << lauf_->fehler;
     const auto zeilen = lauf_->zeilen();
@@ -136,7 +125,7 @@ TEST_F(BauenGii, BuildsTheEightLawsWithTheLatestBgbAndTheirAttachments) {
 
 TEST_F(BauenGii, OneThreadGivesTheSameTablesAsEight) {
     TemporaererOrdner ordner;
-    const Lauf einer = bauen(gii, ordner.pfad() / "bestand", "1");
+    const Lauf einer = bauen(gii(), ordner.pfad() / "bestand", "1");
     ASSERT_EQ(einer.rueckgabe, 0) << einer.fehler;
     EXPECT_EQ(tabellen(ordner.pfad() / "bestand", true), tabellen(bestand(), true));
 }
@@ -144,7 +133,7 @@ TEST_F(BauenGii, OneThreadGivesTheSameTablesAsEight) {
 TEST_F(BauenGii, RunningAgainChangesNoContentAndMarksNothing) {
     TemporaererOrdner ordner;
     const fs::path kopie = bestandKopie(ordner.pfad() / "bestand");
-    const Lauf wieder = bauen(gii, kopie);
+    const Lauf wieder = bauen(gii(), kopie);
     ASSERT_EQ(wieder.rueckgabe, 0) << wieder.fehler;
     EXPECT_EQ(tabellen(kopie, false), tabellen(bestand(), false));
 }

@@ -1,30 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "basis/dateien.h"
 #include "testhilfe/testbibliothek.h"
+#include "testhilfe/treiberlauf.h"
 #include "tooling/pflege/namenspflege.h"
-#include "tooling/treiber.h"
 
 namespace {
 
 using testhilfe::Testbibliothek;
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    std::string fehler;
-};
+using Lauf = testhilfe::Treiberlauf;
 
 Lauf pflege(const std::vector<std::string>& argumente) {
     std::vector<std::string> alle{"pflege"};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber(alle, aus, fehler);
-    return {rueckgabe, aus.str(), fehler.str()};
+    return testhilfe::treiberStarten(alle);
 }
 
 TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/testdaten.h"
 
 namespace fs = std::filesystem;
 using testhilfe::TemporaererOrdner;
 
 namespace {
 
-const fs::path gii = fs::path(TESSALUMA_TESTDATEN) / "gii";
+fs::path gii() {
+    return testhilfe::testdaten("gii");
+}
 
 void schreiben(const fs::path& pfad, const std::string& inhalt) {
     fs::create_directories(pfad.parent_path());
@@ -29,10 +32,10 @@ std::string dokument(const std::string& doknr, const std::string& builddate) {
 }  // namespace
 
 TEST(BundDokumente, TheLatestVersionOfADocumentIsReadAndSubFoldersGiveTheOrigin) {
-    const auto auswahl = tooling::bundDokumenteWaehlen(gii, "https://www.gesetze-im-internet.de/");
+    const auto auswahl = tooling::bundDokumenteWaehlen(gii(), "https://www.gesetze-im-internet.de/");
     std::vector<std::string> gelesen;
     for (const auto& dokument : auswahl.lesen)
-        gelesen.push_back(dokument.pfad.lexically_relative(gii).string() + " " + dokument.herkunft.value_or("-"));
+        gelesen.push_back(dokument.pfad.lexically_relative(gii()).string() + " " + dokument.herkunft.value_or("-"));
     EXPECT_EQ(gelesen, (std::vector<std::string>{
                            "bdsg_2018_BJNR209710017_2022-07-19.xml -",
                            "bgb_BJNR001950896_2023-12-31.xml -",
@@ -45,10 +48,10 @@ TEST(BundDokumente, TheLatestVersionOfADocumentIsReadAndSubFoldersGiveTheOrigin)
                            "uwg_2004_BJNR141400004_2023-03-14.xml -",
                        }));
     ASSERT_EQ(auswahl.uebersprungen.size(), 1u);
-    EXPECT_EQ(auswahl.uebersprungen[0].first, gii / "bgb_BJNR001950896_2019-05-27.xml");
+    EXPECT_EQ(auswahl.uebersprungen[0].first, gii() / "bgb_BJNR001950896_2019-05-27.xml");
     EXPECT_NE(auswahl.uebersprungen[0].second.find("BJNR001950896"), std::string::npos);
 
-    for (const auto& dokument : tooling::bundDokumenteWaehlen(gii, std::nullopt).lesen)
+    for (const auto& dokument : tooling::bundDokumenteWaehlen(gii(), std::nullopt).lesen)
         EXPECT_FALSE(dokument.herkunft) << dokument.pfad;
 }
 

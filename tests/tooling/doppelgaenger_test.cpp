@@ -26,15 +26,11 @@ const std::string unnummeriert = "(1) Das gilt. Das auch.";
 void nummeriertSpeichern(Testbibliothek& bibliothek, const std::string& gesetz, const std::string& paragraph) {
     const auto ergebnis = tooling::Satznummern::gesetzt(unnummeriert, gesetz, "", paragraph);
     ASSERT_NE(ergebnis.text, unnummeriert);
-    bibliothek.norm({.gesetz = gesetz, .paragraph = paragraph, .inhalt = ergebnis.text});
-    SQLite::Statement zeile(bibliothek.db(),
-                            "INSERT INTO satzzaehlung_berechnet (gesetz, quelle, paragraph, absaetze, beleg) "
-                            "VALUES (?, '', ?, ?, ?)");
-    zeile.bind(1, gesetz);
-    zeile.bind(2, paragraph);
-    zeile.bind(3, tooling::Satznummern::tabellenform(ergebnis.absaetze));
-    zeile.bind(4, SatznummernBeleg(unnummeriert, ergebnis).tabellenform());
-    zeile.exec();
+    bibliothek.norm({.gesetz = gesetz, .paragraph = paragraph, .inhalt = ergebnis.text})
+        .beleg({.gesetz = gesetz,
+                .paragraph = paragraph,
+                .absaetze = tooling::Satznummern::tabellenform(ergebnis.absaetze),
+                .beleg = SatznummernBeleg(unnummeriert, ergebnis).tabellenform()});
 }
 
 // Two norms per law, with the wording of the first given.

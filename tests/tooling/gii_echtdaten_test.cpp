@@ -8,12 +8,15 @@
 
 #include "basis/dateien.h"
 #include "parsed_norm_ausgabe.h"
+#include "testhilfe/testdaten.h"
 #include "tooling/portal/gii_xml_parser.h"
 
 namespace tooling {
 namespace {
 
-const std::filesystem::path giiOrdner = std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+std::filesystem::path giiOrdner() {
+    return testhilfe::testdaten("gii");
+}
 
 struct Gelesen {
     std::unique_ptr<GIIXMLParser> leser;
@@ -21,7 +24,7 @@ struct Gelesen {
 };
 
 Gelesen lesen(const std::string& datei) {
-    auto inhalt = basis::dateiLesen(giiOrdner / datei);
+    auto inhalt = basis::dateiLesen(giiOrdner() / datei);
     EXPECT_TRUE(inhalt.has_value()) << datei;
     Gelesen g{std::make_unique<GIIXMLParser>(inhalt.value_or("")), {}};
     g.ergebnis = g.leser->auswerten();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "basis/dateien.h"
+#include "testhilfe/testdaten.h"
 #include "tooling/portal/gii_xml_parser.h"
 
 namespace tooling {
@@ -34,7 +35,7 @@ std::string inhaltVon(const std::string& xml) {
 
 TEST(GIIXMLParserFehler, AbgeschnittenesDokumentBehaeltDasGeleseneUndNenntDieStelle) {
     const std::string uwg =
-        lesen(std::filesystem::path(TESSALUMA_TESTDATEN) / "gii/uwg_2004_BJNR141400004_2023-03-14.xml");
+        lesen(testhilfe::testdaten("gii/uwg_2004_BJNR141400004_2023-03-14.xml"));
     ASSERT_FALSE(uwg.empty());
     GIIXMLParser leser(uwg.substr(0, uwg.size() / 2));
     auto ergebnis = leser.auswerten();

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "testhilfe/testbibliothek.h"
+#include "testhilfe/testdaten.h"
 
 namespace {
 
 using testhilfe::Testbibliothek;
 using tooling::QuellDokument;
 
-const std::filesystem::path gii = std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+std::filesystem::path gii() {
+    return testhilfe::testdaten("gii");
+}
 
 TEST(HerkunftNachlese, NotiertNamenJeDokumentUndDieHerkunftGeschriebenerGesetze) {
     Testbibliothek bib;
@@ -24,13 +27,13 @@ TEST(HerkunftNachlese, NotiertNamenJeDokumentUndDieHerkunftGeschriebenerGesetze)
             if (!vorgelesen.leser) return tooling::Dokumentergebnis{};
             return tooling::Dokumentergebnis{vorgelesen.leser->gesetzKurz(), 1};
         },
-        gii, nachlese);
+        gii(), nachlese);
 
     const std::string basis = "https://www.gesetze-im-internet.de/";
-    const tooling::BundDokument gmbhg{gii / "gmbhg" / "BJNR004770892.xml", basis + "gmbhg/xml.zip"};
-    const tooling::BundDokument gg{gii / "gg_BJNR000010949_2022-12-27.xml", std::nullopt};
-    const tooling::BundDokument bimschv{gii / "bimschv_18" / "BJNR015880991.xml", basis + "bimschv_18/xml.zip"};
-    const tooling::BundDokument fehlt{gii / "fehlt" / "fehlt.xml", basis + "fehlt/xml.zip"};
+    const tooling::BundDokument gmbhg{gii() / "gmbhg" / "BJNR004770892.xml", basis + "gmbhg/xml.zip"};
+    const tooling::BundDokument gg{gii() / "gg_BJNR000010949_2022-12-27.xml", std::nullopt};
+    const tooling::BundDokument bimschv{gii() / "bimschv_18" / "BJNR015880991.xml", basis + "bimschv_18/xml.zip"};
+    const tooling::BundDokument fehlt{gii() / "fehlt" / "fehlt.xml", basis + "fehlt/xml.zip"};
 
     importieren(bib.importer(), gmbhg, tooling::vorlesen(gmbhg.pfad));
     importieren(bib.importer(), gg, tooling::vorlesen(gg.pfad));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,14 @@
 #include "library/seed_database.h"
 #include "quelldatenbank.h"
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/treiber.h"
+#include "testhilfe/treiberlauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    std::string fehler;
-    bool enthaelt(const std::string& zeile) const { return aus.find(zeile + "\n") != std::string::npos; }
-};
-
-Lauf starten(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber(argumente, aus, fehler);
-    return {rueckgabe, aus.str(), fehler.str()};
-}
+using Lauf = testhilfe::Treiberlauf;
+using testhilfe::treiberStarten;
 
 std::vector<std::string> dateinamen(const fs::path& ordner) {
     std::vector<std::string> namen;
@@ -53,7 +42,7 @@ protected:
 };
 
 TEST_F(Paket, LiefertEinenGeprueftenTeilbestandAusDenDasProgrammInstalliert) {
-    const Lauf lauf = starten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
+    const Lauf lauf = treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
     ASSERT_EQ(lauf.rueckgabe, 0) << lauf.aus << lauf.fehler;
     EXPECT_EQ(lauf.aus.rfind("Gebündelt: 4 Normen aus 1 Quellen\n  bund: 4\n", 0), 0u) << lauf.aus;
     for (const char* zeile :
@@ -94,7 +83,7 @@ TEST_F(Paket, LiefertEinenGeprueftenTeilbestandAusDenDasProgrammInstalliert) {
 }
 
 TEST_F(Paket, OhneTeilbestandFehlenDieStichprobenUndNichtsWirdAusgeliefert) {
-    const Lauf lauf = starten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--version", "7.1"});
+    const Lauf lauf = treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--version", "7.1"});
     EXPECT_EQ(lauf.rueckgabe, 1);
     for (const char* zeile :
          {"✗ Stichprobe ARBGG § 1: nicht im Bestand", "✗ Stichprobe EGOVG LSA § 1: nicht im Bestand",
@@ -112,7 +101,7 @@ TEST_F(Paket, FalschBeschrifteteQuelleWirdNichtAusgeliefert) {
     fs::create_directories(ziel);
     basis::dateiAtomarSchreiben(ziel / "bibliothek.json", "altes Manifest");
     Quelldatenbank(bestand / "normen-lbw.sqlite3").normen("lby", "LBO", 30);
-    const Lauf lauf = starten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
+    const Lauf lauf = treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
     EXPECT_EQ(lauf.rueckgabe, 1);
     EXPECT_TRUE(lauf.enthaelt("✗ Zahlen: lbw: 0 statt 30; lby: 30 statt nichts")) << lauf.aus;
     EXPECT_EQ(dateinamen(ziel), std::vector<std::string>{"bibliothek.json"});
@@ -120,21 +109,21 @@ TEST_F(Paket, FalschBeschrifteteQuelleWirdNichtAusgeliefert) {
 }
 
 TEST_F(Paket, PruefenFindetEinGekipptesByte) {
-    ASSERT_EQ(starten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"}).rueckgabe, 0);
+    ASSERT_EQ(treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"}).rueckgabe, 0);
     const auto datei = (bestand / "normen.sqlite3").string();
     const auto paket = ziel / "normen.sqlite3.lzfse";
     const auto manifest = (ziel / "bibliothek.json").string();
-    Lauf lauf = starten({"pruefen", datei, "--paket", paket.string(), "--manifest", manifest, "--teilbestand"});
+    Lauf lauf = treiberStarten({"pruefen", datei, "--paket", paket.string(), "--manifest", manifest, "--teilbestand"});
     EXPECT_EQ(lauf.rueckgabe, 0) << lauf.aus;
 
     auto bytes = *basis::dateiLesen(paket);
     bytes[bytes.size() / 2] ^= 0x01;
     basis::dateiAtomarSchreiben(paket, bytes);
-    lauf = starten({"pruefen", datei, "--paket", paket.string(), "--manifest", manifest, "--teilbestand"});
+    lauf = treiberStarten({"pruefen", datei, "--paket", paket.string(), "--manifest", manifest, "--teilbestand"});
     EXPECT_EQ(lauf.rueckgabe, 1);
     EXPECT_TRUE(lauf.enthaelt("✗ Paket: Prüfsumme stimmt nicht")) << lauf.aus;
 
-    lauf = starten({"pruefen", datei});
+    lauf = treiberStarten({"pruefen", datei});
     EXPECT_EQ(lauf.rueckgabe, 1);
     EXPECT_TRUE(lauf.enthaelt("✗ Stichprobe ARBGG § 1: nicht im Bestand")) << lauf.aus;
 }
@@ -154,11 +143,11 @@ TEST(PaketAufruf, FalscheAufrufe) {
         {{"pruefen", vorhanden + "/gibt-es-nicht-4711.sqlite3"}, "Keine Bibliotheksdatei: "},
     };
     for (const auto& fall : faelle) {
-        const Lauf lauf = starten(fall.argumente);
+        const Lauf lauf = treiberStarten(fall.argumente);
         EXPECT_EQ(lauf.rueckgabe, 2) << fall.meldung;
         EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << lauf.fehler;
     }
-    const Lauf hilfe = starten({"--help"});
+    const Lauf hilfe = treiberStarten({"--help"});
     for (const char* teil : {"paket", "--ziel", "--teilbestand", "pruefen", "--manifest"}) {
         EXPECT_NE(hilfe.aus.find(teil), std::string::npos) << teil;
     }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,36 +9,26 @@
 #include "library/bibliothek_manifest.h"
 #include "library/seed_database.h"
 #include "testhilfe/temporaerer_ordner.h"
-#include "tooling/treiber.h"
+#include "testhilfe/testdaten.h"
+#include "testhilfe/treiberlauf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    bool enthaelt(const std::string& zeile) const { return aus.find(zeile + "\n") != std::string::npos; }
-};
-
-Lauf starten(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber(argumente, aus, fehler);
-    return {rueckgabe, aus.str() + fehler.str()};
-}
+using Lauf = testhilfe::Treiberlauf;
+using testhilfe::treiberStarten;
 
 TEST(PaketTestdaten, DieBundesdokumenteWerdenZuEinemGeprueftenTeilbestand) {
     testhilfe::TemporaererOrdner ordner;
     const auto bestand = ordner.pfad() / "bestand";
     const auto ziel = ordner.pfad() / "share" / "tessaluma";
     const Lauf bauen =
-        starten({"bauen", "--quellen", "bund", "--xml", std::string(TESSALUMA_TESTDATEN) + "/gii", "--bestand",
+        treiberStarten({"bauen", "--quellen", "bund", "--xml", testhilfe::testdaten("gii").string(), "--bestand",
                  bestand.string(), "--herkunft-basis", "https://www.gesetze-im-internet.de/", "--threads", "2"});
-    // Until bauen reads the federal documents there is no library to pack.
-    if (bauen.aus.find("noch nicht verfügbar") != std::string::npos) GTEST_SKIP() << bauen.aus;
-    ASSERT_EQ(bauen.rueckgabe, 0) << bauen.aus;
+    ASSERT_EQ(bauen.rueckgabe, 0) << bauen.aus << bauen.fehler;
 
-    const Lauf paket = starten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
+    const Lauf paket = treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"});
     EXPECT_EQ(paket.rueckgabe, 0) << paket.aus;
     const auto manifest = library::BibliothekManifest::laden(ziel / "bibliothek.json");
     for (const std::string& zeile : std::vector<std::string>{
@@ -60,7 +49,7 @@ TEST(PaketTestdaten, DieBundesdokumenteWerdenZuEinemGeprueftenTeilbestand) {
         library::SeedDatabase::bereitstellen(installiert, ziel / "normen.sqlite3.lzfse", ziel / "bibliothek.json"));
 
     const auto ohneTeilbestand = ordner.pfad() / "ohne";
-    const Lauf voll = starten({"paket", "--bestand", bestand.string(), "--ziel", ohneTeilbestand.string()});
+    const Lauf voll = treiberStarten({"paket", "--bestand", bestand.string(), "--ziel", ohneTeilbestand.string()});
     EXPECT_EQ(voll.rueckgabe, 1);
     for (const char* zeile :
          {"✗ Stichprobe ARBGG § 1: nicht im Bestand", "✗ Stichprobe EGOVG LSA § 1: nicht im Bestand",

@@ -4,35 +4,26 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/testdaten.h"
+#include "testhilfe/treiberlauf.h"
 #include "tooling/pflege/namenspflege.h"
-#include "tooling/treiber.h"
 
 namespace {
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    std::string fehler;
-};
-
-Lauf starten(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber(argumente, aus, fehler);
-    return {rueckgabe, aus.str(), fehler.str()};
-}
+using Lauf = testhilfe::Treiberlauf;
+using testhilfe::treiberStarten;
 
 class PflegeBestand : public testing::Test {
 protected:
     // Built once for all tests of this suite: the federal test documents, with origins.
     static void SetUpTestSuite() {
         ordner_ = std::make_unique<testhilfe::TemporaererOrdner>();
-        const Lauf bauen = starten(
-            {"bauen", "--quellen", "bund", "--xml", (std::filesystem::path(TESSALUMA_TESTDATEN) / "gii").string(),
+        const Lauf bauen = treiberStarten(
+            {"bauen", "--quellen", "bund", "--xml", testhilfe::testdaten("gii").string(),
              "--bestand", ordner_->pfad().string(), "--herkunft-basis", "https://www.gesetze-im-internet.de/"});
         ASSERT_EQ(bauen.rueckgabe, 0) << bauen.aus << bauen.fehler;
     }
@@ -56,26 +47,26 @@ TEST_F(PflegeBestand, BauenMerktDieHerkunftUndSchreibtDieNamensdatei) {
 }
 
 TEST_F(PflegeBestand, DieJobsFindenNichtsZuTun) {
-    const Lauf satznummern = starten({"pflege", "satznummern", datei()});
+    const Lauf satznummern = treiberStarten({"pflege", "satznummern", datei()});
     EXPECT_EQ(satznummern.rueckgabe, 0) << satznummern.fehler;
     EXPECT_EQ(satznummern.aus,
               "Normen neu geschrieben: 0\nAbsätze nummeriert: 0\nSatznummern: 0\nVerwaiste Belegzeilen gelöscht: 0\n"
               "Normen mit geschriebenem Beleg: 0\n");
 
-    const Lauf textregeln = starten({"pflege", "textregeln", datei()});
+    const Lauf textregeln = treiberStarten({"pflege", "textregeln", datei()});
     EXPECT_EQ(textregeln.rueckgabe, 0) << textregeln.fehler;
     EXPECT_EQ(textregeln.aus, "Normen neu geschrieben: 0\n");
 
     // The store step cut the heading blocks already.
-    const Lauf reste = starten({"pflege", "gliederungsreste", datei()});
+    const Lauf reste = treiberStarten({"pflege", "gliederungsreste", datei()});
     EXPECT_EQ(reste.rueckgabe, 0) << reste.fehler;
     EXPECT_EQ(reste.aus, "");
 
-    const Lauf doppelnamen = starten({"pflege", "doppelnamen", datei()});
+    const Lauf doppelnamen = treiberStarten({"pflege", "doppelnamen", datei()});
     EXPECT_EQ(doppelnamen.rueckgabe, 0) << doppelnamen.fehler;
     EXPECT_EQ(doppelnamen.aus, "");
 
-    const Lauf namen = starten({"pflege", "namen", datei(), "--quelle", "bund", "--erhebung", namensdatei().string()});
+    const Lauf namen = treiberStarten({"pflege", "namen", datei(), "--quelle", "bund", "--erhebung", namensdatei().string()});
     EXPECT_EQ(namen.rueckgabe, 0) << namen.fehler;
     EXPECT_EQ(namen.aus, "");
 }

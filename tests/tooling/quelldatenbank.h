@@ -1,31 +1,26 @@
 #pragma once
-// A per-source database for the merge and check tests: the library's schema through
-// GesetzImporter at a given path, and one call per kind of row.
+// A per-source database for the merge and check tests: a test library at a given path, with its
+// rows named source first, as the build writes one file per source.
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
 #include <string>
 
-#include "library/gesetz_importer.h"
-#include "library/kuerzel.h"
+#include "testhilfe/testbibliothek.h"
 #include "tooling/satznummern/satznummern.h"
 #include "tooling/satznummern/satznummern_beleg.h"
 
 class Quelldatenbank {
 public:
-    explicit Quelldatenbank(const std::filesystem::path& pfad) : importer_(pfad.string()) {
-        db().exec("PRAGMA synchronous = OFF");
-    }
+    explicit Quelldatenbank(const std::filesystem::path& pfad) : bibliothek_(pfad) {}
 
-    SQLite::Database& db() { return importer_.db(); }
+    SQLite::Database& db() { return bibliothek_.db(); }
 
     Quelldatenbank& norm(const std::string& quelle, const std::string& gesetz, const std::string& paragraph,
                          const std::string& inhalt) {
-        return zeile(
-            "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, gesetz_norm, quelle)"
-            " VALUES (?, '', ?, '', ?, ?, ?)",
-            gesetz, paragraph, inhalt, library::kuerzelNormalisieren(gesetz), quelle);
+        bibliothek_.norm({.gesetz = gesetz, .paragraph = paragraph, .inhalt = inhalt, .quelle = quelle});
+        return *this;
     }
     // `anzahl` norms "1", "2", … of one law.
     Quelldatenbank& normen(const std::string& quelle, const std::string& gesetz, int anzahl) {
@@ -40,32 +35,28 @@ public:
         const auto ergebnis = tooling::Satznummern::gesetzt(text, gesetz, quelle, paragraph);
         const tooling::SatznummernBeleg beleg(text, ergebnis);
         norm(quelle, gesetz, paragraph, ergebnis.text);
-        return zeile(
-            "INSERT INTO satzzaehlung_berechnet (gesetz, quelle, paragraph, absaetze, beleg)"
-            " VALUES (?, ?, ?, ?, ?)",
-            gesetz, quelle, paragraph, tooling::Satznummern::tabellenform(ergebnis.absaetze), beleg.tabellenform());
+        bibliothek_.beleg({.gesetz = gesetz,
+                           .quelle = quelle,
+                           .paragraph = paragraph,
+                           .absaetze = tooling::Satznummern::tabellenform(ergebnis.absaetze),
+                           .beleg = beleg.tabellenform()});
+        return *this;
     }
     Quelldatenbank& alias(const std::string& alias, const std::string& gesetz, const std::string& quelle) {
-        return zeile("INSERT INTO gesetz_alias (alias, gesetz, quelle) VALUES (?, ?, ?)", alias, gesetz, quelle);
+        bibliothek_.alias({.alias = alias, .gesetz = gesetz, .quelle = quelle});
+        return *this;
     }
     Quelldatenbank& herkunft(const std::string& quelle, const std::string& gesetz, const std::string& adresse) {
-        return zeile("INSERT INTO gesetz_herkunft (gesetz, quelle, adresse) VALUES (?, ?, ?)", gesetz, quelle, adresse);
+        bibliothek_.herkunft({.gesetz = gesetz, .quelle = quelle, .adresse = adresse});
+        return *this;
     }
     Quelldatenbank& vorgemerkt(const std::string& quelle, const std::string& gesetz, const std::string& seit) {
-        return zeile("INSERT INTO gesetz_vorgemerkt (gesetz, quelle, seit) VALUES (?, ?, ?)", gesetz, quelle, seit);
-    }
-
-private:
-    template <typename... Werte>
-    Quelldatenbank& zeile(const char* sql, const Werte&... werte) {
-        SQLite::Statement einfuegen(db(), sql);
-        int i = 1;
-        (einfuegen.bind(i++, werte), ...);
-        einfuegen.exec();
+        bibliothek_.vorgemerkt({.gesetz = gesetz, .quelle = quelle, .seit = seit});
         return *this;
     }
 
-    library::GesetzImporter importer_;
+private:
+    testhilfe::Testbibliothek bibliothek_;
 };
 
 // The federal source with the norms the spot checks of paket look at, so that a partial bestand

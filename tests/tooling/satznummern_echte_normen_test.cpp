@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "normtext/textregeln.h"
+#include "testhilfe/testdaten.h"
 #include "tooling/portal/gii_xml_parser.h"
 #include "tooling/satznummern/satznummern.h"
 #include "tooling/satznummern/satznummern_beleg.h"
@@ -16,7 +17,9 @@
 namespace tooling {
 namespace {
 
-const std::filesystem::path gii = std::filesystem::path(TESSALUMA_TESTDATEN) / "gii";
+std::filesystem::path gii() {
+    return testhilfe::testdaten("gii");
+}
 
 struct Norm {
     std::string gesetz;
@@ -38,7 +41,7 @@ std::vector<Norm> normenLesen(const std::filesystem::path& datei) {
 
 std::vector<std::filesystem::path> dokumente() {
     std::vector<std::filesystem::path> dateien;
-    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(gii)) {
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(gii())) {
         if (eintrag.path().extension() == ".xml") dateien.push_back(eintrag.path());
     }
     std::sort(dateien.begin(), dateien.end());
@@ -46,7 +49,7 @@ std::vector<std::filesystem::path> dokumente() {
 }
 
 Norm gesuchteNorm(const std::string& datei, const std::string& paragraph) {
-    for (auto& n : normenLesen(gii / datei)) {
+    for (auto& n : normenLesen(gii() / datei)) {
         if (n.paragraph == paragraph) return n;
     }
     ADD_FAILURE() << paragraph << " fehlt in " << datei;

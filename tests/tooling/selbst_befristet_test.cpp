@@ -6,7 +6,7 @@
 #include <string>
 
 #include "befund_ausgabe.h"
-#include "library/schema.h"
+#include "testhilfe/testbibliothek.h"
 #include "tooling/pruefung/selbstbefristung_tabellen.h"
 
 namespace {
@@ -18,30 +18,17 @@ constexpr char heute[] = "2024-06-15";
 
 class SelbstBefristet : public ::testing::Test {
 protected:
-    SelbstBefristet() { library::schemaAnlegen(db); }
-
     void norm(const std::string& quelle, const std::string& gesetz, const std::string& inhalt) {
-        SQLite::Statement s(db,
-                            "INSERT INTO normen (gesetz, gesetz_lang, paragraph, titel, inhalt, gesetz_norm, quelle) "
-                            "VALUES (?, '', '1', '', ?, ?, ?)");
-        s.bind(1, gesetz);
-        s.bind(2, inhalt);
-        s.bind(3, gesetz);
-        s.bind(4, quelle);
-        s.exec();
+        bibliothek.norm({.gesetz = gesetz, .paragraph = "1", .inhalt = inhalt, .quelle = quelle});
     }
     void stand(const std::string& quelle, const std::string& gesetz, const std::string& typ,
                const std::string& kommentar) {
-        SQLite::Statement s(db, "INSERT INTO gesetz_stand (gesetz, quelle, typ, kommentar) VALUES (?, ?, ?, ?)");
-        s.bind(1, gesetz);
-        s.bind(2, quelle);
-        s.bind(3, typ);
-        s.bind(4, kommentar);
-        s.exec();
+        bibliothek.stand({.gesetz = gesetz, .quelle = quelle, .typ = typ, .kommentar = kommentar});
     }
     Befund pruefen() { return pruefung::selbstBefristetePruefen(db, heute); }
 
-    SQLite::Database db{":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+    testhilfe::Testbibliothek bibliothek;
+    SQLite::Database& db = bibliothek.db();
 };
 
 Befund keine() {

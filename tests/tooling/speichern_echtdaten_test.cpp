@@ -12,6 +12,7 @@
 #include "bestand.h"
 #include "normtext/fussnoten.h"
 #include "normtext/textregeln.h"
+#include "testhilfe/testdaten.h"
 #include "tooling/import/gespeicherte_gesetze.h"
 #include "tooling/import/gliederungsreste.h"
 #include "tooling/import/speichern.h"
@@ -29,7 +30,7 @@ struct Dokument {
 };
 
 Dokument lesen(const std::string& datei) {
-    const auto inhalt = basis::dateiLesen(std::filesystem::path(TESSALUMA_TESTDATEN) / "gii" / datei);
+    const auto inhalt = basis::dateiLesen(testhilfe::testdaten("gii") / datei);
     EXPECT_TRUE(inhalt.has_value()) << datei;
     GIIXMLParser leser(inhalt.value_or(""));
     Dokument dokument;

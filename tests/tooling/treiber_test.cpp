@@ -3,30 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testhilfe/treiberlauf.h"
+
 namespace {
 
-struct Lauf {
-    int rueckgabe;
-    std::string aus;
-    std::string fehler;
-};
-
-Lauf starten(const std::vector<std::string>& argumente) {
-    std::ostringstream aus, fehler;
-    const int rueckgabe = tooling::treiber(argumente, aus, fehler);
-    return {rueckgabe, aus.str(), fehler.str()};
-}
+using Lauf = testhilfe::Treiberlauf;
+using testhilfe::treiberStarten;
 
 const std::string vorhanden = std::filesystem::temp_directory_path().string();
 
 }  // namespace
 
 TEST(Treiber, HelpListsSubcommandsOptionsDefaultsAndExitCodes) {
-    const Lauf lauf = starten({"--help"});
+    const Lauf lauf = treiberStarten({"--help"});
     EXPECT_EQ(lauf.rueckgabe, 0);
     for (const char* teil : {"bauen", "--quellen", "--xml", "--bestand", "Vorgabe: ./bestand", "--herkunft-basis",
                              "--portal-url", "Vorgabe: https://www.gesetze-im-internet.de/", "--threads",
@@ -34,7 +26,7 @@ TEST(Treiber, HelpListsSubcommandsOptionsDefaultsAndExitCodes) {
         EXPECT_NE(lauf.aus.find(teil), std::string::npos) << teil;
     EXPECT_TRUE(lauf.fehler.empty());
 
-    const Lauf bauen = starten({"bauen", "--help"});
+    const Lauf bauen = treiberStarten({"bauen", "--help"});
     EXPECT_EQ(bauen.rueckgabe, 0);
     EXPECT_NE(bauen.aus.find("--herkunft-basis"), std::string::npos);
 }
@@ -64,7 +56,7 @@ TEST(Treiber, WrongCallsExitWithTwoAndSayWhy) {
         {{"bauen", "--quellen", "bund", "überzählig"}, "Unerwartetes Argument: überzählig"},
     };
     for (const auto& fall : faelle) {
-        const Lauf lauf = starten(fall.argumente);
+        const Lauf lauf = treiberStarten(fall.argumente);
         EXPECT_EQ(lauf.rueckgabe, 2) << fall.meldung;
         EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << lauf.fehler;
         EXPECT_TRUE(lauf.aus.empty()) << lauf.aus;

@@ -3,7 +3,6 @@
 // tests and pictures of widgets written beside the test program.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -11,6 +10,7 @@
 
 #include "browser/fenster/aussehen.h"
 #include "browser/gesetzes_model_hilfe.h"
+#include "testhilfe/bildschirmfoto.h"
 
 namespace browser::fenster::test {
 
@@ -26,9 +26,7 @@ inline QString bildSchreiben(QWidget& widget, const QString& name) {
     QPainter maler(&bild);
     widget.render(&maler);
     maler.end();
-    const QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath("bild_" + name + ".png");
-    bild.save(pfad);
-    return pfad;
+    return testhilfe::bildSpeichern(bild, "bild_" + name + ".png");
 }
 
 // A model over the small library with its register loaded, so that citations resolve.

@@ -3,21 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <algorithm>
 
 #include "normtext/views/textfeld.h"
 #include "panel/palette/marke.h"
+#include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/gii_normen.h"
+#include "testhilfe/testdaten.h"
 
 using namespace normtext;
 using namespace normtext::views;
 
 namespace {
 
-const std::string gii = std::string(TESSALUMA_TESTDATEN) + "/gii/";
+std::string gii() {
+    return testhilfe::testdaten("gii").string() + "/";
+}
 
 // As the result panel shows wording: a serif font and the palette's paper and ink.
 void wieImPanel(QWidget& w, panel::Erscheinung e = panel::Erscheinung::hell) {
@@ -36,12 +39,6 @@ void aufBreite(QWidget& w, int breite) {
     w.resize(breite, w.heightForWidth(breite));
 }
 
-// Written next to the test program, in the build folder, for a person to look at.
-void bildSpeichern(QWidget& w, const QString& name) {
-    const QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    EXPECT_TRUE(w.grab().save(pfad)) << pfad.toStdString();
-}
-
 QRect rahmenIn(const QWidget* kind, const QWidget* ansicht) {
     return QRect(kind->mapTo(ansicht, QPoint(0, 0)), kind->size());
 }
@@ -53,13 +50,13 @@ std::vector<TextFeld*> felder(const QWidget* eltern) {
 }
 
 TEST(NormsatzAnsicht, TypesetsARealNormWithParagraphsListsAndATable) {
-    auto wortlaut = testhilfe::giiWortlaut(gii + "gg_BJNR000010949_2022-12-27.xml", "Anhang EV");
+    auto wortlaut = testhilfe::giiWortlaut(gii() + "gg_BJNR000010949_2022-12-27.xml", "Anhang EV");
     ASSERT_TRUE(wortlaut);
     NormsatzAnsicht ansicht{StilText(*wortlaut)};
     wieImPanel(ansicht);
     aufBreite(ansicht, 600);
     ansicht.show();
-    bildSpeichern(ansicht, "normsatz_gg_anhang_ev.png");
+    testhilfe::bildSpeichern(ansicht, "normsatz_gg_anhang_ev.png");
 
     auto listen = ansicht.findChildren<Gliederungssatz*>();
     auto tabellen = ansicht.findChildren<Tabellenraster*>();
@@ -114,7 +111,7 @@ TEST(NormsatzAnsicht, TypesetsARealNormWithParagraphsListsAndATable) {
 }
 
 TEST(NormsatzAnsicht, SetsASignatureBlockCentredBelowTheText) {
-    const std::string datei = gii + "m_nz2eurobek_2010/BJNR197600010.xml";
+    const std::string datei = gii() + "m_nz2eurobek_2010/BJNR197600010.xml";
     auto text = testhilfe::giiWortlaut(datei, "(XXXX)");
     auto schluss = testhilfe::giiWortlaut(datei, "Schlussformel");
     ASSERT_TRUE(text && schluss);
@@ -123,7 +120,7 @@ TEST(NormsatzAnsicht, SetsASignatureBlockCentredBelowTheText) {
     wieImPanel(ansicht);
     aufBreite(ansicht, 600);
     ansicht.show();
-    bildSpeichern(ansicht, "normsatz_schlusszeichnung.png");
+    testhilfe::bildSpeichern(ansicht, "normsatz_schlusszeichnung.png");
 
     auto teile = felder(&ansicht);
     ASSERT_EQ(teile.size(), 1u);  // the prose; the signature block is a stack of its own

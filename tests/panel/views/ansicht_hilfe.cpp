@@ -1,7 +1,6 @@
 #include "ansicht_hilfe.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -13,6 +12,7 @@
 #include "normtext/views/textfeld.h"
 #include "panel/palette/marke.h"
 #include "panel/views/aussehen.h"
+#include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace ansicht {
@@ -60,9 +60,7 @@ QString bildSchreiben(QWidget& widget, const QString& name, int breite) {
     QPainter maler(&bild);
     widget.render(&maler);
     maler.end();
-    const QString pfad = QDir::current().absoluteFilePath("bild_" + name + ".png");
-    bild.save(pfad);
-    return pfad;
+    return testhilfe::bildSpeichern(bild, "bild_" + name + ".png");
 }
 
 std::vector<QString> texte(const QWidget& widget) {
