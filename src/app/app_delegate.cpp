@@ -172,8 +172,14 @@ void AppDelegate::oeffneGesetzesfenster(const std::optional<std::string>& gesetz
             umgebung_.bibliothek, browser::GesetzesModel::Umgebung{.vorgaben = &umgebung_.vorgaben});
         gesetzesModel_->starten();
     }
-    if (gesetz) gesetzesModel_->oeffneGesetz(*gesetz, quelle, paragraph);
-    // The window itself comes with the law browser; until then the model alone is kept.
+    if (!gesetzesfenster_) {
+        gesetzesfenster_ = std::make_unique<browser::fenster::Gesetzesfenster>(
+            *gesetzesModel_, browser::fenster::Gesetzesfenster::Umgebung{
+                                 .infobereich = umgebung_.infobereich.verfuegbar(),
+                                 .vorDemZeigen = [this] { dockpraesenz_.zeigen(); }});
+        gesetzesfenster_->setMenuBar(hauptmenueEinrichten(gesetzesfenster_.get()));
+    }
+    gesetzesfenster_->oeffnen(gesetz, quelle, paragraph, vomPanel && scanner_ ? &scanner_->panel() : nullptr);
     qCInfo(protokoll).noquote() << "Gesetzesfenster: öffnen" << QString::fromStdString(gesetz.value_or("(ohne Gesetz)"))
                                 << QString::fromStdString(quelle) << QString::fromStdString(paragraph.value_or(""))
                                 << (vomPanel ? "neben dem Panel" : "");

@@ -16,6 +16,7 @@
 #include "app/app_umgebung.h"
 #include "app/befehlsmenue.h"
 #include "app/startgrund.h"
+#include "browser/fenster/gesetzesfenster.h"
 #include "browser/gesetzes_model.h"
 #include "library/verlauf.h"
 #include "scanner/ablauf/scanner_controller.h"
@@ -96,6 +97,7 @@ public:
     scanner::OptionKeyWatcher* optionKey() const { return optionKey_.get(); }
     scanner::Bildschirmfreigabe* freigabe() const { return freigabe_.get(); }
     browser::GesetzesModel* gesetzesModel() const { return gesetzesModel_.get(); }
+    browser::fenster::Gesetzesfenster* gesetzesfenster() const { return gesetzesfenster_.get(); }
     Befehlsmenue* statusmenue() const { return statusmenue_.get(); }
     // The last registration of the magnifier's and of the clipboard's shortcut.
     const std::array<scanner::Registrierung, 2>& kurzbefehlStatus() const { return kurzbefehlStatus_; }
@@ -121,6 +123,8 @@ private:
     std::unique_ptr<scanner::OptionKeyWatcher> optionKey_;
     std::unique_ptr<scanner::Bildschirmfreigabe> freigabe_;
     std::unique_ptr<browser::GesetzesModel> gesetzesModel_;
+    // Made with the model on first use and kept when closed; it goes before the model it shows.
+    std::unique_ptr<browser::fenster::Gesetzesfenster> gesetzesfenster_;
     std::unique_ptr<Befehlsmenue> statusmenue_;
     std::vector<QPointer<Befehlsmenue>> fenstermenues_;
     std::array<scanner::Registrierung, 2> kurzbefehlStatus_{};

@@ -78,6 +78,12 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         EXPECT_EQ(a.wartetAufInfobereich(), f.wartet);
         if (f.browser) {
             EXPECT_LT(e.position("Neustart angeboten"), e.position("Gesetzesfenster: öffnen"));
+            ASSERT_NE(a.gesetzesfenster(), nullptr);
+            EXPECT_TRUE(a.gesetzesfenster()->isVisible());
+            EXPECT_EQ(a.gesetzesfenster()->windowTitle(), "Gesetze");
+            EXPECT_NE(a.gesetzesfenster()->menuBar(), nullptr);
+        } else {
+            EXPECT_EQ(a.gesetzesfenster(), nullptr);
         }
     }
 }
