@@ -198,5 +198,29 @@ TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {
     EXPECT_TRUE(panel.contentModel().festgehalten());
 }
 
+// Where a compositor blends the panel with the page, a shadow keeps its edge visible on white:
+// the window reaches beyond the paper by the shadow's width, while placement and re-fitting
+// still deal in the paper's own frame.
+TEST(NormOverlayPanelMitSchattenX11, TheWindowCarriesTheShadowAroundThePaper) {
+    NormOverlayPanel panel({}, true);
+    auto* inhalt = new Inhalt;
+    panel.setInhalt(inhalt);
+    panel.zeigen(QPointF(600, 400));
+    const int rand = 16;
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.geometry() == QRect(740, 490, 500, 300).adjusted(-rand, -rand, rand, rand); }))
+        << panel.geometry().x() << "," << panel.geometry().y() << " " << panel.width() << "×" << panel.height();
+    inhalt->hoehe = 400;
+    panel.hoeheAnpassen();
+    EXPECT_TRUE(warten([&] { return panel.geometry() == QRect(740, 490, 500, 400).adjusted(-rand, -rand, rand, rand); }));
+    EXPECT_EQ(panel.griff()->geometry().topLeft(), QPoint(rand, rand));
+
+    const QImage bild = panel.grab().toImage();
+    testhilfe::bildSpeichern(bild, "norm_overlay_panel_schatten.png");
+    EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << "the window's corner lies outside the shadow";
+    const int schatten = qAlpha(bild.pixel(bild.width() / 2, bild.height() - rand + 2));
+    EXPECT_GT(schatten, 0) << "below the paper's edge";
+    EXPECT_GT(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)), schatten) << "the paper itself";
+}
+
 }  // namespace
 }  // namespace panel

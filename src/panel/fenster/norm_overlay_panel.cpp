@@ -13,7 +13,9 @@
 
 #include "panel/palette/deckkraft.h"
 #include "panel/palette/erscheinung.h"
+#include "panel/fenster/schatten.h"
 #include "panel/panel_platzierung.h"
+#include "panel/views/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
 #include "panel/views/norm_overlay_content.h"
 #include "plattform/bildschirmpunkte.h"
@@ -37,10 +39,11 @@ NormOverlayPanel::NormOverlayPanel(std::string dbPfad, bool compositor) : QWidge
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
     if (compositor_) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
-    resize(480, 300);
+    const int rand = schattenrand();
+    resize(480 + 2 * rand, 300 + 2 * rand);
 
     auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setContentsMargins(rand, rand, rand, rand);
 
     // The frame brings the grip and the close button; a second, never shown content measures.
     messer_ = std::make_unique<views::NormOverlayContent>(modell_, true, dbPfad);
@@ -77,8 +80,22 @@ void NormOverlayPanel::setInhalt(QWidget* inhalt) {
     schliessKnopf_->show();
     griff_->raise();
     schliessKnopf_->raise();
-    griff_->setGeometry(0, 0, width(), views::NormOverlayContent::griffraum);
-    schliessKnopf_->setGeometry(12, 4, 22, 22);
+    griffUndKnopfSetzen();
+}
+
+int NormOverlayPanel::schattenrand() const {
+    return compositor_ ? schattenBreite : 0;
+}
+
+QRect NormOverlayPanel::papierflaeche() const {
+    const int rand = schattenrand();
+    return rect().adjusted(rand, rand, -rand, -rand);
+}
+
+void NormOverlayPanel::griffUndKnopfSetzen() {
+    const QRect papier = papierflaeche();
+    griff_->setGeometry(papier.x(), papier.y(), papier.width(), views::NormOverlayContent::griffraum);
+    schliessKnopf_->setGeometry(papier.x() + 12, papier.y() + 4, 22, 22);
 }
 
 double NormOverlayPanel::natuerlicheHoeheMessen() const {
@@ -119,14 +136,16 @@ void NormOverlayPanel::hoeheAnpassen() {
     if (!schirm) return;
     const QRect primaer = primaerGeometrie();
     const QRectF sichtbar = plattform::nachPunkten(QRectF(schirm->availableGeometry()), primaer);
-    const QRectF aktuell = plattform::nachPunkten(QRectF(geometry()), primaer);
+    const int rand = schattenrand();
+    const QRectF aktuell = plattform::nachPunkten(QRectF(geometry().adjusted(rand, rand, -rand, -rand)), primaer);
     const auto platz = panelNachpassen(aktuell, sichtbar, natuerlicheHoeheMessen());
     modell_.setNeedsScroll(platz.needsScroll);
     rahmenSetzen(platz.rahmen);
 }
 
 void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {
-    const QRect g = plattform::nachQt(punkte, primaerGeometrie()).toAlignedRect();
+    const int rand = schattenrand();
+    const QRect g = plattform::nachQt(punkte, primaerGeometrie()).toAlignedRect().adjusted(-rand, -rand, rand, rand);
     setztSelbst = true;
     letzterGesetzterOrt_ = g.topLeft();
     setGeometry(g);
@@ -182,10 +201,7 @@ void NormOverlayPanel::moveEvent(QMoveEvent* ereignis) {
 
 void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
-    if (!rahmen_) {
-        griff_->setGeometry(0, 0, width(), views::NormOverlayContent::griffraum);
-        schliessKnopf_->setGeometry(12, 4, 22, 22);
-    }
+    if (!rahmen_) griffUndKnopfSetzen();
     if (!compositor_) {
         QPainterPath pfad;
         pfad.addRoundedRect(QRectF(rect()), eckenradius, eckenradius);
@@ -194,16 +210,17 @@ void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void NormOverlayPanel::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    if (compositor_) schattenZeichnen(maler, papierflaeche(), eckenradius, views::farbe(Marke::schatten));
     // The frame's content paints its own paper.
     if (rahmen_) return;
-    QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
     QColor papier = palette().color(QPalette::Window);
     // Without a compositor nothing shows through: the paper stays opaque.
     if (compositor_) papier.setAlphaF(float(modell_.grundDeckkraft()));
     maler.setPen(Qt::NoPen);
     maler.setBrush(papier);
-    maler.drawRoundedRect(QRectF(rect()), eckenradius, eckenradius);
+    maler.drawRoundedRect(QRectF(papierflaeche()), eckenradius, eckenradius);
 }
 
 void NormOverlayPanel::keyPressEvent(QKeyEvent* ereignis) {

@@ -82,6 +82,11 @@ protected:
 
 private:
     double natuerlicheHoeheMessen() const;
+    // With a compositor the window reaches beyond the paper by the shadow's width on every side;
+    // placement deals in the paper's frame alone.
+    int schattenrand() const;
+    QRect papierflaeche() const;
+    void griffUndKnopfSetzen();
     void festhalten();
     void fokusRegelAnwenden();
     void abbrechen();
