@@ -25,7 +25,10 @@ std::optional<std::filesystem::path> vorhanden(const std::filesystem::path& pfad
 }  // namespace
 
 AppDelegate::AppDelegate(AppUmgebung umgebung)
-    : umgebung_(std::move(umgebung)), hotkeyTabelle_(umgebung_.tastengriffe), dockpraesenz_(umgebung_.fenster) {
+    : umgebung_(std::move(umgebung)),
+      hotkeyTabelle_(umgebung_.tastengriffe),
+      dockpraesenz_(umgebung_.fenster),
+      spotlightbestand_({.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex}) {
     infobereichWarten_.setInterval(250);
     connect(&infobereichWarten_, &QTimer::timeout, this, [this] {
         if (umgebung_.infobereich.verfuegbar()) {
@@ -54,6 +57,7 @@ AppDelegate::AppDelegate(AppUmgebung umgebung)
 }
 
 AppDelegate::~AppDelegate() {
+    if (umgebung_.suchanbieter) umgebung_.suchanbieter->zurueckziehen();
     umgebung_.einzelinstanz.empfaengerSetzen({});
     if (optionKey_) optionKey_->stoppen();
     if (hotkey_) hotkey_->alleAbmelden();
@@ -64,9 +68,8 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::starten() {
     bibliothekBereitstellen();
     dockpraesenz_.einrichten();
-    const auto stand = library::BibliothekStand::laden(umgebung_.bibliothek);
-    qCInfo(protokoll) << "Spotlight: der Abgleich des Suchindex ist noch nicht eingebaut"
-                      << (stand ? QString::fromStdString(stand->version) : QStringLiteral("ohne Stand"));
+    spotlightbestand_.aktualisieren(umgebung_.bibliothek, library::BibliothekStand::laden(umgebung_.bibliothek));
+    suchanbieterEinrichten();
 
     scanner_ = std::make_unique<scanner::ScannerController>(
         umgebung_.bibliothek, scanner::ScannerUmgebung{.hotkeys = hotkeyTabelle_,

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "scanner/global_hotkey.h"
 #include "scanner/kurzbefehl.h"
 #include "scanner/option_key_watcher.h"
+#include "suchindex/spotlightbestand.h"
 
 class QAction;
 class QMenu;
@@ -66,6 +68,11 @@ public:
     void oeffneGesetzesfenster(const std::optional<std::string>& gesetz, const std::string& quelle,
                                const std::optional<std::string>& paragraph, bool vomPanel);
     void zeigeEinfuehrung();
+    // A hit of the desktop search: opens the law browser at the norm the identifier names, and
+    // answers whether it named one.
+    bool spotlightTrefferOeffnen(const std::string& kennung);
+    // Offers the index to the desktop search while the program runs.
+    void suchanbieterEinrichten();
 
     // ---- menu actions ----
     void oeffneGesetze();
@@ -98,6 +105,7 @@ public:
     scanner::Bildschirmfreigabe* freigabe() const { return freigabe_.get(); }
     browser::GesetzesModel* gesetzesModel() const { return gesetzesModel_.get(); }
     browser::fenster::Gesetzesfenster* gesetzesfenster() const { return gesetzesfenster_.get(); }
+    suchindex::Spotlightbestand& spotlightbestand() { return spotlightbestand_; }
     Befehlsmenue* statusmenue() const { return statusmenue_.get(); }
     // The last registration of the magnifier's and of the clipboard's shortcut.
     const std::array<scanner::Registrierung, 2>& kurzbefehlStatus() const { return kurzbefehlStatus_; }
@@ -126,6 +134,10 @@ private:
     // Made with the model on first use and kept when closed; it goes before the model it shows.
     std::unique_ptr<browser::fenster::Gesetzesfenster> gesetzesfenster_;
     std::unique_ptr<Befehlsmenue> statusmenue_;
+    suchindex::Spotlightbestand spotlightbestand_;
+    // Made on the first hit of the desktop search.
+    std::function<void(const std::string& gesetz, const std::string& quelle, const std::string& paragraph)>
+        spotlightTrefferZeigen_;
     std::vector<QPointer<Befehlsmenue>> fenstermenues_;
     std::array<scanner::Registrierung, 2> kurzbefehlStatus_{};
     QTimer infobereichWarten_;

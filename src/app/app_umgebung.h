@@ -18,6 +18,7 @@
 #include "plattform/infobereich.h"
 #include "plattform/neustart.h"
 #include "plattform/roheingaben.h"
+#include "plattform/suchanbieter.h"
 #include "plattform/tastengriffe.h"
 #include "scanner/bericht_model.h"
 #include "scanner/texterkenner.h"
@@ -40,6 +41,10 @@ struct AppUmgebung {
     std::shared_ptr<scanner::Texterkenner> erkenner = nullptr;
     scanner::BerichtWirkungen bericht{};
     bool compositor = false;
+    // The desktop search asks the program through it; none runs without providers.
+    plattform::Suchanbieter* suchanbieter = nullptr;
+    // Our own index of the desktop search; none (empty) registers nothing.
+    std::filesystem::path suchindex{};
     // The installed library and the folder of the shipped one.
     std::string bibliothek{};
     std::filesystem::path mitgelieferteDaten{};

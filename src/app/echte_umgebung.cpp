@@ -6,6 +6,7 @@
 
 #include "library/pfade.h"
 #include "plattform/einstellungs_vorgaben.h"
+#include "plattform/x11/dbus_suchanbieter.h"
 #include "plattform/x11/dialog_hinweise.h"
 #include "plattform/x11/lokale_einzelinstanz.h"
 #include "plattform/x11/prozess_neustart.h"
@@ -19,6 +20,7 @@
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "scanner/tesseract_erkenner.h"
+#include "suchindex/indexdatei.h"
 
 namespace app {
 
@@ -34,6 +36,7 @@ struct EchteUmgebung::Objekte {
     std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
     plattform::x11::QtDesktopOeffner desktop;
     plattform::x11::QtProzessstarter prozesse;
+    plattform::x11::DBusSuchanbieter suchanbieter;
 };
 
 EchteUmgebung::EchteUmgebung(std::vector<std::string> argumente)
@@ -65,6 +68,8 @@ AppUmgebung EchteUmgebung::umgebung() {
                        .erkenner = std::make_shared<scanner::TesseractErkenner>(),
                        .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),
                        .compositor = plattform::x11::compositorLaeuft(),
+                       .suchanbieter = &o.suchanbieter,
+                       .suchindex = suchindex::Indexdatei::standardPfad(),
                        .bibliothek = library::bibliotheksPfad(),
                        .mitgelieferteDaten = mitgelieferteDaten(),
                        .argumente = argumente_};

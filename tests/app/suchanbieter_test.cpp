@@ -1,0 +1,177 @@
+// The desktop search providers on a session bus of the test's own, answering from the index that
+// the launch's pass wrote from the real library, and opening the law browser at a picked hit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include "app_delegate_hilfe.h"
+#include "plattform/fake/fake_suchanbieter.h"
+#include "plattform/x11/dbus_suchanbieter.h"
+#include "testhilfe/echte_bibliothek.h"
+
+namespace app {
+namespace {
+
+using plattform::x11::DBusSuchanbieter;
+
+// A session bus of its own, ended with the test.
+class PrivaterBus {
+public:
+    PrivaterBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        if (!daemon_.waitForStarted(10000)) return;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!daemon_.canReadLine() && uhr.elapsed() < 10000) daemon_.waitForReadyRead(100);
+        adresse = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivaterBus() {
+        for (const auto& name : namen) QDBusConnection::disconnectFromBus(name);
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+    QDBusConnection verbinden(const QString& name) {
+        namen.push_back(name);
+        return QDBusConnection::connectToBus(adresse, name);
+    }
+
+    QString adresse;
+
+private:
+    QProcess daemon_;
+    QStringList namen;
+};
+
+class Suchanbieter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(bus.adresse.isEmpty()) << "dbus-daemon (package dbus-daemon) did not start";
+        QCoreApplication::setApplicationName(QStringLiteral("Tessaluma"));
+        d.bibliothek = testhilfe::echteBibliothek();
+        d.vorgaben.setzen(suchindex::Spotlightbestand::schalterSchluessel, true);
+        auto umgebung = d.umgebung();
+        umgebung.suchanbieter = &anbieter;
+        umgebung.suchindex = d.ordner.pfad() / "suchindex.sqlite3";
+        delegat = std::make_unique<AppDelegate>(umgebung);
+        delegat->starten();
+        delegat->spotlightbestand().warten();
+    }
+    void TearDown() override { QCoreApplication::setApplicationName(QString()); }
+
+    QDBusMessage rufen(const char* pfad, const char* schnittstelle, const char* methode,
+                       const QVariantList& argumente) {
+        auto nachricht = QDBusMessage::createMethodCall(DBusSuchanbieter::busName, pfad, schnittstelle, methode);
+        nachricht.setArguments(argumente);
+        QDBusPendingCall anruf = frager.asyncCall(nachricht, 10000);
+        QElapsedTimer uhr;
+        uhr.start();
+        // The provider answers on this thread, so the test's own loop has to run.
+        while (!anruf.isFinished() && uhr.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(anruf.isFinished()) << methode;
+        return anruf.reply();
+    }
+    QDBusMessage gnome(const char* methode, const QVariantList& argumente) {
+        return rufen(DBusSuchanbieter::gnomePfad, "org.gnome.Shell.SearchProvider2", methode, argumente);
+    }
+    QDBusMessage krunner(const char* methode, const QVariantList& argumente) {
+        return rufen(DBusSuchanbieter::krunnerPfad, "org.kde.krunner1", methode, argumente);
+    }
+    void offenBei(const std::string& gesetz, const std::string& paragraph) {
+        ASSERT_NE(delegat->gesetzesModel(), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            delegat->gesetzesModel()->gesetz() == gesetz && delegat->gesetzesModel()->markiert() == paragraph, 10000);
+        EXPECT_TRUE(delegat->gesetzesfenster()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), delegat->gesetzesfenster(), 5000);
+    }
+
+    PrivaterBus bus;
+    QDBusConnection frager = bus.verbinden(QStringLiteral("frager"));
+    DBusSuchanbieter anbieter{bus.verbinden(QStringLiteral("anbieter"))};
+    FakeDesktop d;
+    std::unique_ptr<AppDelegate> delegat;
+};
+
+TEST_F(Suchanbieter, GnomeShellFindsDescribesAndOpensANorm) {
+    const auto ergebnis = gnome("GetInitialResultSet", {QStringList{"823", "bgb"}});
+    ASSERT_EQ(ergebnis.type(), QDBusMessage::ReplyMessage) << ergebnis.errorMessage().toStdString();
+    const QStringList kennungen = ergebnis.arguments().value(0).toStringList();
+    ASSERT_FALSE(kennungen.isEmpty());
+    EXPECT_EQ(kennungen.front(), "norm||BGB|823");
+    const auto weiter = gnome("GetSubsearchResultSet", {kennungen, QStringList{"823", "bgb", "schadens"}});
+    EXPECT_EQ(weiter.arguments().value(0).toStringList().value(0), "norm||BGB|823");
+
+    const auto metas = qdbus_cast<QList<QVariantMap>>(
+        gnome("GetResultMetas", {QStringList{"norm||BGB|823", "norm||XY|1"}}).arguments().value(0));
+    ASSERT_EQ(metas.size(), 1);
+    EXPECT_EQ(metas[0].value("id").toString(), "norm||BGB|823");
+    EXPECT_EQ(metas[0].value("name").toString(), QString::fromUtf8("§ 823 BGB – Schadensersatzpflicht"));
+    EXPECT_EQ(metas[0].value("description").toString(), QString::fromUtf8("Bürgerliches Gesetzbuch"));
+    EXPECT_EQ(metas[0].value("gicon").toString(), "tessaluma-symbolic");
+
+    for (const char* falsch : {"x|a|b|c", "norm||BGB", ""}) {
+        EXPECT_EQ(gnome("ActivateResult", {QString(falsch), QStringList{}, 0u}).type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(delegat->gesetzesModel(), nullptr) << falsch;
+    }
+    gnome("ActivateResult", {QStringLiteral("norm||BGB|823"), QStringList{"823", "bgb"}, 0u});
+    offenBei("BGB", "823");
+
+    for (const QStringList& begriffe : {QStringList{"\""}, QStringList{"NEAR("}, QStringList{"bgb OR 1"},
+                                        QStringList{QString(500, 'a')}, QStringList{}}) {
+        const auto antwort = gnome("GetInitialResultSet", {begriffe});
+        EXPECT_EQ(antwort.type(), QDBusMessage::ReplyMessage) << begriffe.join(' ').toStdString();
+        EXPECT_TRUE(antwort.arguments().value(0).toStringList().isEmpty());
+    }
+    EXPECT_EQ(gnome("GetInitialResultSet", {QStringLiteral("kein Feld")}).type(), QDBusMessage::ErrorMessage);
+}
+
+TEST_F(Suchanbieter, KRunnerMatchesAndRunsANorm) {
+    const auto antwort = krunner("Match", {QStringLiteral("823 bgb")});
+    ASSERT_EQ(antwort.type(), QDBusMessage::ReplyMessage) << antwort.errorMessage().toStdString();
+    const auto treffer = antwort.arguments().value(0).value<QDBusArgument>();
+    QString id, text, symbol;
+    int art = 0;
+    double relevanz = 0;
+    QVariantMap eigenschaften;
+    treffer.beginArray();
+    ASSERT_FALSE(treffer.atEnd());
+    treffer.beginStructure();
+    treffer >> id >> text >> symbol >> art >> relevanz >> eigenschaften;
+    treffer.endStructure();
+    EXPECT_EQ(id, "norm||BGB|823");
+    EXPECT_EQ(text, QString::fromUtf8("§ 823 BGB – Schadensersatzpflicht"));
+    EXPECT_EQ(eigenschaften.value("subtext").toString(), QString::fromUtf8("Bürgerliches Gesetzbuch"));
+
+    krunner("Run", {QStringLiteral("x|a|b|c"), QString()});
+    EXPECT_EQ(delegat->gesetzesModel(), nullptr);
+    krunner("Run", {QStringLiteral("norm||BGB|823"), QString()});
+    offenBei("BGB", "823");
+    EXPECT_EQ(krunner("Actions", {}).type(), QDBusMessage::ReplyMessage);
+}
+
+TEST_F(Suchanbieter, TheLaunchRegistersTheLibraryAndASecondLaunchFindsItComplete) {
+    EXPECT_TRUE(d.vorgaben.text(suchindex::Spotlightbestand::bestandSchluessel));
+    plattform::FakeSuchanbieter zweiter;
+    auto umgebung = d.umgebung();
+    umgebung.suchanbieter = &zweiter;
+    umgebung.suchindex = d.ordner.pfad() / "suchindex.sqlite3";
+    delegat.reset();
+    AppDelegate neu(umgebung);
+    neu.starten();
+    neu.spotlightbestand().warten();
+    ASSERT_TRUE(zweiter.angeboten);
+    const auto treffer = zweiter.antworten.suchen({"1", "gg"});
+    ASSERT_FALSE(treffer.empty());
+    EXPECT_EQ(treffer.front().name.rfind("Art. 1 GG", 0), 0u) << treffer.front().name;
+    zweiter.antworten.sucheZeigen({"823"});
+    EXPECT_NE(neu.gesetzesfenster(), nullptr);
+}
+
+}  // namespace
+}  // namespace app
