@@ -179,7 +179,8 @@ void AppDelegate::oeffneGesetzesfenster(const std::optional<std::string>& gesetz
         gesetzesfenster_ = std::make_unique<browser::fenster::Gesetzesfenster>(
             *gesetzesModel_, browser::fenster::Gesetzesfenster::Umgebung{
                                  .infobereich = umgebung_.infobereich.verfuegbar(),
-                                 .vorDemZeigen = [this] { dockpraesenz_.zeigen(); }});
+                                 .vorDemZeigen = [this] { dockpraesenz_.zeigen(); },
+                                 .oeffner = &umgebung_.desktop});
         gesetzesfenster_->setMenuBar(hauptmenueEinrichten(gesetzesfenster_.get()));
     }
     gesetzesfenster_->oeffnen(gesetz, quelle, paragraph, vomPanel && scanner_ ? &scanner_->panel() : nullptr);

@@ -1,6 +1,7 @@
 // Opening a law and bringing one of its entries into view.
 
 #include <algorithm>
+#include <limits>
 
 #include "basis/datum.h"
 #include "browser/gesetzes_model.h"
@@ -195,8 +196,9 @@ long long GesetzesModel::zielZeile(const Eintrag& eintrag) const {
 std::optional<std::string> GesetzesModel::sichtbarerParagraph() const {
     if (!sichtbar_) return std::nullopt;
     long long id = *sichtbar_;
-    // A section row of a long norm carries its norm's id in its upper digits.
-    if (id < 0) id = -id / 100000;
+    // A section row of a long norm carries its norm's id in its upper digits; the pane's top edge
+    // (the smallest number, which has no negation) stands before every entry.
+    if (id < 0 && id != std::numeric_limits<long long>::min()) id = -id / 100000;
     for (const auto& e : eintraege_)
         if (e.reihenfolge >= id && !e.istGruppe()) return e.paragraph;
     return std::nullopt;

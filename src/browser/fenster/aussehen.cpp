@@ -43,7 +43,9 @@ QFont schrift(double punkte, QFont::Weight gewicht) {
 }
 
 QFont serif(double punkte, QFont::Weight gewicht) {
-    QFont f = panel::views::serifSchrift(punkte * punktJePixel);
+    // The serif family of the panel, sized like every other font of the window.
+    QFont f = panel::views::serifSchrift(punkte);
+    f.setPointSizeF(punkte * punktJePixel);
     f.setWeight(gewicht);
     return f;
 }

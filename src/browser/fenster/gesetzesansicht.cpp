@@ -9,7 +9,9 @@
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetz_kopf.h"
+#include "browser/fenster/lesebereich.h"
 #include "browser/fenster/start_hinweis_leiste.h"
+#include "browser/fenster/verzeichnisbaum.h"
 #include "browser/fenster/zitat_feld.h"
 
 namespace browser::fenster {
@@ -59,7 +61,9 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
       zitatFeld_(new ZitatFeld(model)),
       fundstellenKarte_(new FundstellenKarte(model)),
       tafel_(new Flaeche(Flaeche::Art::glas, 20)),
-      lesebereich_(new Flaeche(Flaeche::Art::karte, 16)),
+      lesebereich_(new Flaeche(Flaeche::Art::karte, 20)),
+      dokument_(new Lesebereich(model, umgebung.oeffner)),
+      verzeichnisbaum_(new Verzeichnisbaum(model)),
       fusszeile_(new QWidget),
       blase_(new Verzeichnisblase([this] { setVerzeichnisOffen(false); })) {
     setMinimumSize(640, 500);
@@ -79,11 +83,13 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     fundstellenKarte_->setVisible(!model_.fundstellen().empty());
     spalte_->addWidget(fundstellenKarte_);
 
-    // The sidebar's content and the reading pane's rows come in later; here are their places.
     auto* tafelSpalte = new QVBoxLayout(tafel_);
     tafelSpalte->setContentsMargins(14, 14, 14, 14);
     tafelSpalte->setSpacing(10);
-    tafelSpalte->addStretch(1);
+    tafelSpalte->addWidget(verzeichnisbaum_, 1);
+    auto* karte = new QVBoxLayout(lesebereich_);
+    karte->setContentsMargins(1, 1, 1, 1);
+    karte->addWidget(dokument_);
     tafel_->setFixedWidth(tafelBreite);
     schattenSetzen(lesebereich_, 12);
     lesebereich_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -154,6 +160,8 @@ void Gesetzesansicht::sichtbarGeaendert() {
     if (paragraph == sichtbarerParagraph_) return;
     sichtbarerParagraph_ = std::move(paragraph);
     setVerzeichnisOffen(false);
+    // Opens the outline down to the norm on top and records it as the place read in this law.
+    model_.sichtbarGeaendert();
 }
 
 void Gesetzesansicht::resizeEvent(QResizeEvent* e) {

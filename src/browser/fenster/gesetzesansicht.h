@@ -13,9 +13,15 @@
 #include "browser/gesetzes_model.h"
 #include "panel/palette/buehne.h"
 
+namespace plattform {
+class DesktopOeffner;
+}
+
 namespace browser::fenster {
 
 class GesetzKopf;
+class Lesebereich;
+class Verzeichnisbaum;
 class ZitatFeld;
 class FundstellenKarte;
 class StartHinweisLeiste;
@@ -31,6 +37,8 @@ public:
     struct Umgebung {
         // Whether the desktop shows the program's tray icon.
         bool infobereich = true;
+        // Where web and mail links in norm texts go; none drops them.
+        plattform::DesktopOeffner* oeffner = nullptr;
     };
 
     Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidget* eltern = nullptr);
@@ -47,6 +55,8 @@ public:
     FundstellenKarte* fundstellenKarte() const { return fundstellenKarte_; }
     QWidget* seitenleistenTafel() const;
     QWidget* lesebereich() const;
+    Lesebereich* dokument() const { return dokument_; }
+    Verzeichnisbaum* verzeichnisbaum() const { return verzeichnisbaum_; }
     QWidget* verzeichnisblase() const;
 
 signals:
@@ -78,6 +88,8 @@ private:
     FundstellenKarte* fundstellenKarte_;
     Flaeche* tafel_;
     Flaeche* lesebereich_;
+    Lesebereich* dokument_;
+    Verzeichnisbaum* verzeichnisbaum_;
     QWidget* fusszeile_;
     Verzeichnisblase* blase_;
     QTimer sprungTimer_;

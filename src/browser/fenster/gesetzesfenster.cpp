@@ -34,7 +34,7 @@ Gesetzesfenster::Gesetzesfenster(GesetzesModel& model, Umgebung umgebung)
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       model_(model),
       umgebung_(std::move(umgebung)),
-      ansicht_(new Gesetzesansicht(model, {.infobereich = umgebung_.infobereich})) {
+      ansicht_(new Gesetzesansicht(model, {.infobereich = umgebung_.infobereich, .oeffner = umgebung_.oeffner})) {
     setWindowTitle(QStringLiteral("Gesetze"));
     QPalette p = palette();
     p.setColor(QPalette::Window, farbe(panel::Marke::fensterGrund));

@@ -16,6 +16,10 @@ namespace panel {
 class NormOverlayPanel;
 }
 
+namespace plattform {
+class DesktopOeffner;
+}
+
 namespace browser::fenster {
 
 class Gesetzesansicht;
@@ -27,6 +31,8 @@ public:
         bool infobereich = true;
         // Right before the window comes forward: the program presents itself as a regular one.
         std::function<void()> vorDemZeigen;
+        // Where web and mail links in norm texts go.
+        plattform::DesktopOeffner* oeffner = nullptr;
     };
 
     Gesetzesfenster(GesetzesModel& model, Umgebung umgebung);

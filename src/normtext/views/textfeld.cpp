@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -135,6 +137,23 @@ void TextFeld::paintEvent(QPaintEvent*) {
         kontext.selections.append(markiert);
     }
     dokument_.documentLayout()->draw(&maler, kontext);
+}
+
+QString TextFeld::hinweisBei(const QPoint& punkt) const {
+    return markierbar_ && !linkBei(punkt).isEmpty() ? QString::fromUtf8(linkHinweis) : QString();
+}
+
+bool TextFeld::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const QString hinweis = hinweisBei(hilfe->pos());
+        if (hinweis.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(hilfe->globalPos(), hinweis, this);
+        return true;
+    }
+    return QWidget::event(ereignis);
 }
 
 void TextFeld::changeEvent(QEvent* ereignis) {

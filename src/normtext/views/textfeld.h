@@ -29,6 +29,11 @@ public:
     // The plain text as the widget holds it (for tests and accessibility).
     QString reinerText() const;
 
+    // In a selectable field a link's tooltip says how to follow it.
+    static constexpr const char* linkHinweis = "Mit Strg-Klick öffnen";
+    // The tooltip at a point of the field: the link hint over a link of a selectable field.
+    QString hinweisBei(const QPoint& punkt) const;
+
     void setMarkierbar(bool markierbar);
     bool markierbar() const { return markierbar_; }
     // The selected text as it goes to the clipboard: line breaks as "\n", empty without selection.
@@ -50,6 +55,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

@@ -6,6 +6,7 @@
 
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/lesebereich.h"
 #include "browser/fenster/start_hinweis_leiste.h"
 #include "fenster_hilfe.h"
 
@@ -52,26 +53,31 @@ TEST_F(GesetzesansichtTest, OhneInfobereichNenntDerHinweisDenNeuenStart) {
 }
 
 TEST_F(GesetzesansichtTest, EinAusstehendesZielKommtNachDerPauseWieder) {
-    m->oeffneGesetz("BGB", "", "823");
-    const auto ziel = m->ziel();
-    ASSERT_TRUE(ziel);
-    Gesetzesansicht ansicht(*m, {});
-    std::vector<std::optional<long long>> ziele;
-    QObject::connect(m.get(), &GesetzesModel::zielChanged, [&] { ziele.push_back(m->ziel()); });
-    QElapsedTimer uhr;
-    uhr.start();
-    ansicht.show();
-    EXPECT_EQ(m->ziel(), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->ziel() == ziel; }, 2000));
-    EXPECT_GE(uhr.elapsed(), 145);
-    EXPECT_EQ(ziele, (std::vector<std::optional<long long>>{std::nullopt, ziel}));
-
-    // Hidden before the pause ends: the target comes back all the same.
-    ansicht.hide();
-    ansicht.show();
-    EXPECT_EQ(m->ziel(), std::nullopt);
-    ansicht.hide();
-    EXPECT_EQ(m->ziel(), ziel);
+    // The reading pane takes every target at once; here the one set before the window existed.
+    const auto ansehen = [&](bool vorDerPauseVerborgen) {
+        auto modell = u.modell(b.pfad());
+        modell->oeffneGesetz("BGB", "", "823");
+        const auto ziel = modell->ziel();
+        EXPECT_TRUE(ziel);
+        std::vector<std::optional<long long>> ziele;
+        QObject::connect(modell.get(), &GesetzesModel::zielChanged, [&] { ziele.push_back(modell->ziel()); });
+        Gesetzesansicht ansicht(*modell, {});
+        QElapsedTimer uhr;
+        uhr.start();
+        ansicht.show();
+        EXPECT_EQ(modell->ziel(), std::nullopt);
+        if (vorDerPauseVerborgen) {
+            ansicht.hide();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ziele.size() == 3; }, 2000));
+            EXPECT_GE(uhr.elapsed(), 145);
+        }
+        EXPECT_EQ(ziele, (std::vector<std::optional<long long>>{std::nullopt, ziel, std::nullopt}));
+        EXPECT_EQ(modell->ziel(), std::nullopt);
+        EXPECT_NE(ansicht.dokument()->zeile(*ziel), nullptr);
+    };
+    ansehen(false);
+    ansehen(true);
 }
 
 TEST_F(GesetzesansichtTest, DieBlaseSchliesstBeiAnderemGesetzOderAndererSichtbarerNorm) {

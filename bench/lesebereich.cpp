@@ -1,0 +1,123 @@
+// The law browser's reading pane and outline tree over the real library of the tests, in the
+// offscreen window: BGB opened until the pane's first screen is laid out, the jump to its last norm,
+// and the outline rebuilt after one keystroke in its filter.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLayout>
+#include <QThread>
+#include <chrono>
+
+#include "basis/vorgaben.h"
+#include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/lesebereich.h"
+#include "browser/fenster/verzeichnisbaum.h"
+#include "browser/fenster/zeilenkennung.h"
+#include "browser/gesetzes_model.h"
+#include "testhilfe/echte_bibliothek.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "bench_lesebereich";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct Fenster {
+    basis::SpeicherVorgaben vorgaben;
+    browser::GesetzesModel m{testhilfe::echteBibliothek(), {.vorgaben = &vorgaben, .fristen = {.sprung = 0ms}}};
+    browser::fenster::Gesetzesansicht ansicht{m, {}};
+
+    Fenster() {
+        m.setStartHinweis(false);
+        ansicht.resize(1200, 800);
+        ansicht.show();
+        QCoreApplication::processEvents();
+    }
+    // What the event loop still has for the window, and its first screen.
+    void fertig() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ansicht.dokument()->auslegen();
+        benchmark::DoNotOptimize(ansicht.dokument()->viewport()->grab());
+    }
+};
+
+void BGB_Oeffnen_BisDerErsteBildschirmSteht(benchmark::State& state) {
+    anwendung();
+    Fenster f;
+    int gebaut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.m.oeffneGesetz("GG", "");
+        f.fertig();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        f.m.oeffneGesetz("BGB", "");
+        f.fertig();
+        state.PauseTiming();
+        if (f.m.normAnzahl() < 2000) state.SkipWithError("BGB is not in the library");
+        gebaut = f.ansicht.dokument()->gebauteZeilen();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["gebauteZeilen"] = gebaut;
+}
+
+void BGB_SprungZurLetztenNorm(benchmark::State& state) {
+    anwendung();
+    Fenster f;
+    f.m.oeffneGesetz("BGB", "");
+    f.fertig();
+    const auto& eintraege = f.m.eintraege();
+    auto letzte = eintraege.back();
+    for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
+        if (!it->istGruppe()) {
+            letzte = *it;
+            break;
+        }
+    int gebaut = 0;
+    for (auto _ : state) {
+        f.m.springeZuEintrag(letzte);
+        f.fertig();
+        state.PauseTiming();
+        gebaut = f.ansicht.dokument()->gebauteZeilen();
+        f.m.setZiel(browser::fenster::oberkante);
+        f.fertig();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["gebauteZeilen"] = gebaut;
+}
+
+void BGB_VerzeichnisNachEinemFiltertastendruck(benchmark::State& state) {
+    anwendung();
+    Fenster f;
+    f.m.oeffneGesetz("BGB", "");
+    f.fertig();
+    auto* baum = f.ansicht.verzeichnisbaum();
+    for (auto _ : state) {
+        f.m.setFilter("k");
+        f.m.zeilenAktualisieren();
+        benchmark::DoNotOptimize(baum->visualRect(baum->model()->index(0, 0)));
+        benchmark::DoNotOptimize(baum->viewport()->grab());
+        state.PauseTiming();
+        f.m.setFilter("");
+        f.m.zeilenAktualisieren();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BGB_Oeffnen_BisDerErsteBildschirmSteht)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BGB_SprungZurLetztenNorm)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BGB_VerzeichnisNachEinemFiltertastendruck)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

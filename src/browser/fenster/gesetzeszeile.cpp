@@ -1,0 +1,47 @@
+#include "browser/fenster/gesetzeszeile.h"
+
+#include <QLabel>
+
+#include "browser/fenster/aussehen.h"
+#include "citations/kuerzelanzeige.h"
+
+namespace browser::fenster {
+
+QString normanzahlText(long long anzahl) {
+    return QString::asprintf("%lld", anzahl);
+}
+
+Gesetzeszeile::Gesetzeszeile(const library::Gesetzesverzeichnis::Gesetz& g, std::function<void()> waehlen,
+                             QWidget* eltern)
+    : Zeilenknopf(new QHBoxLayout, 4, false, 0, eltern) {
+    namespace K = citations::Kuerzelanzeige;
+    auto* zeile = static_cast<QBoxLayout*>(layout());
+    zeile->setSpacing(8);
+    if (K::istKennung(g.gesetz, g.quelle)) {
+        auto* name = new Einzeiler(schrift(12, QFont::DemiBold), panel::Marke::tinte, Qt::ElideRight);
+        name->setText(QString::fromStdString(K::anzeigename(g.gesetz, g.gesetzLang, g.quelle)));
+        name->setObjectName("name");
+        zeile->addWidget(name, 1);
+    } else {
+        auto* kuerzel = beschriftung(QString::fromStdString(g.gesetz), schrift(12, QFont::DemiBold), panel::Marke::tinte);
+        kuerzel->setFixedWidth(92);
+        kuerzel->setObjectName("kuerzel");
+        zeile->addWidget(kuerzel);
+        auto* lang = new Einzeiler(schrift(11), panel::Marke::tinteLeise, Qt::ElideRight);
+        lang->setText(QString::fromStdString(g.gesetzLang));
+        lang->setObjectName("lang");
+        zeile->addWidget(lang, 1);
+    }
+    auto* anzahl = beschriftung(normanzahlText(g.anzahlNormen), schrift(10), panel::Marke::tinteLeise);
+    QPalette p = anzahl->palette();
+    p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteLeise, 0.7));
+    anzahl->setPalette(p);
+    anzahl->setObjectName("anzahl");
+    zeile->addWidget(anzahl);
+    setToolTip(QString::fromStdString(g.gesetzLang));
+    connect(this, &QAbstractButton::clicked, this, [w = std::move(waehlen)] {
+        if (w) w();
+    });
+}
+
+}  // namespace browser::fenster

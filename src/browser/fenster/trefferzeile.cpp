@@ -1,0 +1,47 @@
+#include "browser/fenster/trefferzeile.h"
+
+#include <QLabel>
+
+#include "browser/fenster/aussehen.h"
+
+namespace browser::fenster {
+
+std::string trefferBeschriftung(const library::Gesetzesverzeichnis::Treffer& t) {
+    if (!t.bezeichnung.empty()) return t.bezeichnung;
+    for (const std::string_view anfang : {"Anlage", "Anhang", "Art. "})
+        if (t.paragraph.starts_with(anfang)) return t.paragraph;
+    return "§ " + t.paragraph;
+}
+
+Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool gewaehlt,
+                           std::function<void()> waehlen, QWidget* eltern)
+    : Zeilenknopf(new QVBoxLayout, 5, gewaehlt, 0.18, eltern) {
+    auto* spalte = static_cast<QBoxLayout*>(layout());
+    spalte->setSpacing(3);
+    auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(6);
+    auto* label = beschriftung(QString::fromStdString(trefferBeschriftung(t)), schrift(12, QFont::DemiBold),
+                               gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
+    label->setObjectName("beschriftung");
+    kopf->addWidget(label, 0, Qt::AlignVCenter);
+    auto* titel = new Einzeiler(schrift(12), panel::Marke::tinteLeise, Qt::ElideRight);
+    titel->setText(QString::fromStdString(t.titel));
+    titel->setObjectName("titel");
+    kopf->addWidget(titel, 1, Qt::AlignVCenter);
+    spalte->addLayout(kopf);
+    if (!t.auszug.empty()) {
+        auto* auszug = beschriftung(QString::fromStdString(t.auszug), schrift(11), panel::Marke::tinteLeise);
+        auszug->setWordWrap(true);
+        auszug->setMaximumHeight(auszug->fontMetrics().lineSpacing() * 2);
+        auszug->setObjectName("auszug");
+        QPalette p = auszug->palette();
+        p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteLeise, 0.85));
+        auszug->setPalette(p);
+        spalte->addWidget(auszug);
+    }
+    connect(this, &QAbstractButton::clicked, this, [w = std::move(waehlen)] {
+        if (w) w();
+    });
+}
+
+}  // namespace browser::fenster

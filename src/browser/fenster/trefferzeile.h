@@ -1,0 +1,22 @@
+#pragma once
+// One hit of the word search in the open law: its label and title, below them the excerpt.
+
+#include <functional>
+
+#include "browser/fenster/zeilenknopf.h"
+#include "library/gesetzesverzeichnis.h"
+
+namespace browser::fenster {
+
+// The hit's designation; else its paragraph as it stands when it starts with "Anlage", "Anhang"
+// or "Art. ", else with "§ " in front.
+std::string trefferBeschriftung(const library::Gesetzesverzeichnis::Treffer& treffer);
+
+class Trefferzeile : public Zeilenknopf {
+    Q_OBJECT
+public:
+    Trefferzeile(const library::Gesetzesverzeichnis::Treffer& treffer, bool gewaehlt, std::function<void()> waehlen,
+                 QWidget* eltern = nullptr);
+};
+
+}  // namespace browser::fenster

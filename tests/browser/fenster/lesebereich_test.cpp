@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "browser/fenster/lesebereich.h"
+#include "browser/fenster/normzeile.h"
+#include "browser/fenster/zeilenkennung.h"
+#include "fenster_hilfe.h"
+#include "plattform/fake/fake_desktop.h"
+
+namespace browser::fenster::test {
+namespace {
+
+class Lesebereich : public KleineBibliothek {
+protected:
+    void SetUp() override {
+        KleineBibliothek::SetUp();
+        m->oeffneGesetz("BGB", "");
+        pane = std::make_unique<fenster::Lesebereich>(*m, &oeffner);
+        pane->resize(600, 100);
+        pane->show();
+        pane->auslegen();
+    }
+    // The row at the pane's top edge.
+    bool obenSteht(long long kennung) { return pane->zeilenOberkante(kennung) == 0; }
+
+    plattform::FakeDesktopOeffner oeffner;
+    std::unique_ptr<fenster::Lesebereich> pane;
+};
+
+TEST_F(Lesebereich, ZeilenkennungenUndGruppenMitGenauEinerZeile) {
+    EXPECT_EQ(zeilenKennung(7, 0), 7);
+    EXPECT_EQ(zeilenKennung(7, 2), -700002);
+    EXPECT_EQ(oberkante, std::numeric_limits<long long>::min());
+    EXPECT_EQ(oberkante, -9223372036854775807LL - 1);
+    EXPECT_EQ(pane->kennungen(), (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // A group's empty paragraph among the expanded norms changes nothing.
+    m->normAufklappen("");
+    m->normAufklappen("823");
+    pane->auslegen();
+    EXPECT_EQ(pane->kennungen(), (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(Lesebereich, ZielScrolltJedesMalUndStehtDanachAufNichts) {
+    for (int mal = 0; mal < 2; ++mal) {
+        m->setZiel(7);
+        EXPECT_EQ(m->ziel(), std::nullopt);
+        EXPECT_TRUE(obenSteht(7)) << mal;
+        EXPECT_EQ(m->sichtbar(), 7);
+        pane->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(pane->oben(), 0);
+        EXPECT_EQ(m->sichtbar(), oberkante);
+    }
+    // A target the pane does not have changes nothing but is taken all the same.
+    m->setZiel(7);
+    m->setZiel(999);
+    EXPECT_EQ(m->ziel(), std::nullopt);
+    EXPECT_TRUE(obenSteht(7));
+}
+
+TEST_F(Lesebereich, EinGeoeffnetesGesetzBeginntGanzOben) {
+    m->setZiel(7);
+    ASSERT_GT(pane->oben(), 0);
+    m->oeffneGesetz("ZPO", "");
+    pane->auslegen();
+    EXPECT_EQ(pane->oben(), 0);
+    EXPECT_EQ(m->sichtbar(), oberkante);
+    m->oeffneGesetz("BGB", "");
+    m->setZiel(7);
+    // The same law again: back to its top.
+    m->oeffneGesetz("BGB", "");
+    pane->auslegen();
+    EXPECT_EQ(pane->oben(), 0);
+}
+
+TEST_F(Lesebereich, NurZeilenNaheDemSichtbarenBereichSindGebaut) {
+    pane->resize(600, 120);
+    pane->auslegen();
+    EXPECT_LT(pane->gebauteZeilen(), 8);
+    EXPECT_NE(pane->zeile(1), nullptr);
+    EXPECT_EQ(pane->zeile(8), nullptr);
+    m->setZiel(8);
+    EXPECT_NE(pane->zeile(8), nullptr);
+    EXPECT_EQ(pane->zeile(1), nullptr);
+}
+
+TEST_F(Lesebereich, VerweiseGehenZumModellZumDesktopOderNirgendwohin) {
+    m->setZiel(2);
+    const auto vorher = m->aktuelleStelle();
+    pane->verweisOeffnen(QUrl("tessaluma-verweis://norm?gesetz=BGB&quelle=&paragraph=826"));
+    EXPECT_EQ(m->sichtbarerParagraph(), "826");
+    EXPECT_TRUE(obenSteht(6) || obenSteht(8));
+    m->zurueck();
+    QTest::qWait(50);
+    EXPECT_EQ(m->aktuelleStelle(), vorher);
+
+    pane->verweisOeffnen(QUrl("https://www.gesetze-im-internet.de/bgb/"));
+    EXPECT_EQ(oeffner.links, (std::vector<std::string>{"https://www.gesetze-im-internet.de/bgb/"}));
+    const auto stelle = m->aktuelleStelle();
+    const auto zurueck = m->zurueckStellen();
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "tessaluma-verweis://unbekannt?x=1",
+                            "x-programm://start", "::kaputt::"})
+        pane->verweisOeffnen(QUrl(url));
+    EXPECT_EQ(oeffner.links.size(), 1u);
+    EXPECT_EQ(m->aktuelleStelle(), stelle);
+    EXPECT_EQ(m->zurueckStellen(), zurueck);
+}
+
+TEST(LesebereichOhneBibliothek, KeineDatenbankObenMittigOhneZeilen) {
+    ModellUmgebung u;
+    auto m = u.modell("/gibt/es/nicht/normen.sqlite3");
+    m->oeffneGesetz("BGB", "");
+    ASSERT_EQ(m->bestandFehler(), "Keine Datenbank vorhanden");
+    fenster::Lesebereich pane(*m, nullptr);
+    pane.resize(600, 400);
+    pane.show();
+    pane.auslegen();
+    EXPECT_TRUE(pane.kennungen().empty());
+    ASSERT_EQ(pane.kopfzeilen(), 1);
+    auto* fehler = pane.kopfzeile(0)->findChild<QLabel*>("bestandFehler");
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_EQ(fehler->text(), "Keine Datenbank vorhanden");
+    EXPECT_TRUE(fehler->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(pane.kopfzeile(0)->y(), fenster::Lesebereich::randOben);
+    EXPECT_EQ(fehler->y(), 40);
+}
+
+}  // namespace
+}  // namespace browser::fenster::test

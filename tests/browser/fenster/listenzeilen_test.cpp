@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "browser/fenster/aussehen.h"
+#include "browser/fenster/gesetzeszeile.h"
+#include "browser/fenster/trefferzeile.h"
+#include "browser/fenster/verlaufszeile.h"
+#include "fenster_hilfe.h"
+
+namespace browser::fenster::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Trefferzeile, Beschriftung) {
+    struct Fall {
+        std::string bezeichnung, paragraph, erwartet;
+    };
+    for (const auto& f : {Fall{"§ 5", "5", "§ 5"}, Fall{"", "Art. 5", "Art. 5"}, Fall{"", "Anlage 2", "Anlage 2"},
+                          Fall{"", "Anhang 3", "Anhang 3"}, Fall{"", "Art5", "§ Art5"}, Fall{"", "12", "§ 12"}})
+        EXPECT_EQ(trefferBeschriftung({f.paragraph, f.bezeichnung, "", ""}), f.erwartet) << f.paragraph;
+    int gewaehlt = 0;
+    Trefferzeile zeile({"5", "", "Titel", ""}, true, [&] { ++gewaehlt; });
+    EXPECT_EQ(zeile.findChild<QLabel*>("auszug"), nullptr);
+    zeile.click();
+    EXPECT_EQ(gewaehlt, 1);
+}
+
+TEST(Gesetzeszeile, AnzahlOhneTrennzeichenUndKennungMitLangname) {
+    Gesetzeszeile bgb({"BGB", "Bürgerliches Gesetzbuch", "", 2502, true}, {});
+    EXPECT_EQ(bgb.findChild<QLabel*>("anzahl")->text(), "2502");
+    EXPECT_EQ(bgb.toolTip(), "Bürgerliches Gesetzbuch");
+    EXPECT_EQ(bgb.findChild<QLabel*>("kuerzel")->text(), "BGB");
+    EXPECT_EQ(bgb.findChild<QLabel*>("kuerzel")->width(), 92);
+    EXPECT_EQ(static_cast<Einzeiler*>(bgb.findChild<QWidget*>("lang"))->text(), "Bürgerliches Gesetzbuch");
+
+    Gesetzeszeile nrw({"SCHULG-NRW-2005", "Schulgesetz für das Land Nordrhein-Westfalen", "lnw", 12, false}, {});
+    EXPECT_EQ(nrw.findChild<QLabel*>("kuerzel"), nullptr);
+    EXPECT_EQ(static_cast<Einzeiler*>(nrw.findChild<QWidget*>("name"))->text(),
+              "Schulgesetz für das Land Nordrhein-Westfalen");
+}
+
+TEST(Verlaufszeile, Zeitangabe) {
+    // 2026-03-15 12:00 UTC.
+    const basis::Zeitpunkt jetzt(std::chrono::seconds(1773576000));
+    struct Fall {
+        std::chrono::seconds vorher;
+        std::string erwartet;
+    };
+    for (const auto& f : {Fall{59s, "gerade"}, Fall{61s, "vor 1 Min."}, Fall{59min + 59s, "vor 59 Min."},
+                          Fall{3h, "vor 3 Std."}, Fall{30h, "gestern"}, Fall{47h + 59min, "gestern"},
+                          Fall{72h, "12. März"}, Fall{-10s, "gerade"}})
+        EXPECT_EQ(zeitangabe(jetzt - f.vorher, jetzt), f.erwartet) << f.vorher.count();
+    EXPECT_EQ(zeitangabe(basis::Zeitpunkt(std::chrono::seconds(1764763200)), jetzt), "3. Dez.");
+}
+
+TEST(Verlaufszeile, UnterzeileUndHinweis) {
+    library::Verlauf::Eintrag bgb{"BGB", "", "823", "§ 823", "Bürgerliches Gesetzbuch", "Schadensersatzpflicht", {}};
+    EXPECT_EQ(unterzeile(bgb), "Bürgerliches Gesetzbuch · Schadensersatzpflicht");
+    EXPECT_EQ(verlaufHinweis(bgb), "Öffnet BGB § 823");
+    auto ohne = bgb;
+    ohne.paragraph.clear();
+    ohne.bezeichnung.clear();
+    EXPECT_EQ(verlaufHinweis(ohne), "Öffnet BGB");
+    library::Verlauf::Eintrag nrw{"SCHULG-NRW-2005", "lnw", "", "", "Schulgesetz NRW", "Öffnung", {}};
+    EXPECT_EQ(unterzeile(nrw), "Öffnung");
+    const basis::Zeitpunkt jetzt(std::chrono::seconds(1773576000));
+    bgb.zuletzt = jetzt - 3h;
+    Verlaufszeile zeile(bgb, true, jetzt, {});
+    EXPECT_EQ(zeile.toolTip(), "Öffnet BGB § 823");
+    EXPECT_EQ(zeile.findChild<QLabel*>("zeit")->text(), "vor 3 Std.");
+    EXPECT_EQ(zeile.findChild<QLabel*>("bezeichnung")->text(), "§ 823");
+    EXPECT_EQ(static_cast<Einzeiler*>(zeile.findChild<QWidget*>("unterzeile"))->text(),
+              "Bürgerliches Gesetzbuch · Schadensersatzpflicht");
+}
+
+}  // namespace
+}  // namespace browser::fenster::test
