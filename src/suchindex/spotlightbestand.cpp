@@ -65,11 +65,13 @@ void Spotlightbestand::aktualisieren(const std::filesystem::path& pfad, std::opt
                     abgleichen(pfad, stand, nummer, lauf->abgebrochen);
                 } catch (const std::exception& e) {
                     qCCritical(protokoll).noquote() << "Suchindex: Anmelden fehlgeschlagen:" << e.what();
+                } catch (...) {
+                    qCCritical(protokoll) << "Suchindex: Anmelden fehlgeschlagen: unbekannter Fehler";
                 }
             }
+            // The next pass waits for this.
             lauf->ende.set_value();
-        },
-        QThread::LowestPriority);
+        });
 }
 
 bool Spotlightbestand::eingeschaltet() const {

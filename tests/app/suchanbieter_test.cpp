@@ -150,8 +150,12 @@ TEST_F(Suchanbieter, KRunnerMatchesAndRunsANorm) {
 
     krunner("Run", {QStringLiteral("x|a|b|c"), QString()});
     EXPECT_EQ(delegat->gesetzesModel(), nullptr);
+    EXPECT_FALSE(delegat->spotlightTrefferOeffnen("Norm||BGB|823"));
+    EXPECT_EQ(delegat->gesetzesModel(), nullptr);
     krunner("Run", {QStringLiteral("norm||BGB|823"), QString()});
     offenBei("BGB", "823");
+    EXPECT_TRUE(delegat->spotlightTrefferOeffnen("norm||GG|1"));
+    offenBei("GG", "1");
     EXPECT_EQ(krunner("Actions", {}).type(), QDBusMessage::ReplyMessage);
 }
 
