@@ -4,11 +4,16 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "browser/fenster/dokumentblock.h"
+#include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/lesebereich.h"
 #include "browser/fenster/normzeile.h"
 #include "browser/fenster/zeilenkennung.h"
 #include "fenster_hilfe.h"
+#include "normtext/views/textfeld.h"
+#include "panel/views/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
+#include "testhilfe/echte_bibliothek.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -125,6 +130,84 @@ TEST(LesebereichOhneBibliothek, KeineDatenbankObenMittigOhneZeilen) {
     EXPECT_TRUE(fehler->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(pane.kopfzeile(0)->y(), fenster::Lesebereich::randOben);
     EXPECT_EQ(fehler->y(), 40);
+}
+
+}  // namespace
+}  // namespace browser::fenster::test
+
+namespace browser::fenster::test {
+namespace {
+
+// A point on the first link of the field: the field's tooltip names the link there.
+std::optional<QPoint> linkPunkt(const normtext::views::TextFeld& feld) {
+    const auto oben = feld.oberkanteVon([](const normtext::Stil& s) { return !s.link.empty(); });
+    if (!oben) return std::nullopt;
+    for (int x = 0; x < feld.width(); ++x)
+        if (!feld.hinweisBei(QPoint(x, static_cast<int>(*oben) + 6)).isEmpty())
+            return QPoint(x + 3, static_cast<int>(*oben) + 6);
+    return std::nullopt;
+}
+
+TEST_F(Lesebereich, StrgKlickFolgtDemVerweisEinfacherKlickSetztNurDieAuswahl) {
+    DokumentblockWerte w;
+    w.eintrag.art = "norm";
+    w.eintrag.bezeichnung = "§ 1";
+    w.eintrag.paragraph = "1";
+    w.norm = library::GefundeneNorm{"", "Es gilt § 826 entsprechend."};
+    w.gesetz = "BGB";
+    Dokumentblock block(w);
+    QObject::connect(&block, &Dokumentblock::linkAngeklickt, pane.get(), &fenster::Lesebereich::verweisOeffnen);
+    block.resize(500, block.heightForWidth(500));
+    block.show();
+    QCoreApplication::processEvents();
+    auto* feld = block.findChild<normtext::views::TextFeld*>();
+    ASSERT_NE(feld, nullptr);
+    const auto punkt = linkPunkt(*feld);
+    ASSERT_TRUE(punkt);
+    EXPECT_EQ(feld->hinweisBei(*punkt), "Mit Strg-Klick öffnen");
+
+    m->setZiel(2);
+    const auto vorher = m->aktuelleStelle();
+    QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, *punkt);
+    EXPECT_EQ(m->aktuelleStelle(), vorher);
+    QTest::mouseClick(feld, Qt::LeftButton, Qt::ControlModifier, *punkt);
+    EXPECT_EQ(m->sichtbarerParagraph(), "826");
+    m->zurueck();
+    QTest::qWait(50);
+    EXPECT_EQ(m->aktuelleStelle(), vorher);
+    EXPECT_TRUE(oeffner.links.empty());
+}
+
+TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {
+    ModellUmgebung u;
+    auto m = u.modell(testhilfe::echteBibliothek());
+    m->setStartHinweis(false);
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.resize(1200, 800);
+    ansicht.show();
+    m->oeffneGesetz("18. BImSchV", "", "Anhang 1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->sichtbarerParagraph() == "Anhang 1"; }, 3000));
+    auto* pane = ansicht.dokument();
+    const auto eintrag = *m->eintragZuParagraph("Anhang 1");
+    pane->auslegen();
+    auto* zeile = pane->normzeile(eintrag.reihenfolge);
+    ASSERT_NE(zeile, nullptr);
+    ASSERT_NE(zeile->aufklapper(), nullptr);
+    testhilfe::bildSpeichern(ansicht, "gesetzesansicht_18bimschv_anhang1.png");
+    zeile->aufklapper()->click();
+    pane->auslegen();
+    const auto kennungen = pane->kennungen();
+    EXPECT_NE(std::find(kennungen.begin(), kennungen.end(), zeilenKennung(eintrag.reihenfolge, 1)), kennungen.end());
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(kennungen.begin(), kennungen.end(),
+                                                     [&](long long k) { return k < 0 && -k / 100000 == eintrag.reihenfolge; })),
+              m->abschnitte("Anhang 1").size() - 1);
+
+    m->oeffneGesetz("BGB", "");
+    pane->auslegen();
+    EXPECT_EQ(pane->oben(), 0);
+    EXPECT_EQ(m->sichtbar(), oberkante);
+    EXPECT_LE(pane->gebauteZeilen(), 40);
+    testhilfe::bildSpeichern(ansicht, "gesetzesansicht_bgb_oben.png");
 }
 
 }  // namespace
