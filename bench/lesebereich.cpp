@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QThread>
+#include <algorithm>
 #include <chrono>
 
 #include "basis/vorgaben.h"
@@ -43,10 +43,16 @@ struct Fenster {
     // What the event loop still has for the window, and its first screen.
     void fertig() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        ansicht.dokument()->auslegen();
+        ansicht.dokument()->auslegen(true);
         benchmark::DoNotOptimize(ansicht.dokument()->viewport()->grab());
     }
 };
+
+browser::GesetzesModel::Eintrag letzteNorm(const browser::GesetzesModel& m) {
+    const auto& eintraege = m.eintraege();
+    const auto it = std::find_if(eintraege.rbegin(), eintraege.rend(), [](const auto& e) { return !e.istGruppe(); });
+    return it == eintraege.rend() ? eintraege.back() : *it;
+}
 
 void BGB_Oeffnen_BisDerErsteBildschirmSteht(benchmark::State& state) {
     anwendung();
@@ -74,13 +80,7 @@ void BGB_SprungZurLetztenNorm(benchmark::State& state) {
     Fenster f;
     f.m.oeffneGesetz("BGB", "");
     f.fertig();
-    const auto& eintraege = f.m.eintraege();
-    auto letzte = eintraege.back();
-    for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it)
-        if (!it->istGruppe()) {
-            letzte = *it;
-            break;
-        }
+    const auto letzte = letzteNorm(f.m);
     int gebaut = 0;
     for (auto _ : state) {
         f.m.springeZuEintrag(letzte);
@@ -93,6 +93,25 @@ void BGB_SprungZurLetztenNorm(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["gebauteZeilen"] = gebaut;
+}
+
+// The same jump on the model without a window: what the window adds is the difference.
+void BGB_SprungZurLetztenNorm_NurModell(benchmark::State& state) {
+    anwendung();
+    basis::SpeicherVorgaben vorgaben;
+    browser::GesetzesModel m{testhilfe::echteBibliothek(), {.vorgaben = &vorgaben, .fristen = {.sprung = 0ms}}};
+    m.oeffneGesetz("BGB", "");
+    const auto letzte = letzteNorm(m);
+    for (auto _ : state) {
+        m.springeZuEintrag(letzte);
+        m.sichtbarGeaendert();
+        state.PauseTiming();
+        m.setZiel(std::nullopt);
+        m.setSichtbar(browser::fenster::oberkante);
+        m.sichtbarGeaendert();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
 }
 
 void BGB_VerzeichnisNachEinemFiltertastendruck(benchmark::State& state) {
@@ -118,6 +137,7 @@ void BGB_VerzeichnisNachEinemFiltertastendruck(benchmark::State& state) {
 
 BENCHMARK(BGB_Oeffnen_BisDerErsteBildschirmSteht)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BGB_SprungZurLetztenNorm)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BGB_SprungZurLetztenNorm_NurModell)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BGB_VerzeichnisNachEinemFiltertastendruck)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

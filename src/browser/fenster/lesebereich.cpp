@@ -225,7 +225,7 @@ void Lesebereich::spaeterAuslegen() {
     });
 }
 
-void Lesebereich::auslegen() {
+void Lesebereich::auslegen(bool nurSichtbar) {
     if (ordnet_) return;
     ordnet_ = true;
     geplant_ = false;
@@ -240,8 +240,9 @@ void Lesebereich::auslegen() {
         const long long hoechstens = std::max<long long>(0, gesamt() - hoehe);
         if (rohOben() > hoechstens) aufPosition(hoechstens);
         y = rohOben();
-        const long long von = y - hoehe / 2;
-        const long long bis = y + hoehe + hoehe / 2;
+        // Half a screen above and below is built ahead, so that scrolling finds its rows there.
+        const long long von = nurSichtbar ? y : y - hoehe / 2;
+        const long long bis = nurSichtbar ? y + hoehe : y + hoehe + hoehe / 2;
         bool geaendert = false;
         for (int i = std::max(0, zeileBei(von)); i < static_cast<int>(zeilen_.size()) && anfang(i) < bis; ++i) {
             auto& z = zeilen_[static_cast<std::size_t>(i)];
@@ -279,6 +280,7 @@ void Lesebereich::auslegen() {
     leiste->setValue(static_cast<int>(y));
     setztLeiste_ = false;
     ordnet_ = false;
+    if (nurSichtbar) spaeterAuslegen();
     nachAussenMelden();
 }
 
@@ -304,7 +306,7 @@ void Lesebereich::zumZiel(std::optional<long long> ziel) {
     } else {
         return;
     }
-    auslegen();
+    auslegen(true);
 }
 
 void Lesebereich::verweisOeffnen(const QUrl& url) {
@@ -326,7 +328,7 @@ void Lesebereich::resizeEvent(QResizeEvent* e) {
 void Lesebereich::scrollContentsBy(int, int) {
     if (setztLeiste_) return;
     aufPosition(verticalScrollBar()->value());
-    auslegen();
+    auslegen(true);
 }
 
 bool Lesebereich::viewportEvent(QEvent* e) {

@@ -50,8 +50,9 @@ public:
 
     void verweisOeffnen(const QUrl& url);
     void zumZiel(std::optional<long long> ziel);
-    // Lays the rows out now rather than at the next turn of the event loop.
-    void auslegen();
+    // Lays the rows out now rather than at the next turn of the event loop; `nurSichtbar` builds
+    // only the rows on screen and leaves those around it to the next turn.
+    void auslegen(bool nurSichtbar = false);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;

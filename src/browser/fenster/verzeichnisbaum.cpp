@@ -97,16 +97,18 @@ QRect Verzeichniszeichner::chevronBereich(const QRect& zeile, const GesetzesMode
     return {zeile.left() + masse(e).einzug, zeile.top(), chevronBreite, zeile.height()};
 }
 
+Verzeichniszeichner::Verzeichniszeichner(QObject* eltern)
+    : QStyledItemDelegate(eltern),
+      gruppenInhalt_(QFontMetrics(bezSchrift()).height() + 1 + QFontMetrics(titelSchrift()).height()),
+      normInhalt_(QFontMetrics(normSchrift()).height()) {}
+
 QSize Verzeichniszeichner::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* zeilen = static_cast<const Verzeichniszeilen*>(index.model());
     const auto z = zeilen->zeile(index.row());
+    if (!z.knoten) return {};
     const auto& e = z.knoten->eintrag;
     const auto m = masse(e);
-    int inhalt;
-    if (e.istGruppe())
-        inhalt = QFontMetrics(bezSchrift()).height() + 1 + QFontMetrics(titelSchrift()).height();
-    else
-        inhalt = QFontMetrics(normSchrift()).height();
+    const int inhalt = e.istGruppe() ? gruppenInhalt_ : normInhalt_;
     // One point between rows.
     return {option.rect.width(), inhalt + 2 * m.vertikal + 1};
 }
@@ -114,6 +116,7 @@ QSize Verzeichniszeichner::sizeHint(const QStyleOptionViewItem& option, const QM
 void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* zeilen = static_cast<const Verzeichniszeilen*>(index.model());
     const auto z = zeilen->zeile(index.row());
+    if (!z.knoten) return;
     const auto& e = z.knoten->eintrag;
     const auto m = masse(e);
     const QRect zeile = option.rect.adjusted(0, 0, 0, -1);

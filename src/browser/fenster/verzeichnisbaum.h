@@ -57,9 +57,14 @@ public:
     // The chevron's hit area in the row.
     static QRect chevronBereich(const QRect& zeile, const GesetzesModel::Eintrag& eintrag);
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit Verzeichniszeichner(QObject* eltern = nullptr);
     void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // A row's height depends only on its kind; a law's thousands of rows are measured at once.
+    int gruppenInhalt_;
+    int normInhalt_;
 };
 
 class Verzeichnisbaum : public QListView {

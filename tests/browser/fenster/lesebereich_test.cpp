@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTest>
 
@@ -111,6 +113,26 @@ TEST_F(Lesebereich, VerweiseGehenZumModellZumDesktopOderNirgendwohin) {
     EXPECT_EQ(oeffner.links.size(), 1u);
     EXPECT_EQ(m->aktuelleStelle(), stelle);
     EXPECT_EQ(m->zurueckStellen(), zurueck);
+}
+
+TEST_F(Lesebereich, DieMarkierungDesSprungzielsBlendetAusWennDasModellSieLoescht) {
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    auto fristen = browser::test::kurzeFristen();
+    fristen.markierung = std::chrono::milliseconds(400);
+    auto m = u.modell(b.pfad(), fristen);
+    m->oeffneGesetz("BGB", "");
+    fenster::Lesebereich pane(*m, nullptr);
+    pane.resize(600, 100);
+    pane.show();
+    m->springeZuEintrag(*m->eintragZuParagraph("622"));
+    auto* zeile = pane.normzeile(5);
+    ASSERT_NE(zeile, nullptr);
+    auto* block = zeile->block();
+    EXPECT_TRUE(block->werte().markiert);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->werte().markiert; }, 2000));
+    EXPECT_GT(block->markierung(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return block->markierung() == 0; }, 2000));
+    EXPECT_EQ(block->layout()->contentsMargins().left(), 0);
 }
 
 TEST(LesebereichOhneBibliothek, KeineDatenbankObenMittigOhneZeilen) {
