@@ -14,6 +14,7 @@
 #include "app_delegate_hilfe.h"
 #include "plattform/fake/fake_suchanbieter.h"
 #include "plattform/x11/dbus_suchanbieter.h"
+#include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace app {
@@ -121,6 +122,14 @@ TEST_F(Suchanbieter, GnomeShellFindsDescribesAndOpensANorm) {
     }
     gnome("ActivateResult", {QStringLiteral("norm||BGB|823"), QStringList{"823", "bgb"}, 0u});
     offenBei("BGB", "823");
+    QTest::qWait(300);
+    testhilfe::bildSpeichern(*delegat->gesetzesfenster(), QStringLiteral("suchanbieter_bgb_823.png"));
+
+    // Going on in the program opens the law browser where it was left.
+    delegat->gesetzesfenster()->close();
+    EXPECT_EQ(gnome("LaunchSearch", {QStringList{"823", "bgb"}, 0u}).type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(delegat->gesetzesfenster()->isVisible(), 5000);
+    EXPECT_EQ(delegat->gesetzesModel()->gesetz(), "BGB");
 
     for (const QStringList& begriffe : {QStringList{"\""}, QStringList{"NEAR("}, QStringList{"bgb OR 1"},
                                         QStringList{QString(500, 'a')}, QStringList{}}) {
