@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "basis/abgefangen.h"
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/normzeile.h"
 #include "browser/fenster/zeilenkennung.h"
@@ -96,7 +97,10 @@ void Lesebereich::zeilenBilden() {
         const auto& e = eintraege[static_cast<std::size_t>(i)];
         int anzahl = 1;
         if (!e.istGruppe() && model_.aufgeklappteNormen().contains(e.paragraph))
-            anzahl = std::max<int>(1, static_cast<int>(model_.abschnitte(e.paragraph).size()));
+            anzahl = basis::abgefangen(
+                "Leseansicht " + e.paragraph,
+                [&] { return std::max<int>(1, static_cast<int>(model_.abschnitte(e.paragraph).size())); },
+                [] { return 1; });
         for (int n = 0; n < anzahl; ++n) {
             Zeile z{.art = Art::eintrag, .kennung = zeilenKennung(e.reihenfolge, n), .eintrag = i, .abschnitt = n};
             const auto alt = hoehen.find(z.kennung);

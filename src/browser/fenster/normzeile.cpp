@@ -2,13 +2,16 @@
 
 #include <QVBoxLayout>
 
+#include "basis/abgefangen.h"
 #include "basis/datum.h"
 #include "browser/fenster/aussehen.h"
 #include "panel/views/symbol_knopf.h"
 
 namespace browser::fenster {
 
-NormzeileWerte normzeileWerte(GesetzesModel& m, const GesetzesModel::Eintrag& eintrag, int n) {
+namespace {
+
+NormzeileWerte werteLesen(GesetzesModel& m, const GesetzesModel::Eintrag& eintrag, int n) {
     NormzeileWerte w;
     w.block.eintrag = eintrag;
     w.block.abschnittNummer = n;
@@ -32,6 +35,20 @@ NormzeileWerte normzeileWerte(GesetzesModel& m, const GesetzesModel::Eintrag& ei
     if (n >= 0 && n < anzahl) w.block.abschnitt = abschnitte[static_cast<std::size_t>(n)];
     w.block.weitereAbschnitte = n < anzahl - 1;
     return w;
+}
+
+}  // namespace
+
+NormzeileWerte normzeileWerte(GesetzesModel& m, const GesetzesModel::Eintrag& eintrag, int n) {
+    // A library that broke while open: the norm shows as one the library lacks, with its note.
+    return basis::abgefangen("Leseansicht " + eintrag.paragraph, [&] { return werteLesen(m, eintrag, n); }, [&] {
+        NormzeileWerte w;
+        w.block.eintrag = eintrag;
+        w.block.abschnittNummer = n;
+        w.block.gesetz = m.gesetz();
+        w.block.quelle = m.quelle();
+        return w;
+    });
 }
 
 QString aufklapperText(int zeilen) {

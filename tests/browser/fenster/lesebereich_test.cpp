@@ -6,12 +6,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "basis/sqlite.h"
 #include "browser/fenster/dokumentblock.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/lesebereich.h"
 #include "browser/fenster/normzeile.h"
 #include "browser/fenster/zeilenkennung.h"
 #include "fenster_hilfe.h"
+#include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
@@ -133,6 +135,17 @@ TEST_F(Lesebereich, DieMarkierungDesSprungzielsBlendetAusWennDasModellSieLoescht
     EXPECT_GT(block->markierung(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return block->markierung() == 0; }, 2000));
     EXPECT_EQ(block->layout()->contentsMargins().left(), 0);
+}
+
+TEST_F(Lesebereich, EineBibliothekDieUnterwegsKaputtGehtZeigtDieNormenMitIhrerAnmerkung) {
+    // The rows built so far keep their texts; the next ones find no norm table any more.
+    basis::oeffneSchreibend(b.pfad())->exec("DROP TABLE normen");
+    m->setZiel(8);
+    auto* zeile = pane->normzeile(8);
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_FALSE(zeile->block()->werte().norm);
+    ASSERT_NE(zeile->block()->satz(), nullptr);
+    EXPECT_NE(zeile->block()->satz()->satz().reinerText().find("[Anm. Tessaluma: "), std::string::npos);
 }
 
 TEST(LesebereichOhneBibliothek, KeineDatenbankObenMittigOhneZeilen) {
