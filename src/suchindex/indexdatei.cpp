@@ -145,7 +145,8 @@ std::string Indexdatei::suchausdruck(const std::vector<std::string>& begriffe) {
         ausdruck += '"';
         for (char c : basis::gueltigesUtf8(begriff)) {
             if (c == '"') ausdruck += '"';
-            ausdruck += c;
+            // The full-text parser takes a NUL for the end of the query.
+            ausdruck += c == '\0' ? ' ' : c;
         }
         ausdruck += "\"*";
     }

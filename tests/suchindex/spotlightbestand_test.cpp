@@ -398,6 +398,8 @@ TEST_F(Spotlightbestand, SearchTermsFromOutsideFindOrFindNothingButNeverFail) {
         {{"\xff\xfe", "bgb"}, {}},
         {{"sch\xc3", "823"}, {"norm||BGB|823"}},
         {{"titel:823"}, {}},
+        {{std::string("823\0\"", 5)}, {"norm||BGB|823"}},
+        {{std::string("\0", 1), "bgb"}, {}},
         {{}, {}},
     };
     for (const auto& f : faelle) {
