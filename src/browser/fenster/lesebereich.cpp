@@ -142,17 +142,38 @@ void Lesebereich::markierungNeu() {
     }
 }
 
+std::optional<std::string> Lesebereich::paragraphVon(std::optional<long long> kennung) const {
+    if (!kennung) return std::nullopt;
+    long long id = *kennung;
+    if (id < 0 && id != oberkante) id = -id / 100000;
+    for (const auto& e : model_.eintraege())
+        if (e.reihenfolge >= id && !e.istGruppe()) return e.paragraph;
+    return std::nullopt;
+}
+
 void Lesebereich::sichtbarVonAussen() {
     if (ordnet_ || model_.sichtbar() == gemeldet_) return;
-    // The model puts the first entry on top, with no target, when it opens a law: the reader
-    // starts at the law's very top, above its validity label and attachments.
     const int erste = ersteEintragszeile();
     const auto wert = model_.sichtbar();
-    if (erste < 0 || (wert && *wert != zeilen_[static_cast<std::size_t>(erste)].kennung)) return;
-    const int jetzt = zeileBei(rohOben());
-    if (jetzt >= 0 && zeilen_[static_cast<std::size_t>(jetzt)].kennung == zeilen_[static_cast<std::size_t>(erste)].kennung) return;
-    aufPosition(0);
-    auslegen();
+    if (erste < 0 || !wert) return;
+    const auto& ersteZeile = zeilen_[static_cast<std::size_t>(erste)];
+    if (*wert == ersteZeile.kennung) {
+        // The model puts the first entry on top, with no target, when it opens a law: the reader
+        // starts at the law's very top, above its validity label and attachments.
+        const int jetzt = zeileBei(rohOben());
+        if (jetzt >= 0 && zeilen_[static_cast<std::size_t>(jetzt)].kennung == ersteZeile.kennung) return;
+        aufPosition(0);
+        auslegen(true);
+        return;
+    }
+    // Any other place the model names scrolls there, unless the pane already shows that norm on
+    // top (a jump brings a norm in with the heading right above it).
+    if (paragraphVon(gemeldet_) == model_.sichtbarerParagraph()) return;
+    const auto it = index_.find(*wert);
+    if (it == index_.end()) return;
+    anker_ = it->second;
+    versatz_ = 0;
+    auslegen(true);
 }
 
 void Lesebereich::summenNeu() {

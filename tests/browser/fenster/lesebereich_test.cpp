@@ -69,6 +69,18 @@ TEST_F(Lesebereich, ZielScrolltJedesMalUndStehtDanachAufNichts) {
     EXPECT_TRUE(obenSteht(7));
 }
 
+TEST_F(Lesebereich, EineStelleVomModellScrolltDorthinAusserDieNormStehtSchonOben) {
+    m->setSichtbar(7);
+    EXPECT_TRUE(obenSteht(7));
+    // The heading right above § 823 on top shows § 823 already.
+    m->setZiel(6);
+    ASSERT_TRUE(obenSteht(6));
+    m->setSichtbar(7);
+    EXPECT_TRUE(obenSteht(6));
+    m->setSichtbar(2);
+    EXPECT_TRUE(obenSteht(2));
+}
+
 TEST_F(Lesebereich, EinGeoeffnetesGesetzBeginntGanzOben) {
     m->setZiel(7);
     ASSERT_GT(pane->oben(), 0);
