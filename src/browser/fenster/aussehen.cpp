@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "panel/palette/buehne.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/buehne.h"
+#include "palette/erscheinung.h"
 #include "panel/views/aussehen.h"
 
 namespace browser::fenster {

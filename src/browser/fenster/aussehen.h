@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 class QPainter;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "browser/gesetzes_model.h"
-#include "panel/palette/buehne.h"
+#include "palette/buehne.h"
 
 namespace plattform {
 class DesktopOeffner;

@@ -13,7 +13,7 @@
 #include "normtext/aenderungsnachweise.h"
 #include "normtext/views/farben.h"
 #include "normtext/views/schriftgroesse.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace normtext::views {
 

@@ -1,6 +1,6 @@
 #include "normtext/views/farben.h"
 
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 namespace normtext::views {
 

@@ -5,7 +5,7 @@
 #include <QColor>
 
 #include "normtext/stiltext.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace normtext::views {
 

@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 
 #include "normtext/stiltext.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 class QTextDocument;
 

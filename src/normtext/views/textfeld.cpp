@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "normtext/views/stiltext_dokument.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace normtext::views {
 

@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "panel/palette/deckkraft.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/deckkraft.h"
+#include "palette/erscheinung.h"
 #include "panel/fenster/schatten.h"
 #include "panel/panel_platzierung.h"
 #include "panel/views/aussehen.h"

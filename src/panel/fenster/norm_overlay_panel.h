@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "palette/marke.h"
 #include "panel/norm_entry.h"
 #include "panel/norm_overlay_model.h"
-#include "panel/palette/marke.h"
 
 class QToolButton;
 

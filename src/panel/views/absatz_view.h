@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "normtext/absatz_extractor.h"
+#include "palette/marke.h"
 #include "panel/absatztexte.h"
-#include "panel/palette/marke.h"
 
 class QUrl;
 

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "normtext/views/schriftgroesse.h"
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace panel::views {
 

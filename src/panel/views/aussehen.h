@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 class QWidget;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <QMargins>
 #include <optional>
 
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 namespace panel::views {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "basis/datum.h"
-#include "panel/palette/deckkraft.h"
+#include "palette/deckkraft.h"
 #include "panel/rechtskreis_wahl.h"
 #include "plattform/bildschirmpunkte.h"
 #include "scanner/ablauf/scanner_controller.h"

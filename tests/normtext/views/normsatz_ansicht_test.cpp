@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "normtext/views/textfeld.h"
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/gii_normen.h"
 #include "testhilfe/testdaten.h"

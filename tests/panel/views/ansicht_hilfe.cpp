@@ -10,7 +10,7 @@
 #include "basis/uuid.h"
 #include "library/gesetzesverzeichnis.h"
 #include "normtext/views/textfeld.h"
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 #include "panel/views/aussehen.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"

@@ -1,4 +1,4 @@
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 #include <array>
 #include <utility>

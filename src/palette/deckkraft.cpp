@@ -1,4 +1,4 @@
-#include "panel/palette/deckkraft.h"
+#include "palette/deckkraft.h"
 
 #include <algorithm>
 #include <array>

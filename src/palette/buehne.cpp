@@ -1,11 +1,11 @@
-#include "panel/palette/buehne.h"
+#include "palette/buehne.h"
 
 #include <QBrush>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "panel/palette/korn.h"
-#include "panel/palette/marke.h"
+#include "palette/korn.h"
+#include "palette/marke.h"
 
 namespace panel {
 

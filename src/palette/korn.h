@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace panel::Marke {
 

@@ -6,8 +6,8 @@
 
 #include <QImage>
 
-#include "panel/palette/erscheinung.h"
-#include "panel/palette/marke.h"
+#include "palette/erscheinung.h"
+#include "palette/marke.h"
 
 namespace panel::Marke {
 

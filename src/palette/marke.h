@@ -8,7 +8,7 @@
 
 #include <QColor>
 
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 namespace panel::Marke {
 

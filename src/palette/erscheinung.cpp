@@ -1,4 +1,4 @@
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "panel/palette/buehne.h"
+#include "palette/buehne.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include "panel/palette/deckkraft.h"
-#include "panel/palette/marke.h"
+#include "palette/deckkraft.h"
+#include "palette/marke.h"
 
 using namespace panel;
 

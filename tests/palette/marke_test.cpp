@@ -1,10 +1,10 @@
-#include "panel/palette/marke.h"
+#include "palette/marke.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "panel/palette/korn.h"
+#include "palette/korn.h"
 
 using namespace panel;
 using panel::Marke::Ton;

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "panel/palette/erscheinung.h"
+#include "palette/erscheinung.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "panel/palette/korn.h"
+#include "palette/korn.h"
 
 #include <cstring>
 
