@@ -19,14 +19,14 @@
 #include "citations/norm_parser.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
-#include "plattform/x11/qt_bildschirmaufnahme.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/bildschirmleser.h"
 #include "scanner/normaufloesung.h"
 #include "scanner/screen_text_reader.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 #include "scanner/views/scanner_overlay_window.h"
 #include "testhilfe/echte_bibliothek.h"
 
@@ -83,7 +83,7 @@ struct Aufbau {
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
     plattform::FakeNeustart neustart;
     plattform::FakeHinweise hinweise;
-    std::shared_ptr<plattform::QtBildschirmaufnahme> aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>();
+    std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>();
     std::shared_ptr<scanner::TesseractErkenner> erkenner = std::make_shared<scanner::TesseractErkenner>(4);
     scanner::ScannerController c{testhilfe::echteBibliothek(), scanner::ScannerUmgebung{.hotkeys = tabelle,
                                                                                         .vorgaben = vorgaben,

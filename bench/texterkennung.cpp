@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
-#include "plattform/x11/qt_bildschirmaufnahme.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 #include "testhilfe/umbrochener_absatz.h"
 
 namespace {
@@ -81,7 +81,7 @@ void BM_VierZeilenAufnehmen(benchmark::State& state) {
         state.SkipWithError("needs an X display");
         return;
     }
-    plattform::QtBildschirmaufnahme aufnahme;
+    plattform::x11::X11Bildschirmaufnahme aufnahme;
     for (auto _ : state) {
         aufnahme.abgleichen();
         auto erfasst = scanner::ScreenTextReader::erfassen(QRectF(40, 400, 1200, 136), aufnahme);

@@ -6,20 +6,20 @@
 
 #include "library/pfade.h"
 #include "plattform/einstellungs_vorgaben.h"
+#include "plattform/qt/qt_desktop_oeffner.h"
+#include "plattform/qt/qt_fensterliste.h"
+#include "plattform/qt/qt_prozessstarter.h"
 #include "plattform/x11/dbus_suchanbieter.h"
 #include "plattform/x11/dialog_hinweise.h"
 #include "plattform/x11/lokale_einzelinstanz.h"
 #include "plattform/x11/prozess_neustart.h"
-#include "plattform/x11/qt_bildschirmaufnahme.h"
-#include "plattform/x11/qt_desktop_oeffner.h"
-#include "plattform/x11/qt_fensterliste.h"
-#include "plattform/x11/qt_prozessstarter.h"
 #include "plattform/x11/tray_infobereich.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 #include "suchindex/indexdatei.h"
 
 namespace app {
@@ -31,11 +31,11 @@ struct EchteUmgebung::Objekte {
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
     plattform::x11::ProzessNeustart neustart;
     plattform::x11::DialogHinweise hinweise;
-    std::unique_ptr<plattform::x11::QtFensterliste> fenster;
+    std::unique_ptr<plattform::QtFensterliste> fenster;
     std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
     std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
-    plattform::x11::QtDesktopOeffner desktop;
-    plattform::x11::QtProzessstarter prozesse;
+    plattform::QtDesktopOeffner desktop;
+    plattform::QtProzessstarter prozesse;
     plattform::x11::DBusSuchanbieter suchanbieter;
 };
 
@@ -50,7 +50,7 @@ AppUmgebung EchteUmgebung::umgebung() {
     auto& o = *o_;
     o.vorgaben = std::make_unique<plattform::EinstellungsVorgaben>();
     o.tastengriffe = std::make_unique<plattform::x11::X11Tastengriffe>();
-    o.fenster = std::make_unique<plattform::x11::QtFensterliste>();
+    o.fenster = std::make_unique<plattform::QtFensterliste>();
     o.eingaben = std::make_unique<plattform::x11::X11Eingaben>();
     o.infobereich = std::make_unique<plattform::x11::TrayInfobereich>();
     return AppUmgebung{.vorgaben = *o.vorgaben,
@@ -64,7 +64,7 @@ AppUmgebung EchteUmgebung::umgebung() {
                        .infobereich = *o.infobereich,
                        .einzelinstanz = o.einzelinstanz,
                        .desktop = o.desktop,
-                       .aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>(),
+                       .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
                        .erkenner = std::make_shared<scanner::TesseractErkenner>(),
                        .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),
                        .compositor = plattform::x11::compositorLaeuft(),

@@ -15,10 +15,10 @@
 #include "plattform/fake/fake_einzelinstanz.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
-#include "plattform/x11/qt_bildschirmaufnahme.h"
-#include "plattform/x11/qt_fensterliste.h"
+#include "plattform/qt/qt_fensterliste.h"
 #include "plattform/x11/tray_infobereich.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/xtest/xtest_eingabe.h"
@@ -44,7 +44,7 @@ protected:
                                                             .infobereich = infobereich,
                                                             .einzelinstanz = einzelinstanz,
                                                             .desktop = desktop,
-                                                            .aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>(),
+                                                            .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
                                                             .bibliothek = testhilfe::echteBibliothek()});
         delegat->starten();
     }
@@ -61,7 +61,7 @@ protected:
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
     plattform::FakeNeustart neustart;
     plattform::FakeHinweise hinweise;
-    plattform::x11::QtFensterliste fenster;
+    plattform::QtFensterliste fenster;
     plattform::x11::X11Eingaben eingaben;
     plattform::x11::TrayInfobereich infobereich;
     plattform::FakeEinzelinstanz einzelinstanz;

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "plattform/x11/qt_fensterliste.h"
+#include "plattform/qt/qt_fensterliste.h"
 
-namespace plattform::x11 {
+namespace plattform {
 namespace {
 
 TEST(QtFensterliste, ToolWindowsArePanelsFramedWindowsTitledAndClosingIsReported) {
@@ -39,4 +39,4 @@ TEST(QtFensterliste, ToolWindowsArePanelsFramedWindowsTitledAndClosingIsReported
 }
 
 }  // namespace
-}  // namespace plattform::x11
+}  // namespace plattform

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "plattform/x11/qt_prozessstarter.h"
+#include "plattform/qt/qt_prozessstarter.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(QtProzessstarterTest, EachRunReportsHowItEndedExactlyOnce) {
         {"sh", {"-c", "kill -9 $$"}, -1},
         {"tessaluma-programm-das-es-nicht-gibt", {}, -1},
     };
-    plattform::x11::QtProzessstarter starter;
+    plattform::QtProzessstarter starter;
     for (const auto& f : faelle) {
         std::vector<int> codes;
         starter.ausfuehren(f.programm, f.argumente, [&codes](int code) { codes.push_back(code); });

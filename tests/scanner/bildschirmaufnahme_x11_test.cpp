@@ -6,17 +6,17 @@
 #include <QTest>
 #include <QWidget>
 
-#include "plattform/x11/qt_bildschirmaufnahme.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/views/scanner_overlay_window.h"
 
 namespace {
 
-class MerkendeAufnahme : public plattform::QtBildschirmaufnahme {
+class MerkendeAufnahme : public plattform::x11::X11Bildschirmaufnahme {
 public:
     plattform::Aufnahme aufnehmen(const plattform::Bildschirm& b, const QRectF& ausschnitt, QSize pixel) override {
         ausschnitte.push_back(ausschnitt);
-        return QtBildschirmaufnahme::aufnehmen(b, ausschnitt, pixel);
+        return X11Bildschirmaufnahme::aufnehmen(b, ausschnitt, pixel);
     }
     std::vector<QRectF> ausschnitte;
 };
@@ -39,7 +39,8 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
 
-    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen());
+    plattform::x11::X11Bildschirmaufnahme standbild;
+    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), false, &standbild);
     overlay.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
     setzen();

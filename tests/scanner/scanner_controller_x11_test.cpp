@@ -13,13 +13,13 @@
 #include "basis/vorgaben.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
-#include "plattform/x11/qt_bildschirmaufnahme.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "scanner/ablauf/scanner_controller.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 #include "scanner/views/scanner_overlay_window.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -94,7 +94,7 @@ protected:
                                         .erlaubnis = erlaubnis,
                                         .neustart = neustart,
                                         .hinweise = hinweise,
-                                        .aufnahme = std::make_shared<plattform::QtBildschirmaufnahme>(),
+                                        .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
                                         .erkenner = std::make_shared<TesseractErkenner>(),
                                         .eingaben = &eingaben}};
     int zustandswechsel = 0;

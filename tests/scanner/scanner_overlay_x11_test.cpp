@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "scanner/views/scanner_overlay_window.h"
@@ -48,7 +49,8 @@ TEST(ScannerOverlayX11Test, WithoutCompositorTheFarCornerIsTheScreenDimmedNotBla
     eingabe.zeigerBewegen(100, 100);
     eingabe.abgleichen();
 
-    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen());
+    plattform::x11::X11Bildschirmaufnahme aufnahme;
+    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), plattform::x11::compositorLaeuft(), &aufnahme);
     overlay.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
     QTest::qWait(200);
@@ -70,7 +72,8 @@ TEST(ScannerOverlayX11Test, ClicksAndTheWheelOnTheRealOverlayReachTheCallbacks) 
     eingabe.abgleichen();
 
     Aufzeichnung a;
-    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen());
+    plattform::x11::X11Bildschirmaufnahme aufnahme;
+    scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), plattform::x11::compositorLaeuft(), &aufnahme);
     overlay.onSelect = [&a](QRectF r) { a.auswahl.push_back(r); };
     overlay.onCancel = [&a] { ++a.abbruch; };
     overlay.onResize = [&a](QSizeF s) { a.groessen.push_back(s); };

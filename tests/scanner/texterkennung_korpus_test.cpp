@@ -23,7 +23,7 @@
 #include "citations/norm_parser.h"
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 
 namespace {
 

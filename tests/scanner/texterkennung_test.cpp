@@ -6,7 +6,7 @@
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 #include "testhilfe/umbrochener_absatz.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "plattform/tastensymbole.h"
 #include "plattform/x11/modifikatorbelegung.h"
-#include "plattform/x11/tastentabelle.h"
+#include "plattform/x11/x11_modifikatoren.h"
 
 namespace plattform::x11 {
 

@@ -29,7 +29,7 @@ void ScannerController::starten() {
     overlays.clear();
     QPointer<ScannerController> schwach(this);
     for (QScreen* schirm : bildschirme()) {
-        auto* fenster = new ScannerOverlayWindow(schirm);
+        auto* fenster = new ScannerOverlayWindow(schirm, umgebung_.compositor, umgebung_.aufnahme.get());
         overlays.emplace_back(fenster);
         fenster->onSelect = [schwach](QRectF lupe) {
             if (schwach) schwach->ausschnittLesen(lupe);

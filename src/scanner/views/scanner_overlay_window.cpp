@@ -10,8 +10,8 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include "plattform/bildschirmaufnahme.h"
 #include "plattform/bildschirmpunkte.h"
-#include "plattform/x11/x11_compositor.h"
 #include "scanner/capsule_ring.h"
 
 namespace scanner {
@@ -24,12 +24,18 @@ QRect primaerRahmen() {
 }
 
 // Without a compositing manager the overlay's transparent parts come out black, so it paints the
-// screen as it was when it opened.
-QImage standbild(QScreen* screen) {
-    if (!screen || QGuiApplication::platformName() != QLatin1String("xcb") || plattform::x11::compositorLaeuft()) {
-        return {};
+// screen as it was when it opened: the capture's screen with the same frame, taken whole.
+QImage standbild(QScreen* screen, bool compositor, plattform::Bildschirmaufnahme* aufnahme) {
+    if (!screen || compositor || !aufnahme) return {};
+    const QRectF rahmen = plattform::nachPunkten(QRectF(screen->geometry()), primaerRahmen());
+    for (const auto& bildschirm : aufnahme->bildschirme()) {
+        if (bildschirm.rahmen != rahmen) continue;
+        const QSizeF groesse = rahmen.size();
+        return aufnahme
+            ->aufnehmen(bildschirm, QRectF(QPointF(0, 0), groesse), (groesse * bildschirm.pixelProPunkt).toSize())
+            .bild;
     }
-    return screen->grabWindow(0).toImage();
+    return {};
 }
 
 // Paper tones of the glass ring.
@@ -37,6 +43,9 @@ const QColor kGlas(250, 247, 240, 200);
 const QColor kGlasKante(255, 255, 255, 235);
 
 }  // namespace
+
+ScannerOverlayWindow::ScannerOverlayWindow(QScreen* screen, bool compositor, plattform::Bildschirmaufnahme* aufnahme)
+    : ScannerOverlayWindow(screen, standbild(screen, compositor, aufnahme)) {}
 
 ScannerOverlayWindow::ScannerOverlayWindow(QScreen* screen, QImage eingefroren)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
@@ -50,7 +59,6 @@ ScannerOverlayWindow::ScannerOverlayWindow(QScreen* screen, QImage eingefroren)
         setScreen(screen);
         setGeometry(screen->geometry());
     }
-    if (eingefroren.isNull()) eingefroren = standbild(screen);
     view_ = new ScannerOverlayView(this, std::move(eingefroren));
     view_->setGeometry(rect());
     followMouse();

@@ -3,7 +3,8 @@
 // window manager so it lies above docks and full-screen windows, never focused (Esc reaches the
 // lookup through its global Esc key, and through keyPressEvent where the overlay does get keys).
 // Without a compositing manager translucency shows black, so the window then takes a screenshot
-// of its screen when it opens and the lens view paints it beneath (a test may hand one in).
+// of its screen through the capture it is handed when it opens, and the lens view paints it
+// beneath (a test may hand the picture in instead).
 
 #include <QImage>
 #include <QPointer>
@@ -16,6 +17,10 @@
 
 class QScreen;
 
+namespace plattform {
+class Bildschirmaufnahme;
+}
+
 namespace scanner {
 
 class ScannerOverlayView;
@@ -23,7 +28,11 @@ class ScannerOverlayView;
 class ScannerOverlayWindow : public QWidget {
     Q_OBJECT
 public:
-    ScannerOverlayWindow(QScreen* screen, QImage eingefroren = {});
+    // `compositor`: a compositing manager draws translucent windows; without one the screen is
+    // taken through `aufnahme` (none: the dimming lies over black).
+    ScannerOverlayWindow(QScreen* screen, bool compositor, plattform::Bildschirmaufnahme* aufnahme);
+    // With the screen as it was handed in.
+    ScannerOverlayWindow(QScreen* screen, QImage eingefroren);
 
     ScannerLensModel& model() { return model_; }
     bool cursorHidden() const { return cursorHidden_; }

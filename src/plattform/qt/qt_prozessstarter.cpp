@@ -1,11 +1,11 @@
-#include "plattform/x11/qt_prozessstarter.h"
+#include "plattform/qt/qt_prozessstarter.h"
 
 #include <QProcess>
 #include <QStringList>
 #include <memory>
 #include <utility>
 
-namespace plattform::x11 {
+namespace plattform {
 
 void QtProzessstarter::ausfuehren(const std::string& programm, const std::vector<std::string>& argumente,
                                   std::function<void(int)> fertig) {
@@ -31,4 +31,4 @@ void QtProzessstarter::ausfuehren(const std::string& programm, const std::vector
     prozess->start(QString::fromStdString(programm), liste);
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform

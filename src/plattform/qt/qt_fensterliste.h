@@ -6,7 +6,7 @@
 
 #include "plattform/fensterliste.h"
 
-namespace plattform::x11 {
+namespace plattform {
 
 class QtFensterliste : public QObject, public Fensterliste {
 public:
@@ -27,4 +27,4 @@ private:
     std::vector<std::function<void(std::optional<FensterId>)>> beobachter_;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform

@@ -1,12 +1,9 @@
-#include "plattform/x11/qt_bildschirmaufnahme.h"
-
-#include <xcb/xcb.h>
+#include "plattform/qt/qt_bildschirmaufnahme.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <cmath>
-#include <cstdlib>
 
 #include "plattform/bildschirmpunkte.h"
 
@@ -47,15 +44,6 @@ Aufnahme QtBildschirmaufnahme::aufnehmen(const Bildschirm& bildschirm, const QRe
     if (bild.size() != pixel) bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     bild.setDevicePixelRatio(1.0);
     return {bild, {}};
-}
-
-void QtBildschirmaufnahme::abgleichen() {
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = app ? app->connection() : nullptr;
-    if (!c) return;
-    // A request with a reply flushes what Qt queued before it (the unmaps) and comes back only
-    // after the server has handled all of it.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 }  // namespace plattform

@@ -1,4 +1,4 @@
-#include "scanner/tesseract_erkenner.h"
+#include "scanner/tesseract/tesseract_erkenner.h"
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>

@@ -1,10 +1,10 @@
-#include "plattform/x11/qt_desktop_oeffner.h"
+#include "plattform/qt/qt_desktop_oeffner.h"
 
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
-namespace plattform::x11 {
+namespace plattform {
 
 bool QtDesktopOeffner::linkOeffnen(const std::string& url) {
     // The link is already encoded; strict parsing refuses what is not.
@@ -18,4 +18,4 @@ bool QtDesktopOeffner::ordnerOeffnen(const std::filesystem::path& ordner) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ordner.string())));
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform

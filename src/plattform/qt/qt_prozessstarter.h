@@ -3,7 +3,7 @@
 
 #include "plattform/prozessstarter.h"
 
-namespace plattform::x11 {
+namespace plattform {
 
 class QtProzessstarter : public Prozessstarter {
 public:
@@ -11,4 +11,4 @@ public:
                     std::function<void(int)> fertig) override;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform

@@ -1,11 +1,11 @@
-#include "plattform/x11/qt_fensterliste.h"
+#include "plattform/qt/qt_fensterliste.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-namespace plattform::x11 {
+namespace plattform {
 
 namespace {
 
@@ -58,4 +58,4 @@ bool QtFensterliste::eventFilter(QObject* objekt, QEvent* ereignis) {
     return false;
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform

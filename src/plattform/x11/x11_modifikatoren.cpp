@@ -1,4 +1,4 @@
-#include "plattform/x11/tastentabelle.h"
+#include "plattform/x11/x11_modifikatoren.h"
 
 #include <xcb/xproto.h>
 

@@ -3,7 +3,7 @@
 
 #include "plattform/desktop_oeffner.h"
 
-namespace plattform::x11 {
+namespace plattform {
 
 class QtDesktopOeffner : public DesktopOeffner {
 public:
@@ -11,4 +11,4 @@ public:
     bool ordnerOeffnen(const std::filesystem::path& ordner) override;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform
