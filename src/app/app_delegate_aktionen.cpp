@@ -23,11 +23,11 @@ void AppDelegate::scannerVerbinden() {
                                          const std::string& paragraph) {
         if (schwach) schwach->oeffneGesetzesfenster(gesetz, quelle, paragraph, true);
     };
-    scanner_->folgeVerweis = [schwach](const std::string& url, const scanner::Lesestelle& stelle) {
+    scanner_->folgeVerweis = [schwach](const std::string& url, const library::Lesestelle& stelle) {
         if (!schwach) return;
         schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, true);
         if (auto* model = schwach->gesetzesModel())
-            model->oeffneVerweis(url, browser::Lesestelle{stelle.gesetz, stelle.quelle, stelle.paragraph});
+            model->oeffneVerweis(url, stelle);
     };
 }
 

@@ -9,6 +9,7 @@
 #include "app/app_delegate.h"
 #include "app/menueleistenbild.h"
 #include "app/verlaufsmenue.h"
+#include "library/verlauf.h"
 
 namespace app {
 
@@ -165,8 +166,7 @@ void AppDelegate::statusmenueAktualisieren() {
     QAction* verlaufEintrag = eintragMitTag(*statusmenue_, tagVerlauf);
     if (!verlaufEintrag || !verlaufEintrag->menu()) return;
     library::Verlauf verlauf = gesetzesModel_ ? gesetzesModel_->verlauf()
-                                              : library::Verlauf(umgebung_.vorgaben,
-                                                                 browser::GesetzesModel::verlaufSchluessel, 10, 6);
+                                              : library::Verlauf(umgebung_.vorgaben, library::verlaufSchluessel, 10, 6);
     verlauf.heuteLaden(std::chrono::system_clock::now());
     const auto eintraege = verlaufMenueeintraege(verlauf);
     verlaufEintrag->setVisible(!eintraege.empty());

@@ -31,7 +31,7 @@ GesetzesModel::GesetzesModel(std::string dbPfad, Umgebung umgebung, QObject* elt
     : QObject(eltern),
       dbPfad_(std::move(dbPfad)),
       umgebung_(std::move(umgebung)),
-      verlauf_(vorgabenAus(umgebung_), verlaufSchluessel, 10, 6, umgebung_.jetzt()),
+      verlauf_(vorgabenAus(umgebung_), library::verlaufSchluessel, 10, 6, umgebung_.jetzt()),
       schnellwahl_(vorgabenAus(umgebung_), schnellwahlSchluessel) {
     auto* vorgaben = umgebung_.vorgaben;
     rechtskreisvorrang = [vorgaben] { return library::Rechtskreisvorrang::laden(*vorgaben); };

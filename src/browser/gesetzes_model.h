@@ -26,7 +26,6 @@
 #include "basis/vorgaben.h"
 #include "browser/fundstelle.h"
 #include "browser/gliederung.h"
-#include "browser/lesestelle.h"
 #include "browser/schnellwahl.h"
 #include "browser/stellenverlauf.h"
 #include "library/gefundene_norm.h"
@@ -66,7 +65,6 @@ public:
 
     inline static const std::string letztesGesetzSchluessel = "GesetzesfensterLetztesGesetz";
     inline static const std::string startHinweisSchluessel = "GesetzesfensterStartHinweisGesehen";
-    inline static const std::string verlaufSchluessel = "TessalumaVerlauf";
     inline static const std::string schnellwahlSchluessel = "TessalumaGemeinsamGeoeffnet";
 
     // Opens the model's own connection to the library; a missing file is not created.

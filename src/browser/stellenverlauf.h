@@ -6,9 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "browser/lesestelle.h"
+#include "library/lesestelle.h"
 
 namespace browser {
+
+using library::Lesestelle;
 
 class Stellenverlauf {
 public:

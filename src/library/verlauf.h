@@ -12,6 +12,9 @@
 
 namespace library {
 
+// The user defaults key of the history that the law browser and the magnifier share.
+inline const std::string verlaufSchluessel = "TessalumaVerlauf";
+
 class Verlauf {
 public:
     struct Eintrag {

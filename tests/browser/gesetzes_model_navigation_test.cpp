@@ -37,7 +37,7 @@ TEST_F(Navigation, ZurueckImOffenenGesetzSpringtUndZuEinemAnderenOeffnetEs) {
 TEST_F(Navigation, BlaetternFuehrtDenVerlaufNachUndSchreibtIhnErstNachDerPause) {
     m->oeffneGesetz("BGB", "", "823");
     const auto gespeichert = [&] {
-        auto daten = u.vorgaben.bytes(GesetzesModel::verlaufSchluessel);
+        auto daten = u.vorgaben.bytes(library::verlaufSchluessel);
         return daten ? library::verlaufDekodieren(*daten).value_or(std::vector<library::Verlauf::Eintrag>{})
                      : std::vector<library::Verlauf::Eintrag>{};
     };
@@ -96,7 +96,7 @@ TEST_F(Navigation, VerlaufOeffnenUndLeeren) {
 
     m->verlaufLeeren();
     EXPECT_TRUE(m->verlauf().eintraege.empty());
-    EXPECT_EQ(library::verlaufDekodieren(*u.vorgaben.bytes(GesetzesModel::verlaufSchluessel))->size(), 0u);
+    EXPECT_EQ(library::verlaufDekodieren(*u.vorgaben.bytes(library::verlaufSchluessel))->size(), 0u);
 }
 
 TEST_F(Navigation, NormBezeichnungAusDerGliederungOderMitZeichen) {

@@ -15,8 +15,6 @@ namespace scanner {
 
 namespace {
 
-// The stored list of laws read today, shared with the law browser's history.
-constexpr const char* kVerlaufSchluessel = "TessalumaVerlauf";
 constexpr int kVerlaufGrenze = 10;
 constexpr int kTagesGrenze = 6;
 // The Esc key as the stored shortcuts name it.
@@ -44,7 +42,7 @@ int alertAusfuehren(plattform::Hinweise& hinweise, const Alert& alert) {
 ScannerController::ScannerController(std::string pfad, ScannerUmgebung umgebung)
     : dbPfad(std::move(pfad)),
       escTaste(umgebung.hotkeys),
-      gelesen(umgebung.vorgaben, kVerlaufSchluessel, kVerlaufGrenze, kTagesGrenze),
+      gelesen(umgebung.vorgaben, library::verlaufSchluessel, kVerlaufGrenze, kTagesGrenze),
       umgebung_(umgebung),
       panel_(std::make_unique<panel::NormOverlayPanel>(dbPfad, umgebung.compositor)) {
     freigabeVorhanden = [e = &umgebung.erlaubnis] { return e->erlaubt(); };

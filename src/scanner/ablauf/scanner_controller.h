@@ -21,6 +21,7 @@
 
 #include "basis/vorgaben.h"
 #include "library/gesetz_importer.h"
+#include "library/lesestelle.h"
 #include "panel/fenster/norm_overlay_panel.h"
 #include "panel/norm_entry.h"
 #include "plattform/aufnahmeerlaubnis.h"
@@ -68,13 +69,8 @@ struct ScannerUmgebung {
     bool compositor = false;
 };
 
-// A place in the law browser that a reference link leads to.
-struct Lesestelle {
-    std::string gesetz;
-    std::string quelle;
-    std::optional<std::string> paragraph;
-    bool operator==(const Lesestelle&) const = default;
-};
+// The place that a followed reference link leaves, handed to the law browser as its origin.
+using library::Lesestelle;
 
 // The material of one screen read that a wrong-result report needs.
 struct Leseergebnis {

@@ -1,11 +1,11 @@
 #pragma once
 // A place in the law browser: the stacks of Back and Forward hold these, and the lookup side hands
-// one over as the origin of a followed reference link.
+// one over as the origin of a followed reference link. Below both, so that they share the one type.
 
 #include <optional>
 #include <string>
 
-namespace browser {
+namespace library {
 
 struct Lesestelle {
     std::string gesetz;                    // the abbreviation as the library stores it
@@ -16,4 +16,4 @@ struct Lesestelle {
     bool operator==(const Lesestelle&) const = default;
 };
 
-}  // namespace browser
+}  // namespace library
