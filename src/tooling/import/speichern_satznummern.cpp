@@ -27,15 +27,7 @@ std::string satznummernMitBeleg(library::GesetzImporter& importer, const std::st
     }
     const std::string absaetze = Satznummern::tabellenform(ergebnis.absaetze);
     const std::string belegText = beleg->tabellenform();
-    SQLite::Statement schreiben(importer.db(),
-                                "INSERT OR REPLACE INTO satzzaehlung_berechnet (gesetz, quelle, paragraph, absaetze, "
-                                "beleg) VALUES (?, ?, ?, ?, ?)");
-    schreiben.bind(1, gesetz);
-    schreiben.bind(2, quelle);
-    schreiben.bind(3, paragraph);
-    schreiben.bind(4, absaetze);
-    schreiben.bind(5, belegText);
-    schreiben.exec();
+    Belegzeilen(importer.db()).schreiben(gesetz, quelle, paragraph, absaetze, belegText);
     return std::move(ergebnis.text);
 }
 
@@ -61,12 +53,7 @@ void satznummernZuruecknehmen(library::GesetzImporter& importer, const std::stri
     zuruecksetzen.bind(1, beleg.entferne(norm->second));
     zuruecksetzen.bind(2, norm->first);
     zuruecksetzen.exec();
-    SQLite::Statement loeschen(db,
-                               "DELETE FROM satzzaehlung_berechnet WHERE quelle = ? AND gesetz = ? AND paragraph = ?");
-    loeschen.bind(1, quelle);
-    loeschen.bind(2, gesetz);
-    loeschen.bind(3, paragraph);
-    loeschen.exec();
+    Belegzeilen(db).loeschen(gesetz, quelle, paragraph);
 }
 
 }  // namespace tooling

@@ -8,6 +8,7 @@
 #include "normtext/textregeln.h"
 #include "tooling/import/gespeicherte_gesetze.h"
 #include "tooling/import/speichern.h"
+#include "tooling/satznummern/belegzeile.h"
 
 namespace tooling {
 namespace {
@@ -60,11 +61,7 @@ void nachbesserungAusfuehren(library::GesetzImporter& importer, std::int64_t& an
 
 void wortlautZurueckschreiben(library::GesetzImporter& importer, const std::string& neu, const NormZeile& zeile) {
     SQLite::Database& db = importer.db();
-    SQLite::Statement beleg(db, "DELETE FROM satzzaehlung_berechnet WHERE quelle = ? AND gesetz = ? AND paragraph = ?");
-    beleg.bind(1, zeile.quelle);
-    beleg.bind(2, zeile.gesetz);
-    beleg.bind(3, zeile.paragraph);
-    beleg.exec();
+    Belegzeilen(db).loeschen(zeile.gesetz, zeile.quelle, zeile.paragraph);
 
     SQLite::Statement zaehlen(db, "SELECT count(*) FROM normen WHERE quelle = ? AND gesetz = ? AND paragraph = ?");
     zaehlen.bind(1, zeile.quelle);

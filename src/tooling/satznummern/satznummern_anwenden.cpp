@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/lesehilfen.h"
+#include "tooling/satznummern/belegzeile.h"
 #include "tooling/satznummern/satznummern_beleg.h"
 
 namespace tooling {
@@ -169,32 +170,10 @@ private:
     }
 
     void belegSchreiben(const Fundstelle& f, const std::string& absaetze, const std::string& beleg) {
-        if (!belegSchreiben_) {
-            belegSchreiben_.emplace(
-                db_,
-                "INSERT OR REPLACE INTO satzzaehlung_berechnet (gesetz, quelle, paragraph, absaetze, "
-                "beleg) VALUES (?, ?, ?, ?, ?)");
-        }
-        belegSchreiben_->reset();
-        belegSchreiben_->bind(1, f.gesetz);
-        belegSchreiben_->bind(2, f.quelle);
-        belegSchreiben_->bind(3, f.paragraph);
-        belegSchreiben_->bind(4, absaetze);
-        belegSchreiben_->bind(5, beleg);
-        belegSchreiben_->exec();
+        belegzeilen_.schreiben(f.gesetz, f.quelle, f.paragraph, absaetze, beleg);
     }
 
-    void belegLoeschen(const Fundstelle& f) {
-        if (!belegLoeschen_) {
-            belegLoeschen_.emplace(
-                db_, "DELETE FROM satzzaehlung_berechnet WHERE quelle = ? AND gesetz = ? AND paragraph = ?");
-        }
-        belegLoeschen_->reset();
-        belegLoeschen_->bind(1, f.quelle);
-        belegLoeschen_->bind(2, f.gesetz);
-        belegLoeschen_->bind(3, f.paragraph);
-        belegLoeschen_->exec();
-    }
+    void belegLoeschen(const Fundstelle& f) { belegzeilen_.loeschen(f.gesetz, f.quelle, f.paragraph); }
 
     SQLite::Database& db_;
     const Nummerierung& nummerieren_;
@@ -203,8 +182,7 @@ private:
     std::unordered_set<std::string> doppelt_;
     std::unordered_set<std::string> gesehen_;
     std::optional<SQLite::Statement> textSchreiben_;
-    std::optional<SQLite::Statement> belegSchreiben_;
-    std::optional<SQLite::Statement> belegLoeschen_;
+    Belegzeilen belegzeilen_{db_};
 };
 
 std::string beschreibung(SatznummernFehler::Fall fall, const std::string& gesetz, const std::string& quelle,
