@@ -35,6 +35,18 @@ void dekodierenMessen(benchmark::State& state, const std::string& strom) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(groesse));
 }
 
+// As installation decodes: block by block into a sink, the output never held whole, so the
+// figure is the decoder's and not the page faults of a fresh 230 MB buffer per run.
+void stromMessen(benchmark::State& state, const std::string& strom) {
+    std::uint64_t groesse = 0;
+    for (auto _ : state) {
+        groesse = basis::lzfse::dekodieren(strom, grenze, [](std::string_view teil, std::size_t) {
+            benchmark::DoNotOptimize(teil.data());
+        });
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(groesse));
+}
+
 void Text100KiB(benchmark::State& state) {
     static const std::string strom = lesen("german_legal_repeated_100KiB.txt.lzfse");
     dekodierenMessen(state, strom);
@@ -72,6 +84,25 @@ const std::string& korpusBibliothek() {
     return inhalt;
 }
 
+// The same library as the stored blocks of 1 MiB that paket wrote before it compressed.
+const std::string& gespeicherterStrom() {
+    static const std::string strom = [] {
+        const std::string& bibliothek = korpusBibliothek();
+        std::string s;
+        for (std::size_t i = 0; i < bibliothek.size(); i += basis::lzfse::Schreiber::standardBlock) {
+            basis::lzfse::detail::gespeichertAnhaengen(
+                std::string_view(bibliothek).substr(i, basis::lzfse::Schreiber::standardBlock), s);
+        }
+        return s + "bvx$";
+    }();
+    return strom;
+}
+
+const std::string& gepackterStrom() {
+    static const std::string strom = basis::lzfse::verpacken(korpusBibliothek());
+    return strom;
+}
+
 void KorpusPacken(benchmark::State& state) {
     const std::string& bibliothek = korpusBibliothek();
     if (bibliothek.empty()) {
@@ -96,26 +127,31 @@ void KorpusEntpacken(benchmark::State& state) {
         state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
         return;
     }
-    static const std::string strom = basis::lzfse::verpacken(bibliothek);
-    dekodierenMessen(state, strom);
+    dekodierenMessen(state, gepackterStrom());
 }
 
-// The same library as the stored blocks of 1 MiB that paket wrote before it compressed.
 void KorpusGespeichertEntpacken(benchmark::State& state) {
-    const std::string& bibliothek = korpusBibliothek();
-    if (bibliothek.empty()) {
+    if (korpusBibliothek().empty()) {
         state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
         return;
     }
-    static const std::string strom = [&] {
-        std::string s;
-        for (std::size_t i = 0; i < bibliothek.size(); i += basis::lzfse::Schreiber::standardBlock) {
-            basis::lzfse::detail::gespeichertAnhaengen(
-                std::string_view(bibliothek).substr(i, basis::lzfse::Schreiber::standardBlock), s);
-        }
-        return s + "bvx$";
-    }();
-    dekodierenMessen(state, strom);
+    dekodierenMessen(state, gespeicherterStrom());
+}
+
+void KorpusEntpackenInSenke(benchmark::State& state) {
+    if (korpusBibliothek().empty()) {
+        state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
+        return;
+    }
+    stromMessen(state, gepackterStrom());
+}
+
+void KorpusGespeichertEntpackenInSenke(benchmark::State& state) {
+    if (korpusBibliothek().empty()) {
+        state.SkipWithError("TESSALUMA_KORPUS_BIBLIOTHEK fehlt");
+        return;
+    }
+    stromMessen(state, gespeicherterStrom());
 }
 
 }  // namespace
@@ -123,6 +159,12 @@ void KorpusGespeichertEntpacken(benchmark::State& state) {
 BENCHMARK(KorpusPacken)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KorpusEntpacken)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KorpusGespeichertEntpacken)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(KorpusEntpackenInSenke)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(KorpusGespeichertEntpackenInSenke)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(5)
