@@ -29,6 +29,7 @@ AppDelegate::AppDelegate(AppUmgebung umgebung)
       hotkeyTabelle_(umgebung_.tastengriffe),
       dockpraesenz_(umgebung_.fenster),
       spotlightbestand_({.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex}) {
+    QCoreApplication::installTranslator(&tastennamen_);
     infobereichWarten_.setInterval(250);
     connect(&infobereichWarten_, &QTimer::timeout, this, [this] {
         if (umgebung_.infobereich.verfuegbar()) {

@@ -17,6 +17,7 @@
 #include "app/app_umgebung.h"
 #include "app/befehlsmenue.h"
 #include "app/startgrund.h"
+#include "app/tastennamen.h"
 #include "browser/fenster/gesetzesfenster.h"
 #include "browser/gesetzes_model.h"
 #include "library/verlauf.h"
@@ -124,6 +125,8 @@ private:
     std::vector<Befehlsmenue*> befehlsmenues() const;
 
     AppUmgebung umgebung_;
+    // Installed while the delegate lives, so that every menu of the program names its keys alike.
+    Tastennamen tastennamen_;
     scanner::HotkeyTabelle hotkeyTabelle_;
     scanner::Dockpraesenz dockpraesenz_;
     std::unique_ptr<scanner::ScannerController> scanner_;

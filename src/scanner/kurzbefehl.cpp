@@ -188,4 +188,12 @@ QKeySequence Kurzbefehl::tastenfolge() const {
     return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 
+const char* Kurzbefehl::wortFuer(std::string_view qtName) {
+    for (const auto& b : beschriftungen)
+        if (qtName == b.qtName) return b.wort;
+    for (const auto& t : benannteTasten)
+        if (qtName == t.qtName) return t.beschriftung;
+    return nullptr;
+}
+
 }  // namespace scanner

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "basis/vorgaben.h"
 
@@ -48,6 +49,10 @@ struct Kurzbefehl {
     std::string beschriftung() const;
     // The same for menus.
     QKeySequence tastenfolge() const;
+    // This desktop's word for a key or modifier by Qt's English name of it ("Ctrl" → "Strg",
+    // "Meta" → "Super", "Del" → "Entf"), so that the menus' own keys read like the shortcuts;
+    // null for names the shortcuts do not use.
+    static const char* wortFuer(std::string_view qtName);
 };
 
 }  // namespace scanner

@@ -107,6 +107,8 @@ TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText)
     EXPECT_EQ(m.actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_EQ(m.actions()[6]->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
     EXPECT_EQ(m.actions()[11]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    // As the menu draws them, in the words of the global shortcuts.
+    EXPECT_EQ(m.actions()[0]->shortcut().toString(QKeySequence::NativeText), "Strg+L");
     ASSERT_NE(m.actions()[7]->menu(), nullptr);
     EXPECT_EQ(m.actions()[7]->menu()->actions().size(), 2);
     EXPECT_EQ(m.globaleBefehle.size(), 2u);
@@ -258,9 +260,11 @@ TEST_F(AppDelegateTest, EachTitledWindowGetsTheMainMenuWithoutHidingOthers) {
     for (QAction* a : leiste->actions()) oben.push_back(a->text().toStdString());
     EXPECT_EQ(oben, (std::vector<std::string>{"Tessaluma", "Bearbeiten", "Gesetze", "Fenster", "Hilfe"}));
     for (QAction* a : leiste->actions()[0]->menu()->actions())
-        if (!a->isSeparator()) programm.push_back(a->text().toStdString() + "|" + a->shortcut().toString().toStdString());
-    EXPECT_EQ(programm, (std::vector<std::string>{"Über Tessaluma|", "Nach Updates suchen…|", "Einstellungen…|Ctrl+,",
-                                                  "Tessaluma ausblenden|Ctrl+H", "Tessaluma beenden|Ctrl+Q"}));
+        if (!a->isSeparator())
+            programm.push_back(a->text().toStdString() + "|" +
+                               a->shortcut().toString(QKeySequence::NativeText).toStdString());
+    EXPECT_EQ(programm, (std::vector<std::string>{"Über Tessaluma|", "Nach Updates suchen…|", "Einstellungen…|Strg+,",
+                                                  "Tessaluma ausblenden|Strg+H", "Tessaluma beenden|Strg+Q"}));
     auto* gesetze = dynamic_cast<Befehlsmenue*>(leiste->actions()[2]->menu());
     ASSERT_NE(gesetze, nullptr);
     EXPECT_EQ(gesetze->globaleBefehle.size(), 2u);
@@ -268,6 +272,7 @@ TEST_F(AppDelegateTest, EachTitledWindowGetsTheMainMenuWithoutHidingOthers) {
               "Aus Zwischenablage nachschlagen\tStrg+Super+L");
     const auto bearbeiten = leiste->actions()[1]->menu()->actions();
     EXPECT_EQ(bearbeiten[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    EXPECT_EQ(bearbeiten[1]->shortcut().toString(QKeySequence::NativeText), "Strg+Umschalt+Z");
     for (QAction* a : bearbeiten) EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
 }
 

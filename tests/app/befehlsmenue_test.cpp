@@ -1,4 +1,5 @@
 #include "app/befehlsmenue.h"
+#include "app/tastennamen.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -60,6 +61,22 @@ TEST(Befehlsmenue, APassedPressClosesTheMenuAndReachesTheShortcut) {
     ASSERT_EQ(erhalten.size(), 1u);
     EXPECT_EQ(erhalten[0].keyCode, ablage.keyCode);
     EXPECT_EQ(erhalten[0].modifiers, ablage.modifiers);
+}
+
+TEST(Befehlsmenue, TheMenusOwnKeysAreNamedLikeTheGlobalShortcuts) {
+    Tastennamen namen;
+    QCoreApplication::installTranslator(&namen);
+    // Qt writes Super first, the shortcuts last; the menus' own keys take no Super.
+    for (const Kurzbefehl& k : {Kurzbefehl{20, Kurzbefehl::option, "⌥3"},
+                                Kurzbefehl{96, Kurzbefehl::command | Kurzbefehl::shift, "⇧⌘F5"},
+                                Kurzbefehl{117, Kurzbefehl::command | Kurzbefehl::option, "⌥⌘⌦"},
+                                Kurzbefehl{49, Kurzbefehl::command, "⌘Leertaste"}}) {
+        SCOPED_TRACE(k.anzeige);
+        EXPECT_EQ(k.tastenfolge().toString(QKeySequence::NativeText).toStdString(), k.beschriftung());
+    }
+    EXPECT_EQ(QKeySequence(QStringLiteral("Meta+M")).toString(QKeySequence::NativeText), "Super+M");
+    QCoreApplication::removeTranslator(&namen);
+    EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+L")).toString(QKeySequence::NativeText), "Ctrl+L");
 }
 
 }  // namespace
