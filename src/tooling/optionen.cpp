@@ -46,4 +46,9 @@ void basisAdressePruefen(std::string_view option, std::string_view wert) {
                            std::string(wert) + "\"");
 }
 
+void dateiVerlangen(const std::filesystem::path& pfad, std::string_view meldung) {
+    std::error_code kein;
+    if (!std::filesystem::is_regular_file(pfad, kein)) throw Aufruffehler(std::string(meldung) + ": " + pfad.string());
+}
+
 }  // namespace tooling

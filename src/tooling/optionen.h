@@ -2,6 +2,7 @@
 // Reading the options of a subcommand: "--name WERT" or "--name=WERT", and switches without value.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -23,5 +24,9 @@ std::int64_t positiveZahl(std::string_view option, std::string_view wert);
 // An https address with a host that ends with "/", so that appending a path to it stays on that
 // host; anything else throws `Aufruffehler` naming the option.
 void basisAdressePruefen(std::string_view option, std::string_view wert);
+
+// A path that does not name an existing file is a wrong call, whichever subcommand reads it:
+// throws `Aufruffehler` as "<meldung>: <pfad>".
+void dateiVerlangen(const std::filesystem::path& pfad, std::string_view meldung = "Datei fehlt");
 
 }  // namespace tooling

@@ -168,6 +168,30 @@ TEST(Bauen, ADocumentCutInHalfIsNamedWithItsPositionAndStopsTheReconciliation) {
               (std::vector<std::string>{"18. BImSchV", "BDSG", "GG", "GmbHG", "Münz2EuroBek 2010", "StGB"}));
 }
 
+TEST(Bauen, ADocumentWhoseNormsAreAllEmptyIsNamedAsSkipped) {
+    TemporaererOrdner ordner;
+    const fs::path xml = ordner.pfad() / "xml";
+    fs::create_directories(xml);
+    const auto dokument = [](const std::string& kuerzel, const std::string& text) {
+        const std::string kopf = "<metadaten><jurabk>" + kuerzel + "</jurabk>";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<dokumente><norm>" + kopf +
+               "<langue>Gesetz " + kuerzel + "</langue></metadaten></norm><norm>" + kopf +
+               "<enbez>§ 1</enbez></metadaten><textdaten><text format=\"XML\"><Content><P>" + text +
+               "</P></Content></text></textdaten></norm></dokumente>\n";
+    };
+    std::ofstream(xml / "abc.xml", std::ios::binary) << dokument("ABC", "Eins.");
+    std::ofstream(xml / "leer.xml", std::ios::binary) << dokument("XYZ", " ");
+    const Lauf lauf = bauen(xml, ordner.pfad() / "bestand");
+    EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Übersprungen: " + (xml / "leer.xml").string() + " — keine Norm mit Text\n"),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.aus.find("Bundesrecht: 2 Dokumente gelesen, 1 übersprungen, 0 fehlgeschlagen, 1 Normen geschrieben"),
+              std::string::npos)
+        << lauf.aus;
+    EXPECT_EQ(spalte(ordner.pfad() / "bestand", "SELECT DISTINCT gesetz FROM normen"), std::vector<std::string>{"ABC"});
+}
+
 TEST(Bauen, AnEmptyFolderGivesNoResult) {
     TemporaererOrdner ordner;
     fs::create_directories(ordner.pfad() / "xml");

@@ -37,6 +37,7 @@ TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {
         {{"aufhebungen", datei, "--quelle", "lxx"}, "Unbekannte Quelle \"lxx\""},
         {{"aufhebungen", datei, "--quelle", "bund", "--anwenden"}, "Unbekannte Option: --anwenden"},
         {{"namen", datei, "--quelle", "bund"}, "--erhebung fehlt"},
+        {{"namen", datei, "--quelle", "bund", "--erhebung", datei + "-namen.json"}, "Datei fehlt: "},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = pflege(fall.argumente);

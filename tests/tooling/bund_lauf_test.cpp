@@ -37,9 +37,9 @@ tooling::Dokumentergebnis einfachImportieren(GesetzImporter& importer, const too
     einfuegen.bind(2, gesetz);
     einfuegen.exec();
     if (gesetz.starts_with("fehler")) throw std::runtime_error("Anlage fehlt");
-    if (gesetz.starts_with("leer")) return {};
+    if (gesetz.starts_with("leer")) return {gesetz, 0, "keine Norm mit Text"};
     importer.bundKuerzelDesLaufs.insert(gesetz);
-    return {gesetz, 1};
+    return {gesetz, 1, ""};
 }
 
 std::vector<std::string> gesetze(GesetzImporter& importer) {
@@ -85,11 +85,14 @@ TEST(BundLauf, ACleanRunStoresInPathOrderAndReconcilesWhatItWrote) {
         EXPECT_EQ(ergebnis.gesetze, (std::vector<std::string>{"a", "c", "leer", "b"}));
         EXPECT_EQ(ergebnis.bericht.gelesen, 4);
         EXPECT_EQ(ergebnis.bericht.normen, 3);
-        EXPECT_EQ(ergebnis.bericht.ohneNormen, 1);
+        EXPECT_EQ(ergebnis.bericht.uebersprungen, 1);
         EXPECT_EQ(ergebnis.bericht.fehlgeschlagen, 0);
         EXPECT_TRUE(ergebnis.bericht.abgeglichen);
         EXPECT_EQ(ergebnis.abgleiche, (std::vector<std::set<std::string>>{{"a", "b", "c"}}));
-        EXPECT_NE(ergebnis.meldungen.find("Ohne Normen: "), std::string::npos);
+        EXPECT_NE(ergebnis.meldungen.find("Übersprungen: " + (ordner.pfad() / "xml" / "leer.xml").string() +
+                                          " — keine Norm mit Text\n"),
+                  std::string::npos)
+            << ergebnis.meldungen;
     }
 }
 

@@ -107,8 +107,9 @@ protected:
 };
 
 ImportErgebnis ergebnis(const std::string& gesetz, std::int64_t normen, std::int64_t gliederung,
-                        std::vector<std::string> jurabk, std::vector<std::string> amtabk) {
-    return {gesetz, normen, gliederung, std::move(jurabk), std::move(amtabk)};
+                        std::vector<std::string> jurabk, std::vector<std::string> amtabk,
+                        std::string uebersprungen = "") {
+    return {gesetz, normen, gliederung, std::move(jurabk), std::move(amtabk), std::move(uebersprungen)};
 }
 
 }  // namespace
@@ -183,18 +184,23 @@ TEST_F(DokumentImportTest, DocumentsWithoutNormsStoreNothing) {
     struct Fall {
         std::string xml;
         std::string gesetz;
+        std::string grund;
     };
     const std::vector<Fall> faelle{
         {"<dokumente><norm><metadaten><jurabk>XYZ</jurabk><langue>Gesetz</langue></metadaten>"
          "<textdaten><fussnoten><Content><P>Hinweis</P></Content></fussnoten></textdaten></norm></dokumente>",
-         "XYZ"},
-        {"<dokumente><norm><metadaten><jurabk>XYZ</jurabk><langue>Gesetz</langue></metadaten></norm></dokumente>", ""},
+         "XYZ", "keine Norm mit Text"},
+        {xml({{"XYZ"}, {}, "Gesetz", {{"§ 1", ""}, {"§ 2", " "}}}), "XYZ", "keine Norm mit Text"},
+        {"<dokumente><norm><metadaten><jurabk>XYZ</jurabk><langue>Gesetz</langue></metadaten></norm></dokumente>", "",
+         "keine Norm mit Text"},
         // Not well-formed.
-        {"<dokumente><norm><metadaten><jurabk>XYZ</jurabk><langue>Gesetz</langue></metadaten><textdaten>", ""},
+        {"<dokumente><norm><metadaten><jurabk>XYZ</jurabk><langue>Gesetz</langue></metadaten><textdaten>", "",
+         "kein wohlgeformtes XML"},
     };
     for (const auto& fall : faelle) {
         std::ofstream(datei, std::ios::binary) << fall.xml;
-        EXPECT_EQ(tooling::importFromXML(importer_, datei, std::nullopt), ergebnis(fall.gesetz, 0, 0, {"XYZ"}, {}))
+        EXPECT_EQ(tooling::importFromXML(importer_, datei, std::nullopt),
+                  ergebnis(fall.gesetz, 0, 0, {"XYZ"}, {}, fall.grund))
             << fall.xml;
     }
     EXPECT_EQ(zahl("SELECT count(*) FROM normen"), 0);

@@ -25,7 +25,7 @@ TEST(HerkunftNachlese, NotiertNamenJeDokumentUndDieHerkunftGeschriebenerGesetze)
         [](library::GesetzImporter&, const tooling::BundDokument& dokument, tooling::Vorgelesen&& vorgelesen) {
             if (dokument.pfad.filename() == "BJNR015880991.xml") throw std::runtime_error("kaputt");
             if (!vorgelesen.leser) return tooling::Dokumentergebnis{};
-            return tooling::Dokumentergebnis{vorgelesen.leser->gesetzKurz(), 1};
+            return tooling::Dokumentergebnis{vorgelesen.leser->gesetzKurz(), 1, ""};
         },
         gii(), nachlese);
 

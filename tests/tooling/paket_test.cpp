@@ -130,6 +130,10 @@ TEST_F(Paket, PruefenFindetEinGekipptesByte) {
 
 TEST(PaketAufruf, FalscheAufrufe) {
     const std::string vorhanden = fs::temp_directory_path().string();
+    // Any file that is there: a path that is not is refused before anything is read.
+    const testhilfe::TemporaererOrdner ordner;
+    const std::string datei = (ordner.pfad() / "normen.sqlite3").string();
+    basis::dateiAtomarSchreiben(datei, "");
     const struct {
         std::vector<std::string> argumente;
         const char* meldung;
@@ -141,6 +145,10 @@ TEST(PaketAufruf, FalscheAufrufe) {
         {{"pruefen", "--paket", "p"}, "DATEI fehlt"},
         {{"pruefen", "a.sqlite3", "--paket", "p"}, "--paket braucht --manifest"},
         {{"pruefen", vorhanden + "/gibt-es-nicht-4711.sqlite3"}, "Keine Bibliotheksdatei: "},
+        {{"pruefen", datei, "--paket", vorhanden + "/gibt-es-nicht-4711.lzfse", "--manifest", datei}, "Datei fehlt: "},
+        {{"pruefen", datei, "--paket", datei, "--manifest", vorhanden + "/gibt-es-nicht-4711.json"}, "Datei fehlt: "},
+        {{"pruefen", datei, "--manifest", vorhanden + "/gibt-es-nicht-4711.json"}, "Datei fehlt: "},
+        {{"pruefen", vorhanden, "--teilbestand"}, "Keine Bibliotheksdatei: "},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = treiberStarten(fall.argumente);

@@ -10,7 +10,7 @@ DokumentImport bundDokumentImport(const PortalEinstellungen& portal) {
         const auto ergebnis =
             dokumentImportieren(importer, dokument.pfad, *vorgelesen.leser, std::move(vorgelesen.auswertung),
                                 std::nullopt, dokument.herkunft, portal);
-        return Dokumentergebnis{ergebnis.gesetz, ergebnis.normen};
+        return Dokumentergebnis{ergebnis.gesetz, ergebnis.normen, ergebnis.uebersprungen};
     };
 }
 

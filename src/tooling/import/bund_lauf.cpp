@@ -23,9 +23,11 @@ BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentausw
                            const BundLaufEinstellungen& einstellungen, const DokumentImport& importieren,
                            const Abgleich& abgleichen, std::ostream& fehler) {
     BundLaufBericht bericht;
-    bericht.uebersprungen = static_cast<std::int64_t>(auswahl.uebersprungen.size());
-    for (const auto& [pfad, grund] : auswahl.uebersprungen)
+    const auto uebersprungen = [&](const std::filesystem::path& pfad, const std::string& grund) {
+        ++bericht.uebersprungen;
         fehler << "Übersprungen: " << pfad.string() << " — " << grund << "\n";
+    };
+    for (const auto& [pfad, grund] : auswahl.uebersprungen) uebersprungen(pfad, grund);
 
     const auto& dokumente = auswahl.lesen;
     auto letzteMeldung = std::chrono::steady_clock::now();
@@ -59,10 +61,7 @@ BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentausw
                             const auto ergebnis = importer.mitSicherungspunkt(
                                 [&] { return importieren(importer, dokument, std::move(vorgelesen)); });
                             bericht.normen += ergebnis.normen;
-                            if (ergebnis.gesetz.empty()) {
-                                ++bericht.ohneNormen;
-                                fehler << "Ohne Normen: " << dokument.pfad.string() << "\n";
-                            }
+                            if (!ergebnis.uebersprungen.empty()) uebersprungen(dokument.pfad, ergebnis.uebersprungen);
                         } catch (const std::exception& e) {
                             fehlschlag(dokument, e.what());
                         }

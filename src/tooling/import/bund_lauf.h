@@ -33,6 +33,8 @@ struct Dokumentergebnis {
     // The law key the document was stored under; empty when it brought nothing to store.
     std::string gesetz;
     std::int64_t normen = 0;
+    // Why nothing of the document was stored; empty when it was.
+    std::string uebersprungen;
 };
 
 // Imports one document inside the savepoint the run opened for it.
@@ -44,7 +46,6 @@ struct BundLaufBericht {
     std::int64_t gelesen = 0;
     std::int64_t uebersprungen = 0;
     std::int64_t fehlgeschlagen = 0;
-    std::int64_t ohneNormen = 0;
     // Norm rows the run wrote.
     std::int64_t normen = 0;
     bool abgeglichen = false;
@@ -55,7 +56,7 @@ struct BundLaufEinstellungen {
     std::chrono::steady_clock::duration fortschritt = std::chrono::seconds(2);
 };
 
-// Names skipped and failed documents (XML errors with line and column) and reports progress on
+// Names skipped documents (older versions, and those that stored nothing) and failed documents (XML errors with line and column) and reports progress on
 // `fehler`. Ends the importer's run state. Database errors outside a document's savepoint are
 // thrown, and then nothing of the run is kept.
 BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentauswahl& auswahl,

@@ -83,10 +83,15 @@ ImportErgebnis importieren(library::GesetzImporter& importer, Dokument& d, const
     auto& normen = d.auswertung.normen;
     auto& gliederung = d.auswertung.gliederung;
     const std::string& gesetzKurz = leser.gesetzKurz();
-    ImportErgebnis ergebnis{"", 0, 0, leser.alleJurabk(), leser.alleAmtabk()};
-    if (!leser.xmlGueltig() || gesetzKurz.empty()) return ergebnis;
+    ImportErgebnis ergebnis{"", 0, 0, leser.alleJurabk(), leser.alleAmtabk(), ""};
+    if (!leser.xmlGueltig() || gesetzKurz.empty()) {
+        ergebnis.uebersprungen = leser.xmlGueltig() ? "kein Gesetzeskürzel" : "kein wohlgeformtes XML";
+        return ergebnis;
+    }
     if (normen.empty()) {
+        // The law is still known to the run by its key; only its norms had no wording to store.
         if (!leser.gesetzLang().empty() && leser.hatTextdaten()) ergebnis.gesetz = gesetzKurz;
+        ergebnis.uebersprungen = "keine Norm mit Text";
         return ergebnis;
     }
 

@@ -25,6 +25,8 @@ struct ImportErgebnis {
     // The document's `jurabk` and `amtabk` values.
     std::vector<std::string> namen;
     std::vector<std::string> amtlich;
+    // Why nothing of the document was stored ("keine Norm mit Text"); empty when it was.
+    std::string uebersprungen;
     bool operator==(const ImportErgebnis&) const = default;
 };
 

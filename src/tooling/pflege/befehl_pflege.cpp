@@ -74,9 +74,7 @@ Befehl befehlPflege() {
                 if (argumente.size() < 2 || argumente[1].starts_with("--"))
                     throw Aufruffehler("pflege " + arbeit->name + ": DATEI fehlt");
                 PflegeAufruf aufruf{argumente[1], {}};
-                std::error_code kein;
-                if (!std::filesystem::is_regular_file(aufruf.datei, kein))
-                    throw Aufruffehler("Keine Bibliotheksdatei: " + aufruf.datei);
+                dateiVerlangen(aufruf.datei, "Keine Bibliotheksdatei");
                 aufruf.optionen = optionenLesen(std::vector<std::string>(argumente.begin() + 2, argumente.end()),
                                                 arbeit->mitWert, arbeit->schalter);
                 // The file's folder is the bestand it belongs to: no other run works on it meanwhile.

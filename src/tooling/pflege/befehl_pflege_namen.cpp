@@ -1,6 +1,7 @@
 // `pflege namen DATEI --quelle CODE --erhebung NAMENSDATEI`: the stored names that the source's
 // documents no longer use.
 #include "tooling/befehl.h"
+#include "tooling/optionen.h"
 #include "tooling/pflege/befehl_pflege.h"
 #include "tooling/pflege/namenspflege.h"
 
@@ -19,6 +20,7 @@ Pflegearbeit pflegeNamen() {
                 const std::string quelle = pflegeQuelle(aufruf);
                 const auto erhebung = aufruf.optionen.find("--erhebung");
                 if (erhebung == aufruf.optionen.end()) throw Aufruffehler("--erhebung fehlt");
+                dateiVerlangen(erhebung->second);
                 const auto dokumente = Namenspflege::ladeErhebung(erhebung->second);
                 const auto veraltet = Namenspflege::veraltete(dokumente, Namenspflege::bestand(aufruf.datei, quelle));
                 for (const auto& name : veraltet) {

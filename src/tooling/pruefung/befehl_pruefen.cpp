@@ -18,8 +18,9 @@ int pruefen(const std::vector<std::string>& argumente, std::ostream& aus) {
     if (auto it = optionen.find("--manifest"); it != optionen.end()) manifest = it->second;
     if (paket && !manifest) throw Aufruffehler("--paket braucht --manifest");
     // A file that is not there is a wrong call, as for every subcommand, not a finding.
-    std::error_code kein;
-    if (!std::filesystem::is_regular_file(datei, kein)) throw Aufruffehler("Keine Bibliotheksdatei: " + datei.string());
+    dateiVerlangen(datei, "Keine Bibliotheksdatei");
+    if (paket) dateiVerlangen(*paket);
+    if (manifest) dateiVerlangen(*manifest);
     const auto& proben = Bestandspruefung::stichproben();
     const auto ergebnis = Bestandspruefung::pruefe(
         datei, paket, manifest,
