@@ -52,8 +52,8 @@ public:
               QWidget* eltern = nullptr);
     void setText(const QString& text);
     const QString& text() const { return text_; }
-    // What the current width shows.
-    QString gezeigt() const;
+    // What the current width shows; a line with shorter forms of its own text shows one of those.
+    virtual QString gezeigt() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

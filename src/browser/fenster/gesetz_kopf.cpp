@@ -24,10 +24,8 @@ QString q(const std::string& s) {
 
 }  // namespace
 
-RechtskreisZusatz::RechtskreisZusatz(QWidget* eltern) : QWidget(eltern) {
-    setFont(schrift(15));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
+RechtskreisZusatz::RechtskreisZusatz(QWidget* eltern)
+    : Einzeiler(schrift(15), Marke::tinteLeise, Qt::ElideRight, eltern) {}
 
 void RechtskreisZusatz::setzen(const std::string& quelle, bool kompakt) {
     formen_.clear();
@@ -37,28 +35,18 @@ void RechtskreisZusatz::setzen(const std::string& quelle, bool kompakt) {
     if (kurz) formen_.push_back(QStringLiteral("· ") + q(*kurz));
     setToolTip(name ? q(*name) : QString());
     setVisible(!formen_.empty());
-    updateGeometry();
-    update();
+    setText(formen_.empty() ? QString() : formen_.front());
 }
 
 QString RechtskreisZusatz::gezeigt() const {
+    // A form is shown whole or not at all: a cut Land name would read as another one.
     for (const QString& f : formen_)
         if (fontMetrics().horizontalAdvance(f) <= width()) return f;
     return {};
 }
 
-QSize RechtskreisZusatz::sizeHint() const {
-    return {formen_.empty() ? 0 : fontMetrics().horizontalAdvance(formen_.front()), fontMetrics().height()};
-}
-
 QSize RechtskreisZusatz::minimumSizeHint() const {
     return {0, fontMetrics().height()};
-}
-
-void RechtskreisZusatz::paintEvent(QPaintEvent*) {
-    QPainter maler(this);
-    maler.setPen(farbe(Marke::tinteLeise));
-    maler.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt());
 }
 
 GesetzKopf::GesetzKopf(GesetzesModel& model, std::function<void(bool)> verzeichnisSetzen, QWidget* eltern)

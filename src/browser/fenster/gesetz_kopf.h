@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "browser/fenster/aussehen.h"
 #include "browser/gesetzes_model.h"
 
 class QLabel;
@@ -14,21 +15,14 @@ class QHBoxLayout;
 
 namespace browser::fenster {
 
-class Einzeiler;
-
 // The Land after a middle dot, in the first form that fits the width: its name (full form only),
 // its short name, or nothing.
-class RechtskreisZusatz : public QWidget {
+class RechtskreisZusatz : public Einzeiler {
 public:
     explicit RechtskreisZusatz(QWidget* eltern = nullptr);
     void setzen(const std::string& quelle, bool kompakt);
-    // The text that the current width shows.
-    QString gezeigt() const;
-    QSize sizeHint() const override;
+    QString gezeigt() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     std::vector<QString> formen_;
