@@ -4,21 +4,17 @@
 
 #include <filesystem>
 #include <random>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "basis/dateien.h"
 #include "basis/lzfse.h"
 #include "basis/uuid.h"
+#include "lzfse_beispiele.h"
 #include "testhilfe/testdaten.h"
 
 namespace {
-
-std::filesystem::path beispiele() {
-    return testhilfe::testdaten("lzfse");
-}
-constexpr std::size_t reichlich = std::size_t{1} << 30;
 
 TEST(LzfseSchreiber, GibtDieGespeichertenStroemeDesReferenzkodierersByteFuerByteWieder) {
     for (const char* name : {"empty.bin", "one_byte.bin", "seven_bytes.bin"}) {

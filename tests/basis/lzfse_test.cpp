@@ -13,17 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "testhilfe/testdaten.h"
+#include "lzfse_beispiele.h"
 
 using basis::lzfse::dekodieren;
 using basis::lzfse::Fehler;
 
 namespace {
-
-std::filesystem::path beispiele() {
-    return testhilfe::testdaten("lzfse");
-}
-constexpr std::size_t reichlich = std::size_t{1} << 30;
 
 std::string lesen(const std::filesystem::path& pfad) {
     std::ifstream in(pfad, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gesetz_ids.h"
 #include "library/gesetzesverzeichnis.h"
 #include "testhilfe/testbibliothek.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 namespace verzeichnis = library::Gesetzesverzeichnis;
 using verzeichnis::Treffer;
-
-std::vector<std::string> idsVon(const std::vector<verzeichnis::Gesetz>& gesetze) {
-    std::vector<std::string> ids;
-    for (const auto& g : gesetze) ids.push_back(g.id());
-    return ids;
-}
 
 std::vector<std::string> paragraphenVon(const std::vector<Treffer>& treffer) {
     std::vector<std::string> paragraphen;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gesetz_ids.h"
 #include "testhilfe/testbibliothek.h"
 
 using testhilfe::TemporaererOrdner;
@@ -15,12 +16,6 @@ namespace {
 
 using library::Gesetzesregister;
 using Gesetz = Gesetzesregister::Gesetz;
-
-std::vector<std::string> idsVon(const std::vector<Gesetz>& gesetze) {
-    std::vector<std::string> ids;
-    for (const Gesetz& g : gesetze) ids.push_back(g.id());
-    return ids;
-}
 
 Gesetz gesetz(std::string kuerzel, long long anzahl, std::string quelle = "", std::string lang = "") {
     return Gesetz{std::move(kuerzel), std::move(lang), std::move(quelle), anzahl, false};

@@ -8,14 +8,14 @@ using namespace normtext;
 
 namespace {
 
-struct Fall {
+struct BegriffsFall {
     const char* name;
     std::string stueck;
     std::string begriff;
     std::vector<std::string> markiert;
 };
 
-class BegriffHervorheben : public testing::TestWithParam<Fall> {};
+class BegriffHervorheben : public testing::TestWithParam<BegriffsFall> {};
 
 TEST_P(BegriffHervorheben, MarksEveryOccurrenceIgnoringCase) {
     const auto& f = GetParam();
@@ -33,14 +33,14 @@ TEST_P(BegriffHervorheben, MarksEveryOccurrenceIgnoringCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, BegriffHervorheben,
-    testing::Values(Fall{"grossKlein", "Die Frist und die FRIST.", " frist\t", {"Frist", "FRIST"}},
-                    Fall{"umlaute", "Übergang, übergang", "ÜBERGANG", {"Übergang", "übergang"}},
-                    Fall{"ohneUeberlappung", "aaa", "aa", {"aa"}},
-                    Fall{"einZeichenMarkiertNichts", "Die Frist", " F ", {}},
-                    Fall{"leererBegriff", "Die Frist", "", {}},
+    testing::Values(BegriffsFall{"grossKlein", "Die Frist und die FRIST.", " frist\t", {"Frist", "FRIST"}},
+                    BegriffsFall{"umlaute", "Übergang, übergang", "ÜBERGANG", {"Übergang", "übergang"}},
+                    BegriffsFall{"ohneUeberlappung", "aaa", "aa", {"aa"}},
+                    BegriffsFall{"einZeichenMarkiertNichts", "Die Frist", " F ", {}},
+                    BegriffsFall{"leererBegriff", "Die Frist", "", {}},
                     // The term is a literal, never a pattern.
-                    Fall{"musterzeichenWoertlich", "a.b und axb", "a.b", {"a.b"}},
-                    Fall{"klammern", "(1) Text (2)", "(2)", {"(2)"}}),
+                    BegriffsFall{"musterzeichenWoertlich", "a.b und axb", "a.b", {"a.b"}},
+                    BegriffsFall{"klammern", "(1) Text (2)", "(2)", {"(2)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,14 +34,14 @@ Lauf hinweis(std::string h, double groesse = 13 * hinweisFaktor) {
     return {" [Fußnote: " + std::move(h) + "]", hinweisStil(groesse)};
 }
 
-struct Fall {
+struct AbsatztextFall {
     const char* name;
     Verortung verortung;
     std::optional<Zeichenbereich> zitiert;
     std::vector<Lauf> erwartet;
 };
 
-class Absatztext : public testing::TestWithParam<Fall> {};
+class Absatztext : public testing::TestWithParam<AbsatztextFall> {};
 
 TEST_P(Absatztext, CutsPiecesAtTheCitedRange) {
     const auto& f = GetParam();
@@ -53,15 +53,15 @@ TEST_P(Absatztext, CutsPiecesAtTheCitedRange) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Absatztext,
     testing::Values(
-        Fall{"zitatInDerMitte", {{{"Aa Bb Cc", {"H"}}}, {}}, Zeichenbereich{3, 5},
+        AbsatztextFall{"zitatInDerMitte", {{{"Aa Bb Cc", {"H"}}}, {}}, Zeichenbereich{3, 5},
              {normal("Aa "), zitiert("Bb"), normal(" Cc"), hinweis("H")}},
-        Fall{"zitatUeberStueckgrenze", {{{"Aa Bb", {"H1", "H2"}}, {" Cc Dd", {}}}, {}}, Zeichenbereich{3, 8},
+        AbsatztextFall{"zitatUeberStueckgrenze", {{{"Aa Bb", {"H1", "H2"}}, {" Cc Dd", {}}}, {}}, Zeichenbereich{3, 8},
              // Hints of one piece in one style form a single run.
              {normal("Aa "), zitiert("Bb"), hinweis("H1] [Fußnote: H2"), zitiert(" Cc"), normal(" Dd")}},
-        Fall{"ohneZitatGanzeStuecke", {{{"Aa", {"H"}}, {" Bb", {}}}, {}}, std::nullopt,
+        AbsatztextFall{"ohneZitatGanzeStuecke", {{{"Aa", {"H"}}, {" Bb", {}}}, {}}, std::nullopt,
              {normal("Aa"), hinweis("H"), normal(" Bb")}},
-        Fall{"leeresStueckGibtKeinenLauf", {{{"", {"H"}}, {"Aa", {}}}, {}}, std::nullopt, {hinweis("H"), normal("Aa")}},
-        Fall{"zaehltZeichen", {{{"Ää Öö", {}}}, {}}, Zeichenbereich{3, 5}, {normal("Ää "), zitiert("Öö")}}),
+        AbsatztextFall{"leeresStueckGibtKeinenLauf", {{{"", {"H"}}, {"Aa", {}}}, {}}, std::nullopt, {hinweis("H"), normal("Aa")}},
+        AbsatztextFall{"zaehltZeichen", {{{"Ää Öö", {}}}, {}}, Zeichenbereich{3, 5}, {normal("Ää "), zitiert("Öö")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Absatztext, HintsScaleWithTheSizeButRunsStayAtThirteen) {

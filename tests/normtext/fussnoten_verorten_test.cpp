@@ -24,7 +24,7 @@ namespace {
 using Stuecke = std::vector<Verortung::Stueck>;
 using Texte = std::vector<std::string>;
 
-struct Fall {
+struct VerortungsFall {
     const char* name;
     std::string text;
     Texte fussnoten;
@@ -43,7 +43,7 @@ std::string zusammen(const Verortung& v) {
     return out;
 }
 
-class Verorten : public testing::TestWithParam<Fall> {};
+class Verorten : public testing::TestWithParam<VerortungsFall> {};
 
 TEST_P(Verorten, PlacesHintsAndKeepsTheText) {
     const auto& f = GetParam();
@@ -57,39 +57,39 @@ const std::string dreiAbsaetze = "(1) Eins.\n(2) Zwei.\n(3) Drei.";
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Verorten,
     testing::Values(
-        Fall{"ohneFussnoten", dreiAbsaetze, {}, {Stuecke{{dreiAbsaetze, {}}}, {}}},
-        Fall{"leererText", "", {}, {Stuecke{{"", {}}}, {}}},
-        Fall{"vorDemZeilenumbruch", dreiAbsaetze, {"§ 5 Abs. 2: H"},
+        VerortungsFall{"ohneFussnoten", dreiAbsaetze, {}, {Stuecke{{dreiAbsaetze, {}}}, {}}},
+        VerortungsFall{"leererText", "", {}, {Stuecke{{"", {}}}, {}}},
+        VerortungsFall{"vorDemZeilenumbruch", dreiAbsaetze, {"§ 5 Abs. 2: H"},
              {Stuecke{{"(1) Eins.\n(2) Zwei.", {"H"}}, {"\n(3) Drei.", {}}}, {}}},
-        Fall{"amTextendeKeinLeeresStueck", dreiAbsaetze, {"§ 5 Abs. 3: H"},
+        VerortungsFall{"amTextendeKeinLeeresStueck", dreiAbsaetze, {"§ 5 Abs. 3: H"},
              {Stuecke{{dreiAbsaetze, {"H"}}}, {}}},
-        Fall{"schliessenderZeilenumbruchBleibtAlsRest", dreiAbsaetze + "\n", {"§ 5 Abs. 3: H"},
+        VerortungsFall{"schliessenderZeilenumbruchBleibtAlsRest", dreiAbsaetze + "\n", {"§ 5 Abs. 3: H"},
              {Stuecke{{dreiAbsaetze, {"H"}}, {"\n", {}}}, {}}},
-        Fall{"zweiAufDemselbenAbsatzInFussnotenfolge", dreiAbsaetze, {"§ 5 Abs. 1: A", "§ 5 Abs. 1: B"},
+        VerortungsFall{"zweiAufDemselbenAbsatzInFussnotenfolge", dreiAbsaetze, {"§ 5 Abs. 1: A", "§ 5 Abs. 1: B"},
              {Stuecke{{"(1) Eins.", {"A", "B"}}, {"\n(2) Zwei.\n(3) Drei.", {}}}, {}}},
-        Fall{"nachStelleSortiert", dreiAbsaetze, {"§ 5 Abs. 2: Zwei", "§ 5 Abs. 1: Eins"},
+        VerortungsFall{"nachStelleSortiert", dreiAbsaetze, {"§ 5 Abs. 2: Zwei", "§ 5 Abs. 1: Eins"},
              {Stuecke{{"(1) Eins.", {"Eins"}}, {"\n(2) Zwei.", {"Zwei"}}, {"\n(3) Drei.", {}}}, {}}},
         // The splitter reads „02“ as paragraph 2; the footnote's own designation must match.
-        Fall{"nullVorangestelltFindetNichts", dreiAbsaetze, {"§ 5 Abs. 02: H"},
+        VerortungsFall{"nullVorangestelltFindetNichts", dreiAbsaetze, {"§ 5 Abs. 02: H"},
              {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 02: H"}}},
-        Fall{"buchstabenabsatz", "(1) Eins.\n(1a) Zwischen.\n(2) Zwei.", {"§ 5 Abs. 1a: H"},
+        VerortungsFall{"buchstabenabsatz", "(1) Eins.\n(1a) Zwischen.\n(2) Zwei.", {"§ 5 Abs. 1a: H"},
              {Stuecke{{"(1) Eins.\n(1a) Zwischen.", {"H"}}, {"\n(2) Zwei.", {}}}, {}}},
         // „1A“ in the head names the paragraph marked (1a), not paragraph 1 before it.
-        Fall{"grossbuchstabeNenntDenBuchstabenabsatz", "(1) Eins.\n(1a) Zwischen.", {"§ 5 Abs. 1A: H"},
+        VerortungsFall{"grossbuchstabeNenntDenBuchstabenabsatz", "(1) Eins.\n(1a) Zwischen.", {"§ 5 Abs. 1A: H"},
              {Stuecke{{"(1) Eins.\n(1a) Zwischen.", {"H"}}}, {}}},
-        Fall{"ohneAbsatzUndSatzAmEnde", dreiAbsaetze, {"§ 5: Aufgehoben"}, {Stuecke{{dreiAbsaetze, {}}}, {"Aufgehoben"}}},
-        Fall{"unbekannterAbsatzGanzAmEnde", dreiAbsaetze, {"§ 5 Abs. 9: H"},
+        VerortungsFall{"ohneAbsatzUndSatzAmEnde", dreiAbsaetze, {"§ 5: Aufgehoben"}, {Stuecke{{dreiAbsaetze, {}}}, {"Aufgehoben"}}},
+        VerortungsFall{"unbekannterAbsatzGanzAmEnde", dreiAbsaetze, {"§ 5 Abs. 9: H"},
              {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 9: H"}}},
-        Fall{"textOhneAbsaetze", "Ein Satz.", {"§ 5 Abs. 1: H"}, {Stuecke{{"Ein Satz.", {}}}, {"§ 5 Abs. 1: H"}}},
-        Fall{"ohneDoppelpunktUnveraendert", dreiAbsaetze, {"§ 5 Abs. 1 H"}, {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 1 H"}}},
-        Fall{"ohneParagraphzeichenUnveraendert", dreiAbsaetze, {"Abs. 1: H"}, {Stuecke{{dreiAbsaetze, {}}}, {"Abs. 1: H"}}},
-        Fall{"satzNachHochzahlen", "(1) ¹Erster Satz. ²Zweiter Satz.\n(2) Weiter.", {"§ 5 Abs. 1 Satz 1: H"},
+        VerortungsFall{"textOhneAbsaetze", "Ein Satz.", {"§ 5 Abs. 1: H"}, {Stuecke{{"Ein Satz.", {}}}, {"§ 5 Abs. 1: H"}}},
+        VerortungsFall{"ohneDoppelpunktUnveraendert", dreiAbsaetze, {"§ 5 Abs. 1 H"}, {Stuecke{{dreiAbsaetze, {}}}, {"§ 5 Abs. 1 H"}}},
+        VerortungsFall{"ohneParagraphzeichenUnveraendert", dreiAbsaetze, {"Abs. 1: H"}, {Stuecke{{dreiAbsaetze, {}}}, {"Abs. 1: H"}}},
+        VerortungsFall{"satzNachHochzahlen", "(1) ¹Erster Satz. ²Zweiter Satz.\n(2) Weiter.", {"§ 5 Abs. 1 Satz 1: H"},
              {Stuecke{{"(1) ¹Erster Satz.", {"H"}}, {" ²Zweiter Satz.\n(2) Weiter.", {}}}, {}}},
-        Fall{"satzOhneAbsatzImGanzenText", "Erster Satz. Zweiter Satz. Dritter.", {"§ 5 Satz 2: H"},
+        VerortungsFall{"satzOhneAbsatzImGanzenText", "Erster Satz. Zweiter Satz. Dritter.", {"§ 5 Satz 2: H"},
              {Stuecke{{"Erster Satz. Zweiter Satz.", {"H"}}, {" Dritter.", {}}}, {}}},
-        Fall{"unbekannterSatzGanzAmEnde", "Erster Satz.", {"§ 5 Satz 4: H"},
+        VerortungsFall{"unbekannterSatzGanzAmEnde", "Erster Satz.", {"§ 5 Satz 4: H"},
              {Stuecke{{"Erster Satz.", {}}}, {"§ 5 Satz 4: H"}}},
-        Fall{"zaehltZeichenNichtBytes", "(1) Ähnliches für Maß.\n(2) Übriges.", {"§ 5 Abs. 1: H"},
+        VerortungsFall{"zaehltZeichenNichtBytes", "(1) Ähnliches für Maß.\n(2) Übriges.", {"§ 5 Abs. 1: H"},
              {Stuecke{{"(1) Ähnliches für Maß.", {"H"}}, {"\n(2) Übriges.", {}}}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, IstLeer,
                                          LeerFall{"....", false}, LeerFall{"(weggefallen)", false},
                                          LeerFall{"- x", false}));
 
-struct Fall {
+struct LueckenFall {
     const char* name;
     std::string text;
     std::optional<std::string> wortlaut;
@@ -46,7 +46,7 @@ struct Fall {
     std::string erwartet;  // plain text of the result
 };
 
-class Ergaenzen : public testing::TestWithParam<Fall> {};
+class Ergaenzen : public testing::TestWithParam<LueckenFall> {};
 
 TEST_P(Ergaenzen, InsertsTheNoteOnceWhereTheWordingIsMissing) {
     const auto& f = GetParam();
@@ -60,28 +60,28 @@ TEST_P(Ergaenzen, InsertsTheNoteOnceWhereTheWordingIsMissing) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Ergaenzen,
     testing::Values(
-        Fall{"leerOhneTitel", "", std::nullopt, "BGB", "", "5", "", ungeklaert},
-        Fall{"auslassungMitStatustitel", "…", std::nullopt, "BGB", "", "5", "(weggefallen)", "… " + status("weggefallen")},
-        Fall{"titelGrossUndEckig", "...", std::nullopt, "BGB", "", "5", " [Aufgehoben] ", "... " + status("aufgehoben")},
-        Fall{"titelMitZusatzIstKeinStatus", "–", std::nullopt, "BGB", "", "5", "(weggefallen) §§ 3 bis 5", "– " + ungeklaert},
-        Fall{"zeilenumbruecheSindLeer", "\n\n", std::nullopt, "BGB", "", "5", "Frei", "\n\n " + status("frei")},
-        Fall{"wortlautMitBuchstabenBleibt", "(weggefallen)", std::nullopt, "BGB", "", "5", "weggefallen", "(weggefallen)"},
-        Fall{"aabgParagraphEins", "", std::nullopt, "aabg", "", "1", "", aenderungsbestimmungen},
-        Fall{"aabgNurBundesrecht", "", std::nullopt, "AABG", "lby", "1", "", ungeklaert},
-        Fall{"aabgAndereNorm", "", std::nullopt, "AABG", "", "2", "", ungeklaert},
-        Fall{"leererAbsatz", "(1) Eins.\n(2) …\n(3) Drei.", std::nullopt, "BGB", "", "5", "",
+        LueckenFall{"leerOhneTitel", "", std::nullopt, "BGB", "", "5", "", ungeklaert},
+        LueckenFall{"auslassungMitStatustitel", "…", std::nullopt, "BGB", "", "5", "(weggefallen)", "… " + status("weggefallen")},
+        LueckenFall{"titelGrossUndEckig", "...", std::nullopt, "BGB", "", "5", " [Aufgehoben] ", "... " + status("aufgehoben")},
+        LueckenFall{"titelMitZusatzIstKeinStatus", "–", std::nullopt, "BGB", "", "5", "(weggefallen) §§ 3 bis 5", "– " + ungeklaert},
+        LueckenFall{"zeilenumbruecheSindLeer", "\n\n", std::nullopt, "BGB", "", "5", "Frei", "\n\n " + status("frei")},
+        LueckenFall{"wortlautMitBuchstabenBleibt", "(weggefallen)", std::nullopt, "BGB", "", "5", "weggefallen", "(weggefallen)"},
+        LueckenFall{"aabgParagraphEins", "", std::nullopt, "aabg", "", "1", "", aenderungsbestimmungen},
+        LueckenFall{"aabgNurBundesrecht", "", std::nullopt, "AABG", "lby", "1", "", ungeklaert},
+        LueckenFall{"aabgAndereNorm", "", std::nullopt, "AABG", "", "2", "", ungeklaert},
+        LueckenFall{"leererAbsatz", "(1) Eins.\n(2) …\n(3) Drei.", std::nullopt, "BGB", "", "5", "",
              "(1) Eins.\n(2) … " + ungeklaert + "\n(3) Drei."},
-        Fall{"zweiLeereAbsaetzeVonHintenEingefuegt", "(1) -\n(2) Zwei.\n(3) ...", std::nullopt, "BGB", "", "5", "Entfallen",
+        LueckenFall{"zweiLeereAbsaetzeVonHintenEingefuegt", "(1) -\n(2) Zwei.\n(3) ...", std::nullopt, "BGB", "", "5", "Entfallen",
              "(1) - " + status("entfallen") + "\n(2) Zwei.\n(3) ... " + status("entfallen")},
-        Fall{"aabgParagraphVierAbsatzZwei", "(1) Eins.\n(2) …", std::nullopt, "AABG", "", "4", "",
+        LueckenFall{"aabgParagraphVierAbsatzZwei", "(1) Eins.\n(2) …", std::nullopt, "AABG", "", "4", "",
              "(1) Eins.\n(2) … " + inkrafttreten},
-        Fall{"aabgParagraphVierAbsatzEins", "(1) …\n(2) Zwei.", std::nullopt, "AABG", "", "4", "",
+        LueckenFall{"aabgParagraphVierAbsatzEins", "(1) …\n(2) Zwei.", std::nullopt, "AABG", "", "4", "",
              "(1) … " + ungeklaert + "\n(2) Zwei."},
-        Fall{"ohneLeereAbsaetzeUnveraendert", "(1) Eins.\n(2) Zwei.", std::nullopt, "BGB", "", "5", "",
+        LueckenFall{"ohneLeereAbsaetzeUnveraendert", "(1) Eins.\n(2) Zwei.", std::nullopt, "BGB", "", "5", "",
              "(1) Eins.\n(2) Zwei."},
         // The caller's plain wording decides; the styled text is where the note goes.
-        Fall{"gegebenerWortlaut", "…", std::string("…"), "BGB", "", "5", "", "… " + ungeklaert},
-        Fall{"wortlautNichtAmAnfang", "Titel", std::string(""), "BGB", "", "5", "", ungeklaert + "Titel"}),
+        LueckenFall{"gegebenerWortlaut", "…", std::string("…"), "BGB", "", "5", "", "… " + ungeklaert},
+        LueckenFall{"wortlautNichtAmAnfang", "Titel", std::string(""), "BGB", "", "5", "", ungeklaert + "Titel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ergaenzen, TheNoteIsEmphasisedAndTheRestKeepsItsStyle) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace normtext;
-using Stueck = Fussnoten::Verortung::Stueck;
+using VerortetesStueck = Fussnoten::Verortung::Stueck;
 
 namespace {
 
@@ -26,7 +26,7 @@ std::size_t zeilenzahl(const Fussnoten::Verortung& abschnitt) {
 }
 
 TEST(Aufteilen, ShortWordingStaysOneSectionWhateverItsLines) {
-    std::vector<Stueck> stuecke{{zeilen(150, 20000), {"H"}}};
+    std::vector<VerortetesStueck> stuecke{{zeilen(150, 20000), {"H"}}};
     auto abschnitte = Normabschnitte::aufteilen(stuecke, {"am Ende"});
     ASSERT_EQ(abschnitte.size(), 1u);
     EXPECT_EQ(abschnitte[0], (Fussnoten::Verortung{stuecke, {"am Ende"}}));
@@ -63,7 +63,7 @@ TEST(Aufteilen, LinesCountAcrossPiecesAndACutPieceSplits) {
     auto abschnitte = Normabschnitte::aufteilen({{erstes, {"A"}}, {zweites, {"B"}}, {fuell, {}}}, {});
     ASSERT_EQ(abschnitte.size(), 2u);
     ASSERT_EQ(abschnitte[0].stuecke.size(), 2u);
-    EXPECT_EQ(abschnitte[0].stuecke[0], (Stueck{erstes, {"A"}}));
+    EXPECT_EQ(abschnitte[0].stuecke[0], (VerortetesStueck{erstes, {"A"}}));
     EXPECT_TRUE(abschnitte[0].stuecke[1].text.ends_with("Zeile 20"));
     EXPECT_TRUE(abschnitte[0].stuecke[1].hinweise.empty());
     ASSERT_EQ(abschnitte[1].stuecke.size(), 2u);
@@ -75,8 +75,8 @@ TEST(Aufteilen, APieceEndingWithTheClosingLineFeedLeavesAnEmptyPieceWithItsHints
     std::string erstes = zeilen(60, 20001) + "\n";
     auto abschnitte = Normabschnitte::aufteilen({{erstes, {"A"}}, {"Rest", {}}}, {});
     ASSERT_EQ(abschnitte.size(), 2u);
-    EXPECT_EQ(abschnitte[1].stuecke[0], (Stueck{"", {"A"}}));
-    EXPECT_EQ(abschnitte[1].stuecke[1], (Stueck{"Rest", {}}));
+    EXPECT_EQ(abschnitte[1].stuecke[0], (VerortetesStueck{"", {"A"}}));
+    EXPECT_EQ(abschnitte[1].stuecke[1], (VerortetesStueck{"Rest", {}}));
 }
 
 TEST(Aufteilen, NoPiecesGiveOneSectionWithTheUnplacedNotes) {

@@ -38,13 +38,13 @@ std::string bild(const std::vector<Stueck>& stuecke) {
     return out;
 }
 
-struct Fall {
+struct NormsatzFall {
     const char* name;
     std::string wortlaut;
     std::string erwartet;
 };
 
-class NormsatzStuecke : public ::testing::TestWithParam<Fall> {};
+class NormsatzStuecke : public ::testing::TestWithParam<NormsatzFall> {};
 
 TEST_P(NormsatzStuecke, CutsTheWordingIntoItsPieces) {
     EXPECT_EQ(bild(stuecke(StilText(GetParam().wortlaut))), GetParam().erwartet);
@@ -59,21 +59,21 @@ std::string aufzaehlung(int zeilen) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, NormsatzStuecke,
     ::testing::Values(
-        Fall{"leer", "", ""},
-        Fall{"prosa", "Ein Satz.\nNoch einer.", "F[Ein Satz.\nNoch einer.]"},
-        Fall{"absaetze", "(1) Eins.\n(2) Zwei:\n1. a\n2. b", "G[(1)|Eins.; (2)|Zwei:; 1.|a; 2.|b]"},
-        Fall{"zeilen ohne marke bleiben zeilen", "(1) Eins\nweiter", "G[(1)|Eins; |weiter]"},
-        Fall{"401 zeilen sind prosa", aufzaehlung(401), "F[" + aufzaehlung(401) + "]"},
-        Fall{"tabelle zwischen prosa", "Vorher:\na\tb\nc\t\nNachher.", "F[Vorher:]T[[a|b][c|]]F[Nachher.]"},
-        Fall{"jede prosa fuer sich", "(1) eins\n(2) zwei\nx\ty\nDazwischen.\n1. a\n2. b",
+        NormsatzFall{"leer", "", ""},
+        NormsatzFall{"prosa", "Ein Satz.\nNoch einer.", "F[Ein Satz.\nNoch einer.]"},
+        NormsatzFall{"absaetze", "(1) Eins.\n(2) Zwei:\n1. a\n2. b", "G[(1)|Eins.; (2)|Zwei:; 1.|a; 2.|b]"},
+        NormsatzFall{"zeilen ohne marke bleiben zeilen", "(1) Eins\nweiter", "G[(1)|Eins; |weiter]"},
+        NormsatzFall{"401 zeilen sind prosa", aufzaehlung(401), "F[" + aufzaehlung(401) + "]"},
+        NormsatzFall{"tabelle zwischen prosa", "Vorher:\na\tb\nc\t\nNachher.", "F[Vorher:]T[[a|b][c|]]F[Nachher.]"},
+        NormsatzFall{"jede prosa fuer sich", "(1) eins\n(2) zwei\nx\ty\nDazwischen.\n1. a\n2. b",
              "G[(1)|eins; (2)|zwei]T[[x|y]]G[|Dazwischen.; 1.|a; 2.|b]"},
-        Fall{"nur tabelle", "a\tb", "T[[a|b]]"},
-        Fall{"schlusszeichnung nach satz", "Das Gesetz tritt in Kraft.\n\nDer Ministerpräsident\nMax Mustermann",
+        NormsatzFall{"nur tabelle", "a\tb", "T[[a|b]]"},
+        NormsatzFall{"schlusszeichnung nach satz", "Das Gesetz tritt in Kraft.\n\nDer Ministerpräsident\nMax Mustermann",
              "F[Das Gesetz tritt in Kraft.]S[Der Ministerpräsident\nMax Mustermann]"},
-        Fall{"schlusszeichnung nach aufzaehlung",
+        NormsatzFall{"schlusszeichnung nach aufzaehlung",
              "(1) Eins.\n(2) Zwei.\nHannover, den 12. März 2020\nDer Ministerpräsident\n  Weil",
              "G[(1)|Eins.; (2)|Zwei.]S[Hannover, den 12. März 2020; Der Ministerpräsident\n  Weil]"},
-        Fall{"schlusszeichnung nach tabelle", "a\tb\nDer Satz endet.\nDie Landesregierung\nMax Mustermann",
+        NormsatzFall{"schlusszeichnung nach tabelle", "a\tb\nDer Satz endet.\nDie Landesregierung\nMax Mustermann",
              "T[[a|b]]F[Der Satz endet.]S[Die Landesregierung\nMax Mustermann]"}),
     [](const auto& info) {
         std::string n = info.param.name;

@@ -36,13 +36,13 @@ void PrintTo(const Ergebnis& e, std::ostream* os) {
     *os << "]";
 }
 
-struct Fall {
+struct SchlusszeichnungsFall {
     const char* name;
     std::string text;
     std::optional<Ergebnis> erwartet;
 };
 
-class Erkennen : public testing::TestWithParam<Fall> {};
+class Erkennen : public testing::TestWithParam<SchlusszeichnungsFall> {};
 
 TEST_P(Erkennen, FindsTheClosingBlock) {
     EXPECT_EQ(erkenne(GetParam().text), GetParam().erwartet);
@@ -51,35 +51,35 @@ TEST_P(Erkennen, FindsTheClosingBlock) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Erkennen,
     testing::Values(
-        Fall{"eineZeileNie", "Die Landesregierung", std::nullopt},
-        Fall{"unterzeichnerMitNamenVerschmolzen", "Das Gesetz tritt in Kraft.\nDie Landesregierung\nMax Muster",
+        SchlusszeichnungsFall{"eineZeileNie", "Die Landesregierung", std::nullopt},
+        SchlusszeichnungsFall{"unterzeichnerMitNamenVerschmolzen", "Das Gesetz tritt in Kraft.\nDie Landesregierung\nMax Muster",
              Ergebnis{"Das Gesetz tritt in Kraft.", {"Die Landesregierung\nMax Muster"}}},
-        Fall{"ortDatumDannUnterzeichner",
+        SchlusszeichnungsFall{"ortDatumDannUnterzeichner",
              "Es gilt.\nHannover, den 12. März 2020\nDer Ministerpräsident\nStephan Weil",
              Ergebnis{"Es gilt.", {"Hannover, den 12. März 2020", "Der Ministerpräsident\nStephan Weil"}}},
-        Fall{"ortDatumOhneUnterzeichner", "Es gilt.\nHannover, den 12. März 2020\nStephan Weil", std::nullopt},
-        Fall{"vorgaengerEndetMitKomma", "Es gilt,\nDie Landesregierung\nMax Muster", std::nullopt},
-        Fall{"unterzeichnerMitDoppelpunktVerhindert", "Es gilt.\nDie Landesregierung:\nMax Muster", std::nullopt},
-        Fall{"neueEinheitVerhindert", "Es gilt.\nDie Landesregierung\nAnlage 1", std::nullopt},
-        Fall{"tabVerhindert", "Es gilt.\nDie Landesregierung\nMax\tMuster", std::nullopt},
-        Fall{"zuLangeZeileVerhindert", "Es gilt.\nDie Landesregierung\n" + std::string(96, 'x'), std::nullopt},
-        Fall{"fuenfundneunzigZeichenGenuegen", "Es gilt.\nDie Landesregierung\n" + std::string(95, 'x'),
+        SchlusszeichnungsFall{"ortDatumOhneUnterzeichner", "Es gilt.\nHannover, den 12. März 2020\nStephan Weil", std::nullopt},
+        SchlusszeichnungsFall{"vorgaengerEndetMitKomma", "Es gilt,\nDie Landesregierung\nMax Muster", std::nullopt},
+        SchlusszeichnungsFall{"unterzeichnerMitDoppelpunktVerhindert", "Es gilt.\nDie Landesregierung:\nMax Muster", std::nullopt},
+        SchlusszeichnungsFall{"neueEinheitVerhindert", "Es gilt.\nDie Landesregierung\nAnlage 1", std::nullopt},
+        SchlusszeichnungsFall{"tabVerhindert", "Es gilt.\nDie Landesregierung\nMax\tMuster", std::nullopt},
+        SchlusszeichnungsFall{"zuLangeZeileVerhindert", "Es gilt.\nDie Landesregierung\n" + std::string(96, 'x'), std::nullopt},
+        SchlusszeichnungsFall{"fuenfundneunzigZeichenGenuegen", "Es gilt.\nDie Landesregierung\n" + std::string(95, 'x'),
              Ergebnis{"Es gilt.", {"Die Landesregierung\n" + std::string(95, 'x')}}},
         // The colon line spoils the first candidate; the later one still opens a block.
-        Fall{"spaeterKandidatNachHinderniss",
+        SchlusszeichnungsFall{"spaeterKandidatNachHinderniss",
              "Es gilt.\nDie Landesregierung:\n(Ende.)\nDer Minister für Inneres\nMax Muster",
              Ergebnis{"Es gilt.\nDie Landesregierung:\n(Ende.)", {"Der Minister für Inneres\nMax Muster"}}},
-        Fall{"unterzeichnerNachUndVerschmolzen",
+        SchlusszeichnungsFall{"unterzeichnerNachUndVerschmolzen",
              "Es gilt.\nDer Ministerpräsident und\nDie Finanzministerin\nErika Muster",
              Ergebnis{"Es gilt.", {"Der Ministerpräsident und\nDie Finanzministerin\nErika Muster"}}},
-        Fall{"fortsetzungOhneRuecksichtAufGrossschreibung",
+        SchlusszeichnungsFall{"fortsetzungOhneRuecksichtAufGrossschreibung",
              "Es gilt.\nDer Ministerpräsident UND\nDie Finanzministerin",
              Ergebnis{"Es gilt.", {"Der Ministerpräsident UND\nDie Finanzministerin"}}},
-        Fall{"zweiterUnterzeichnerOeffnetNeueZeile",
+        SchlusszeichnungsFall{"zweiterUnterzeichnerOeffnetNeueZeile",
              "Es gilt.\nDer Ministerpräsident\nMax Muster\nDie Finanzministerin\nErika Muster",
              Ergebnis{"Es gilt.", {"Der Ministerpräsident\nMax Muster", "Die Finanzministerin\nErika Muster"}}},
         // Line feeds right before the block belong to neither part; blanks on an empty line stay.
-        Fall{"zeilenumbruecheVorDemBlock", "Es gilt.\n  \n\nDie Landesregierung\n  Max Muster  ",
+        SchlusszeichnungsFall{"zeilenumbruecheVorDemBlock", "Es gilt.\n  \n\nDie Landesregierung\n  Max Muster  ",
              Ergebnis{"Es gilt.\n  ", {"Die Landesregierung\n  Max Muster  "}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,12 +6,12 @@ using namespace normtext::Verweise;
 
 namespace {
 
-struct Fall {
+struct VerweiswortFall {
     const char* folgetext;
     bool fremd;
 };
 
-class FremdesGesetzFolgt : public testing::TestWithParam<Fall> {};
+class FremdesGesetzFolgt : public testing::TestWithParam<VerweiswortFall> {};
 
 TEST_P(FremdesGesetzFolgt, TellsALawNamedInWords) {
     EXPECT_EQ(fremdesGesetzFolgt(GetParam().folgetext), GetParam().fremd) << GetParam().folgetext;
@@ -19,23 +19,23 @@ TEST_P(FremdesGesetzFolgt, TellsALawNamedInWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FremdesGesetzFolgt,
-    testing::Values(Fall{" des Gesetzes zur Statistik", true},
-                    Fall{" Abs. 2 der Verordnung über", true},
-                    Fall{" des Bundesgesetzes,", true},
-                    Fall{" und 4 Nr. 2a der Satzung", true},
-                    Fall{" Satz 1 des Absatzes 2", false},
-                    Fall{" des Satzes 2", false},
-                    Fall{" des „Absatzes“ 2", false},  // trimmed of punctuation it is still "Absatzes"
-                    Fall{" der Verordnung", true},
-                    Fall{" des gleichen Gesetzes", false},  // lower case: no name
-                    Fall{" des", false},                    // nothing follows
-                    Fall{" gilt entsprechend", false},
-                    Fall{"", false},
-                    Fall{" Abs. 2 und 3", false},  // only designation words
-                    Fall{" Abs. 2; der Verordnung", true},
+    testing::Values(VerweiswortFall{" des Gesetzes zur Statistik", true},
+                    VerweiswortFall{" Abs. 2 der Verordnung über", true},
+                    VerweiswortFall{" des Bundesgesetzes,", true},
+                    VerweiswortFall{" und 4 Nr. 2a der Satzung", true},
+                    VerweiswortFall{" Satz 1 des Absatzes 2", false},
+                    VerweiswortFall{" des Satzes 2", false},
+                    VerweiswortFall{" des „Absatzes“ 2", false},  // trimmed of punctuation it is still "Absatzes"
+                    VerweiswortFall{" der Verordnung", true},
+                    VerweiswortFall{" des gleichen Gesetzes", false},  // lower case: no name
+                    VerweiswortFall{" des", false},                    // nothing follows
+                    VerweiswortFall{" gilt entsprechend", false},
+                    VerweiswortFall{"", false},
+                    VerweiswortFall{" Abs. 2 und 3", false},  // only designation words
+                    VerweiswortFall{" Abs. 2; der Verordnung", true},
                     // Only the first twelve words are looked at.
-                    Fall{" 1 2 3 4 5 6 7 8 9 10 11 des Gesetzes", false},
-                    Fall{" 1 2 3 4 5 6 7 8 9 10 des Gesetzes", true}));
+                    VerweiswortFall{" 1 2 3 4 5 6 7 8 9 10 11 des Gesetzes", false},
+                    VerweiswortFall{" 1 2 3 4 5 6 7 8 9 10 des Gesetzes", true}));
 
 struct WortFall {
     const char* wort;

@@ -29,7 +29,7 @@ std::vector<Gefunden> finde(const std::string& text, std::string_view gesetz, st
     return out;
 }
 
-struct Fall {
+struct VerweisFall {
     const char* name;
     std::string text;
     std::string gesetz;
@@ -37,7 +37,7 @@ struct Fall {
     std::vector<Gefunden> erwartet;
 };
 
-class Finden : public testing::TestWithParam<Fall> {};
+class Finden : public testing::TestWithParam<VerweisFall> {};
 
 TEST_P(Finden, LinksCitationsOfTheWording) {
     const auto& f = GetParam();
@@ -47,23 +47,23 @@ TEST_P(Finden, LinksCitationsOfTheWording) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Finden,
     testing::Values(
-        Fall{"ohneGesetzDieGezeigteNorm", "Die Frist nach § 7 Abs. 2 gilt.", "XYZG", "5",
+        VerweisFall{"ohneGesetzDieGezeigteNorm", "Die Frist nach § 7 Abs. 2 gilt.", "XYZG", "5",
              {{"§ 7 Abs. 2", NormZiel{"XYZG", "", "7"}}}},
-        Fall{"nichtAufSichSelbst", "Wie in § 5 bestimmt.", "XYZG", "5", {}},
-        Fall{"andereNormGleicherNummer", "Wie in § 5 BGB bestimmt.", "XYZG", "5", {{"§ 5 BGB", ZitatZiel{"§ 5 BGB"}}}},
-        Fall{"artikelEinesAnderenGesetzes", "Nach Art. 3 GG gilt.", "BGB", "1", {{"Art. 3 GG", ZitatZiel{"Art. 3 GG"}}}},
+        VerweisFall{"nichtAufSichSelbst", "Wie in § 5 bestimmt.", "XYZG", "5", {}},
+        VerweisFall{"andereNormGleicherNummer", "Wie in § 5 BGB bestimmt.", "XYZG", "5", {{"§ 5 BGB", ZitatZiel{"§ 5 BGB"}}}},
+        VerweisFall{"artikelEinesAnderenGesetzes", "Nach Art. 3 GG gilt.", "BGB", "1", {{"Art. 3 GG", ZitatZiel{"Art. 3 GG"}}}},
         // The given law is compared folded; the target carries it as given.
-        Fall{"gleichesGesetzGefaltet", "Nach § 823 BGB haftet er.", "bgb", "1", {{"§ 823 BGB", NormZiel{"bgb", "", "823"}}}},
+        VerweisFall{"gleichesGesetzGefaltet", "Nach § 823 BGB haftet er.", "bgb", "1", {{"§ 823 BGB", NormZiel{"bgb", "", "823"}}}},
         // A bare citation takes the law the text names elsewhere.
-        Fall{"gesetzAusDemUebrigenText", "Nach § 7 Abs. 2 gilt Art. 3 GG.", "XYZG", "5",
+        VerweisFall{"gesetzAusDemUebrigenText", "Nach § 7 Abs. 2 gilt Art. 3 GG.", "XYZG", "5",
              {{"§ 7 Abs. 2", ZitatZiel{"§ 7 GG"}}, {"Art. 3 GG", ZitatZiel{"Art. 3 GG"}}}},
-        Fall{"gesetzInWortenFolgt", "Nach § 3 des Gesetzes zur Statistik gilt.", "XYZG", "5", {}},
-        Fall{"absatzDerGezeigtenNorm", "Nach § 3 Satz 1 des Absatzes 2 gilt.", "XYZG", "5",
+        VerweisFall{"gesetzInWortenFolgt", "Nach § 3 des Gesetzes zur Statistik gilt.", "XYZG", "5", {}},
+        VerweisFall{"absatzDerGezeigtenNorm", "Nach § 3 Satz 1 des Absatzes 2 gilt.", "XYZG", "5",
              {{"§ 3 Satz 1", NormZiel{"XYZG", "", "3"}}}},
         // A range gives records that share one place: only the first is linked.
-        Fall{"gleicheStelleEinmal", "Nach §§ 7 bis 9 gilt.", "XYZG", "5", {{"§§ 7 bis 9", NormZiel{"XYZG", "", "7"}}}},
-        Fall{"zaehltZeichen", "Über Maß: § 7 gilt.", "XYZG", "5", {{"§ 7", NormZiel{"XYZG", "", "7"}}}},
-        Fall{"ohneZitate", "Ein Satz ohne Verweis.", "XYZG", "5", {}}),
+        VerweisFall{"gleicheStelleEinmal", "Nach §§ 7 bis 9 gilt.", "XYZG", "5", {{"§§ 7 bis 9", NormZiel{"XYZG", "", "7"}}}},
+        VerweisFall{"zaehltZeichen", "Über Maß: § 7 gilt.", "XYZG", "5", {{"§ 7", NormZiel{"XYZG", "", "7"}}}},
+        VerweisFall{"ohneZitate", "Ein Satz ohne Verweis.", "XYZG", "5", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Finden, AnnexOfAnotherLawKeepsItsOwnLabel) {

@@ -26,7 +26,7 @@
 namespace scanner {
 namespace {
 
-constexpr std::uint32_t esc = 53;
+constexpr std::uint32_t escTaste = 53;
 
 panel::NormEntry eintrag(const std::string& kuerzel, const std::string& paragraph, const std::string& quelle = "") {
     panel::NormEntry e;
@@ -71,7 +71,7 @@ protected:
 
     bool escGegriffen() const {
         for (const auto& [kennung, taste] : griffe.gegriffen) {
-            if (taste.first == esc && taste.second == 0) return true;
+            if (taste.first == escTaste && taste.second == 0) return true;
         }
         return false;
     }
@@ -391,7 +391,7 @@ TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {
     c.starten();
     EXPECT_FALSE(c.panel().isVisible()) << "starting hides the panel";
     c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
-    griffe.druecken(esc, 0);
+    griffe.druecken(escTaste, 0);
     EXPECT_FALSE(c.isScanning);
     EXPECT_FALSE(c.panel().isVisible());
     EXPECT_FALSE(escGegriffen());

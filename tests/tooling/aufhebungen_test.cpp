@@ -18,7 +18,7 @@ constexpr char heute[] = "2024-06-01";
 
 const tooling::Geprueft alleGeprueft = [](const std::string&, const std::string&) { return true; };
 
-struct Fall {
+struct AufhebungsFall {
     const char* name;
     std::vector<NormZeile> normen;
     std::vector<StandZeile> stand;
@@ -38,7 +38,7 @@ TEST(Aufhebungen, EntferntNurWasDieRegelnAlsAufgehobenZeigen) {
     const std::string abgelaufen = "Diese Verordnung tritt am 31. Dezember 2020 außer Kraft.";
     const std::string endetHeute = "Diese Verordnung tritt am 1. Juni 2024 außer Kraft.";
     const auto nie = [](const std::string&, const std::string&) { return false; };
-    const std::vector<Fall> faelle = {
+    const std::vector<AufhebungsFall> faelle = {
         {"eigenes Ende vorbei, auch neben „verlängert“",
          {{.gesetz = "X", .paragraph = "9", .inhalt = abgelaufen, .quelle = "lby"}},
          {{.gesetz = "X", .quelle = "lby", .typ = "Sonst", .kommentar = "Geltung verlängert"}},

@@ -25,12 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Lauf {
+struct Treiberergebnis {
     int rueckgabe;
     std::string text;
 };
 
-Lauf starten(const std::vector<std::string>& argumente) {
+Treiberergebnis starten(const std::vector<std::string>& argumente) {
     std::ostringstream aus, fehler;
     const int rueckgabe = tooling::treiber(argumente, aus, fehler);
     return {rueckgabe, aus.str() + fehler.str()};
@@ -92,7 +92,7 @@ TEST_F(Bestandssperre, EinZweiterLaufWirdAbgewiesenUndNenntDieSperre) {
         {"pflege", "satznummern", (bestand / "normen-bund.sqlite3").string()},
     };
     for (const auto& argumente : zweite) {
-        const Lauf lauf = starten(argumente);
+        const Treiberergebnis lauf = starten(argumente);
         EXPECT_EQ(lauf.rueckgabe, 1) << argumente[0] << "\n" << lauf.text;
         EXPECT_NE(lauf.text.find("Sperre " + (bestand / "lauf.sperre").string()), std::string::npos) << lauf.text;
     }
@@ -107,7 +107,7 @@ TEST_F(Bestandssperre, EinNichtBeschreibbarerBestandWirdEinmalMitUrsacheGenannt)
                                             bestand.string(), "--herkunft-basis", "https://www.gesetze-im-internet.de/"};
     const auto datei = bestand / "normen-bund.sqlite3";
     fs::permissions(datei, fs::perms::owner_write, fs::perm_options::remove);
-    Lauf lauf = starten(bauen);
+    Treiberergebnis lauf = starten(bauen);
     EXPECT_EQ(lauf.rueckgabe, 1);
     const std::string meldung = "Bestand nicht beschreibbar: " + datei.string() + " (Keine Berechtigung)";
     EXPECT_NE(lauf.text.find(meldung), std::string::npos) << lauf.text;
@@ -158,7 +158,7 @@ TEST_F(Bestandssperre, AbgebrochenePaketlaeufeHinterlassenNichts) {
     }
     RecordProperty("abgebrochen", abgebrochen);
 
-    const Lauf wieder = starten(paket());
+    const Treiberergebnis wieder = starten(paket());
     ASSERT_EQ(wieder.rueckgabe, 0) << wieder.text;
     EXPECT_EQ(laufreste(bestand), std::vector<std::string>{});
     EXPECT_EQ(laufreste(ziel), std::vector<std::string>{});
@@ -172,7 +172,7 @@ TEST_F(Bestandssperre, AbgebrocheneBauenlaeufeHinterlassenNichts) {
                                             std::string(TESSALUMA_FIXTURES) + "/gii", "--bestand",
                                             bestand.string(), "--herkunft-basis", "https://www.gesetze-im-internet.de/"};
     const auto beginn = std::chrono::steady_clock::now();
-    const Lauf erster = starten(bauen);
+    const Treiberergebnis erster = starten(bauen);
     ASSERT_NE(erster.rueckgabe, 2) << erster.text;
     const auto dauer = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - beginn);
     const std::int64_t normen = normenIn(bestand / "normen-bund.sqlite3");
@@ -184,7 +184,7 @@ TEST_F(Bestandssperre, AbgebrocheneBauenlaeufeHinterlassenNichts) {
         EXPECT_EQ(normenIn(bestand / "normen-bund.sqlite3"), normen);
         if (abgebrochen && fs::exists(marke)) {
             // A half-built bestand is not packed.
-            const Lauf lauf = starten(paket());
+            const Treiberergebnis lauf = starten(paket());
             EXPECT_EQ(lauf.rueckgabe, 1);
             EXPECT_NE(lauf.text.find("Der letzte Lauf wurde nicht abgeschlossen: bund"), std::string::npos) << lauf.text;
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datei_schreiben.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/testdaten.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 fs::path gii() {
     return testhilfe::testdaten("gii");
-}
-
-void schreiben(const fs::path& pfad, const std::string& inhalt) {
-    fs::create_directories(pfad.parent_path());
-    std::ofstream(pfad, std::ios::binary) << inhalt;
 }
 
 std::string dokument(const std::string& doknr, const std::string& builddate) {

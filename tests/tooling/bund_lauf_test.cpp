@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "datei_schreiben.h"
 #include "testhilfe/temporaerer_ordner.h"
 
 namespace fs = std::filesystem;
@@ -17,11 +18,6 @@ using library::GesetzImporter;
 using testhilfe::TemporaererOrdner;
 
 namespace {
-
-void schreiben(const fs::path& pfad, const std::string& inhalt) {
-    fs::create_directories(pfad.parent_path());
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-}
 
 // A stand-in for the document import: stores one norm per document under the file's stem and
 // fails, after writing, for stems that begin with "fehler".

@@ -17,7 +17,7 @@ using tooling::ParsedGliederung;
 
 namespace {
 
-const std::string portal = "https://www.gesetze-im-internet.de/bgb/xml.zip";
+const std::string bgbArchiv = "https://www.gesetze-im-internet.de/bgb/xml.zip";
 
 class DateiAnlagenTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
     }
 
     std::vector<library::AnlagenSpeicher::Eintrag> lesen(const DateiListe& dateien,
-                                                         const std::optional<std::string>& herkunft = portal,
+                                                         const std::optional<std::string>& herkunft = bgbArchiv,
                                                          const std::set<std::string>& paragraphen = {"1", "2",
                                                                                                      "Anlage 1"}) {
         const std::vector<ParsedGliederung> gliederung{
@@ -77,14 +77,14 @@ TEST_F(DateiAnlagenTest, ReadsTheNamedFilesWithDigestTitleAndOrigin) {
                                        "a.pdf",
                                        "Anlage 1 Muster (Datei 1 von 2)",
                                        "application/pdf",
-                                       portal,
+                                       bgbArchiv,
                                        library::sha256Hex("%PDF a")};
     EXPECT_EQ(anlagen[0].first, erwartet);
     EXPECT_EQ(anlagen[0].second, "%PDF a");
     EXPECT_EQ(anlagen[1].first.kennung, "sub/b.PNG");
     EXPECT_EQ(anlagen[1].first.titel, "Anlage 1 Muster (Datei 2 von 2)");
     EXPECT_EQ(anlagen[1].first.mime, "image/png");
-    EXPECT_EQ(anlagen[1].first.quell_url, portal);
+    EXPECT_EQ(anlagen[1].first.quell_url, bgbArchiv);
 }
 
 TEST_F(DateiAnlagenTest, TitlesOrderAndRepeatedNames) {
@@ -176,7 +176,7 @@ TEST_F(DateiAnlagenTest, AnotherPortalSettingDecidesTheOrigin) {
                                           spiegel);
     };
     EXPECT_EQ(mit("https://spiegel.example/gii/bgb/xml.zip").size(), 1u);
-    auto fehler = fehlerVon([&] { mit(portal); });
+    auto fehler = fehlerVon([&] { mit(bgbArchiv); });
     ASSERT_TRUE(fehler);
-    EXPECT_STREQ(fehler->what(), ("BGB: Datei-Anlagen aus " + portal + " statt von spiegel.example").c_str());
+    EXPECT_STREQ(fehler->what(), ("BGB: Datei-Anlagen aus " + bgbArchiv + " statt von spiegel.example").c_str());
 }

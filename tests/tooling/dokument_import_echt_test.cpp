@@ -23,14 +23,14 @@ using tooling::ImportErgebnis;
 
 namespace {
 
-const std::string portal = "https://www.gesetze-im-internet.de/";
+const std::string portalBasis = "https://www.gesetze-im-internet.de/";
 
 // A document in a folder of its own comes with that folder's portal address; the loose files
 // have no origin.
 std::optional<std::string> herkunft(const std::filesystem::path& datei) {
     const auto ordner = datei.parent_path();
     if (ordner == giiOrdner()) return std::nullopt;
-    return portal + ordner.filename().string() + "/xml.zip";
+    return portalBasis + ordner.filename().string() + "/xml.zip";
 }
 
 std::set<std::string> paragraphen(SQLite::Database& db, const std::string& gesetz) {

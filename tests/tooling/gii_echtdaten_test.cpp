@@ -18,15 +18,15 @@ std::filesystem::path giiOrdner() {
     return testhilfe::testdaten("gii");
 }
 
-struct Gelesen {
+struct GelesenesDokument {
     std::unique_ptr<GIIXMLParser> leser;
     GIIXMLParser::Auswertung ergebnis;
 };
 
-Gelesen lesen(const std::string& datei) {
+GelesenesDokument dokumentLesen(const std::string& datei) {
     auto inhalt = basis::dateiLesen(giiOrdner() / datei);
     EXPECT_TRUE(inhalt.has_value()) << datei;
-    Gelesen g{std::make_unique<GIIXMLParser>(inhalt.value_or("")), {}};
+    GelesenesDokument g{std::make_unique<GIIXMLParser>(inhalt.value_or("")), {}};
     g.ergebnis = g.leser->auswerten();
     return g;
 }
@@ -64,7 +64,7 @@ TEST(GiiEchtdaten, JedesDokumentIstWohlgeformtUndErgibtSeineZahlen) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        auto g = lesen(fall.datei);
+        auto g = dokumentLesen(fall.datei);
         EXPECT_TRUE(g.leser->xmlGueltig());
         EXPECT_FALSE(g.leser->fehler().has_value());
         EXPECT_EQ(g.leser->gesetzKurz(), fall.gesetzKurz);
@@ -75,7 +75,7 @@ TEST(GiiEchtdaten, JedesDokumentIstWohlgeformtUndErgibtSeineZahlen) {
 }
 
 TEST(GiiEchtdaten, BgbStandangabenUndParagraph823) {
-    auto g = lesen("bgb_BJNR001950896_2023-12-31.xml");
+    auto g = dokumentLesen("bgb_BJNR001950896_2023-12-31.xml");
     const auto& stand = g.leser->standangaben();
     ASSERT_EQ(stand.size(), 7u);
     EXPECT_EQ(stand[0], (Standangabe{"Ausfertigung", "18.08.1896"}));
@@ -97,15 +97,15 @@ TEST(GiiEchtdaten, BgbStandangabenUndParagraph823) {
 }
 
 TEST(GiiEchtdaten, KuerzelJeDokument) {
-    auto gg = lesen("gg_BJNR000010949_2022-12-27.xml");
+    auto gg = dokumentLesen("gg_BJNR000010949_2022-12-27.xml");
     EXPECT_EQ(gg.leser->alleJurabk(), std::vector<std::string>{"GG"});
     EXPECT_TRUE(gg.leser->alleAmtabk().empty());
-    auto bdsg = lesen("bdsg_2018_BJNR209710017_2022-07-19.xml");
+    auto bdsg = dokumentLesen("bdsg_2018_BJNR209710017_2022-07-19.xml");
     EXPECT_EQ(bdsg.leser->alleJurabk(), (std::vector<std::string>{"BDSG 2018", "BDSG"}));
 }
 
 TEST(GiiEchtdaten, GgArtikelEins) {
-    auto g = lesen("gg_BJNR000010949_2022-12-27.xml");
+    auto g = dokumentLesen("gg_BJNR000010949_2022-12-27.xml");
     ASSERT_NE(norm(g.ergebnis, "1"), nullptr);
     auto eintrag = std::find_if(g.ergebnis.gliederung.begin(), g.ergebnis.gliederung.end(),
                                 [](const ParsedGliederung& e) { return e.paragraph == "1"; });
@@ -114,13 +114,13 @@ TEST(GiiEchtdaten, GgArtikelEins) {
 }
 
 TEST(GiiEchtdaten, AnlagendateienJeDokument) {
-    auto gmbhg = lesen("gmbhg/BJNR004770892.xml");
+    auto gmbhg = dokumentLesen("gmbhg/BJNR004770892.xml");
     const ParsedNorm* anlage = norm(gmbhg.ergebnis, "Anlage 1");
     ASSERT_NE(anlage, nullptr);
     EXPECT_EQ(anlage->inhalt, "Anlage als PDF");
     EXPECT_EQ(gmbhg.ergebnis.dateien, (GIIXMLParser::Dateien{{"Anlage 1", {"bgbl1_2021_j3364_0010.pdf"}}}));
 
-    auto muenz = lesen("m_nz2eurobek_2010/BJNR197600010.xml");
+    auto muenz = dokumentLesen("m_nz2eurobek_2010/BJNR197600010.xml");
     ASSERT_EQ(muenz.ergebnis.normen.size(), 2u);
     const auto schluessel = std::count_if(muenz.ergebnis.normen.begin(), muenz.ergebnis.normen.end(),
                                           [](const ParsedNorm& n) { return n.paragraph == "(XXXX)"; });
@@ -128,7 +128,7 @@ TEST(GiiEchtdaten, AnlagendateienJeDokument) {
     EXPECT_EQ(muenz.ergebnis.dateien,
               (GIIXMLParser::Dateien{{"(XXXX)", {"bgbl1_2010_j1976-1_0010.jpg", "bgbl1_2010_j1976-1_0020.jpg"}}}));
 
-    auto bimschv = lesen("bimschv_18/BJNR015880991.xml");
+    auto bimschv = dokumentLesen("bimschv_18/BJNR015880991.xml");
     EXPECT_TRUE(bimschv.ergebnis.dateien.empty());
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* heute = "2026-12-16";
 
-Normgruppe gruppe(const std::string& herkunft, const std::vector<std::string>& paragraphen) {
+Normgruppe herkunftsgruppe(const std::string& herkunft, const std::vector<std::string>& paragraphen) {
     Normgruppe normen;
     for (const auto& p : paragraphen) normen.push_back({"Ein Gesetz", p, "", herkunft + " " + p + "."});
     return normen;
@@ -36,12 +36,12 @@ std::vector<std::string> zeilen(GesetzImporter& importer, const std::string& sql
 TEST(NormenSchreiben, EachLawIsMergedStoredWithItsSideDataAndTheRestReconciled) {
     TemporaererOrdner ordner;
     GesetzImporter importer(ordner.datei("normen.sqlite3"));
-    tooling::store(importer, gruppe("Alt", {"1", "9"}), "A", "lbw", {}, false, {}, {});
-    tooling::store(importer, gruppe("Weg", {"1"}), "WEG", "lbw", {}, false, {}, {});
+    tooling::store(importer, herkunftsgruppe("Alt", {"1", "9"}), "A", "lbw", {}, false, {}, {});
+    tooling::store(importer, herkunftsgruppe("Weg", {"1"}), "WEG", "lbw", {}, false, {}, {});
 
     const std::map<std::string, std::vector<Normgruppe>> gruppen{
-        {"A", {gruppe("Klein", {"1", "2", "3"}), gruppe("Gross", {"10", "1", "4", "5", "6"})}},
-        {"", {gruppe("Ohne", {"1"})}},
+        {"A", {herkunftsgruppe("Klein", {"1", "2", "3"}), herkunftsgruppe("Gross", {"10", "1", "4", "5", "6"})}},
+        {"", {herkunftsgruppe("Ohne", {"1"})}},
         {"LEER", {{}}},
     };
     const std::int64_t geschrieben = NormenDedupe::schreibe(
@@ -64,8 +64,8 @@ TEST(NormenSchreiben, EachLawIsMergedStoredWithItsSideDataAndTheRestReconciled) 
 TEST(NormenSchreiben, AnEmptyRunStillRemovesWhatIsOutOfForce) {
     TemporaererOrdner ordner;
     GesetzImporter importer(ordner.datei("normen.sqlite3"));
-    tooling::store(importer, gruppe("X", {"1", "2"}), "X", "lby", {}, false, {}, {});
-    tooling::store(importer, gruppe("Y", {"1"}), "Y", "lby", {}, false, {}, {});
+    tooling::store(importer, herkunftsgruppe("X", {"1", "2"}), "X", "lby", {}, false, {}, {});
+    tooling::store(importer, herkunftsgruppe("Y", {"1"}), "Y", "lby", {}, false, {}, {});
     EXPECT_EQ(NormenDedupe::schreibe({}, "lby", importer, {}, {}, {}, {}, {"X"}, heute), 0);
     EXPECT_EQ(zeilen(importer, "SELECT DISTINCT gesetz FROM normen"), std::vector<std::string>{"Y"});
     EXPECT_TRUE(tooling::vorgemerkt(importer).empty());

@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "satznummern_texte.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "tooling/satznummern/satznummern.h"
 #include "tooling/satznummern/satznummern_beleg.h"
 
 namespace tooling {
 namespace {
-
-const std::string ungueltigText =
-    "Satznummern-Provenienz fehlt oder passt nicht zum Wortlaut. Keine Ruecknahme beweisbar; Quelle neu importieren.";
-
-const std::string zweiSaetze = "(1) Das gilt. Das auch.";
 
 class SatznummernAnwenden : public testing::Test {
 protected:

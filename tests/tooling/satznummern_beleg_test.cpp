@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "satznummern_texte.h"
 #include "tooling/satznummern/satznummern.h"
 
 namespace tooling {
 namespace {
 
 using Marke = SatznummernBeleg::Marke;
-
-const std::string ungueltigText =
-    "Satznummern-Provenienz fehlt oder passt nicht zum Wortlaut. Keine Ruecknahme beweisbar; Quelle neu importieren.";
 
 void erwarteUngueltig(const std::function<void()>& aufruf) {
     try {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "basis/text.h"
+#include "satznummern_texte.h"
 
 namespace tooling {
 namespace {
@@ -61,7 +62,6 @@ TEST_P(NummerierungsFaelle, GivesTheExpectedText) {
     EXPECT_TRUE(Satznummern::belegt(fall.text, ergebnis.text));
 }
 
-const std::string zweiSaetze = "(1) Das gilt. Das auch.";
 const std::string zweiNummeriert = "(1) ¹Das gilt. ²Das auch.";
 const std::string vierhundert = "Das gilt." + wiederholt("\nDas auch.", 400);
 const std::string vierhundertEins = "Das gilt." + wiederholt("\nDas auch.", 401);

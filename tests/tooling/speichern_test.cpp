@@ -9,6 +9,7 @@
 #include "bestand.h"
 #include "library/anlagen_fehler.h"
 #include "library/digest_hex.h"
+#include "satznummern_texte.h"
 #include "tooling/import/gespeicherte_gesetze.h"
 #include "tooling/satznummern/satznummern_anwenden.h"
 
@@ -17,8 +18,7 @@ using Zeilen = std::vector<std::string>;
 
 namespace {
 
-// Two sentences in one paragraph: a paragraph that occurs once gets numbered.
-const std::string zweiSaetze = "(1) Das gilt. Das auch.";
+// `zweiSaetze` numbered: a paragraph that occurs once gets numbered.
 const std::string nummeriert = "(1) ¹Das gilt. ²Das auch.";
 
 ParsedNorm norm(const std::string& paragraph, const std::string& inhalt, const std::string& titel = "") {

@@ -15,7 +15,7 @@ using testhilfe::TemporaererOrdner;
 
 namespace {
 
-constexpr const char* heute = "2026-12-16";
+constexpr const char* stichtag = "2026-12-16";
 constexpr const char* gestern = "2026-12-15";
 
 // A law of the source with `normen` numbered norms whose wording names the law, so that no two
@@ -75,11 +75,11 @@ TEST(VerwaisteGesetze, ARunWritingLessThanHalfTheStoredLawsMarksNothing) {
             for (int i = 0; i < fall.gespeichert; ++i) gesetzAnlegen(importer, name(i), "lbw", 1);
         });
         for (int i = 0; i < 100; ++i) geschrieben.insert(name(i));
-        EXPECT_EQ(tooling::entferneVerwaiste(importer, "lbw", geschrieben, {}, heute), 0);
+        EXPECT_EQ(tooling::entferneVerwaiste(importer, "lbw", geschrieben, {}, stichtag), 0);
         const auto marken = tooling::vorgemerkt(importer);
         ASSERT_EQ(marken.size(), fall.vorgemerkt) << fall.gespeichert;
         if (!marken.empty()) {
-            EXPECT_EQ(marken.front(), (tooling::Vormerkung{"lbw", name(100), heute}));
+            EXPECT_EQ(marken.front(), (tooling::Vormerkung{"lbw", name(100), stichtag}));
         }
         EXPECT_EQ(gespeichert(importer, "lbw").size(), static_cast<std::size_t>(fall.gespeichert));
     }
@@ -91,20 +91,20 @@ TEST(VerwaisteGesetze, MarksAgeByDayAndNamesCompareFolded) {
     for (const char* gesetz : {"ÄndG", "bgb", "HEUTE", "GESTERN", "NEU", "WIEDER", "WEG"})
         gesetzAnlegen(importer, gesetz, "");
     gesetzAnlegen(importer, "NEU", "lby");
-    markieren(importer, "HEUTE", "", heute);
+    markieren(importer, "HEUTE", "", stichtag);
     markieren(importer, "GESTERN", "", gestern);
     markieren(importer, "WIEDER", "", gestern);
     markieren(importer, "FORT", "", gestern);  // no longer stored
 
     // "AENDG" and "BGB" are the folded forms of the stored "ÄndG" and "bgb".
-    const std::int64_t entfernt = tooling::entferneVerwaiste(importer, "", {"AENDG", "BGB", "WIEDER", "X"}, {}, heute);
+    const std::int64_t entfernt = tooling::entferneVerwaiste(importer, "", {"AENDG", "BGB", "WIEDER", "X"}, {}, stichtag);
 
     EXPECT_EQ(entfernt, 2);  // GESTERN's two norms
     EXPECT_EQ(gespeichert(importer, ""), (std::set<std::string>{"bgb", "HEUTE", "NEU", "WIEDER", "WEG", "ÄndG"}));
     EXPECT_EQ(tooling::vorgemerkt(importer), (std::vector<tooling::Vormerkung>{
-                                                 {"", "HEUTE", heute},
-                                                 {"", "NEU", heute},
-                                                 {"", "WEG", heute},
+                                                 {"", "HEUTE", stichtag},
+                                                 {"", "NEU", stichtag},
+                                                 {"", "WEG", stichtag},
                                              }));
     // The other source is untouched.
     EXPECT_EQ(gespeichert(importer, "lby"), std::set<std::string>{"NEU"});
@@ -130,7 +130,7 @@ TEST(VerwaisteGesetze, OutOfForceGoesAtOnceEvenBelowTheThresholdUnlessWritten) {
         gesetzAnlegen(importer, "B", "lni", 3);
         gesetzAnlegen(importer, "C", "lni", 3);
         gesetzAnlegen(importer, "D", "lni", 4);
-        EXPECT_EQ(tooling::entferneVerwaiste(importer, "lni", fall.geschrieben, fall.ausserKraft, heute),
+        EXPECT_EQ(tooling::entferneVerwaiste(importer, "lni", fall.geschrieben, fall.ausserKraft, stichtag),
                   fall.entfernt);
         EXPECT_EQ(gespeichert(importer, "lni"), fall.bleiben);
         EXPECT_TRUE(tooling::vorgemerkt(importer).empty());
@@ -159,7 +159,7 @@ TEST(VerwaisteGesetze, ALawStoredAgainUnderANewNameGoesAtOnce) {
     gesetzAnlegen(importer, "B", "");
     gesetzAnlegen(importer, "C", "");
 
-    EXPECT_EQ(tooling::entferneVerwaiste(importer, "", {"NEUG", "B", "C"}, {}, heute), 2);
+    EXPECT_EQ(tooling::entferneVerwaiste(importer, "", {"NEUG", "B", "C"}, {}, stichtag), 2);
     EXPECT_EQ(gespeichert(importer, ""), (std::set<std::string>{"ANDERS", "B", "C", "NEUG"}));
-    EXPECT_EQ(tooling::vorgemerkt(importer), (std::vector<tooling::Vormerkung>{{"", "ANDERS", heute}}));
+    EXPECT_EQ(tooling::vorgemerkt(importer), (std::vector<tooling::Vormerkung>{{"", "ANDERS", stichtag}}));
 }

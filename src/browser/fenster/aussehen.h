@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "palette/marke.h"
 
@@ -18,6 +19,10 @@ namespace browser::fenster {
 QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal);
 QFont serif(double punkte, QFont::Weight gewicht = QFont::Normal);
 QColor farbe(const panel::Marke::Farbe& farbe, double deckkraft = 1.0);
+// The library's UTF-8 text as Qt shows it.
+inline QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Glass: the card colour, translucent, with the outline colour drawn inside the edge.
 void glasZeichnen(QPainter& maler, const QRectF& rechteck, double radius);

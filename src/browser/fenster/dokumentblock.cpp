@@ -24,10 +24,6 @@ namespace {
 constexpr double wortlautGroesse = 13.5;
 constexpr int rundung = 10;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // A rounded rectangle whose top and bottom corners have radii of their own.
 QPainterPath kasten(const QRectF& r, double oben, double unten) {
     QPainterPath p;

@@ -18,10 +18,6 @@ namespace {
 constexpr double radius = 14;
 constexpr int kennungsBreite = 320;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 }  // namespace
 
 RechtskreisZusatz::RechtskreisZusatz(QWidget* eltern)

@@ -21,7 +21,7 @@ QRect primaerGeometrie() {
 }
 
 // How far a point lies from a rectangle; zero inside it.
-double abstand(const QRect& r, const QPoint& p) {
+double abstandZumBildschirm(const QRect& r, const QPoint& p) {
     const double dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
     const double dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
     return dx * dx + dy * dy;
@@ -99,7 +99,7 @@ void Gesetzesfenster::aufBildschirmHolen() {
     double bester = 0;
     for (const QScreen* s : QGuiApplication::screens()) {
         if (s->availableGeometry().intersects(rahmen)) return;
-        const double d = abstand(s->availableGeometry(), rahmen.center());
+        const double d = abstandZumBildschirm(s->availableGeometry(), rahmen.center());
         if (!naechster || d < bester) {
             naechster = s;
             bester = d;

@@ -18,10 +18,6 @@ constexpr int zwischen = 6;
 constexpr double radius = 7;
 constexpr double gewaehltDeckkraft = 0.18;
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 QFont bezSchrift() { return schrift(11, QFont::DemiBold); }
 QFont titelSchrift() { return schrift(12.5, QFont::DemiBold); }
 QFont spannenSchrift() { return serif(10.5, QFont::Medium); }

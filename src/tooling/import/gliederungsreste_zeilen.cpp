@@ -16,7 +16,7 @@ constexpr std::string_view arten =
 // A footnote marker after the designation: „Titel 3a (Fn 1)“.
 constexpr std::string_view fussnote = "(?:\\s*\\((?i:Fn)\\s*\\d+\\))?";
 // Ordinal words: „Erster“, „Zweites“, „Zwanzigste“.
-constexpr std::string_view ordinale =
+constexpr std::string_view ordinalMuster =
     "(?i:Erst|Zweit|Dritt|Viert|Fünft|Sechst|Siebt|Siebent|Acht|Neunt|Zehnt|Elft|Zwölft|Dreizehnt|Vierzehnt|"
     "Fünfzehnt|Sechzehnt|Siebzehnt|Achtzehnt|Neunzehnt|Zwanzigst)(?i:er|es|e)";
 // The title after the designation: it starts with a capital and holds no tab. The dash class
@@ -52,7 +52,7 @@ const std::string& ueberschriftMuster() {
         m += fussnote;
         m += titel;
         m += "|((?:[IVXLCDM]+\\.|\\d+\\.|";
-        m += ordinale;
+        m += ordinalMuster;
         m += ")\\s+";
         m += arten;
         m += fussnote;

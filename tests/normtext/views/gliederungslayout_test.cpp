@@ -6,7 +6,7 @@
 
 using namespace normtext::views;
 using normtext::Absatzgliederung::Art;
-using testhilfe::text;
+using layoutkinder::text;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "normtext/views/geometrie.h"
 
-namespace normtext::views::testhilfe {
+namespace normtext::views::layoutkinder {
 
 inline Kind text(double idealBreite, double zeilenhoehe = 16, double grundlinie = 12) {
     return Kind{[=](std::optional<double> b) {
@@ -25,4 +25,4 @@ inline Kind trenner() {
                 [](std::optional<double>) { return 0.0; }};
 }
 
-}  // namespace normtext::views::testhilfe
+}  // namespace normtext::views::layoutkinder

@@ -5,8 +5,8 @@
 #include "layout_kinder.h"
 
 using namespace normtext::views;
-using testhilfe::text;
-using testhilfe::trenner;
+using layoutkinder::text;
+using layoutkinder::trenner;
 
 namespace {
 
