@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -97,6 +99,27 @@ QLabel* beschriftung(const QString& text, const QFont& f, const panel::Marke::Fa
     return l;
 }
 
+void schlichteEingabe(QLineEdit* eingabe, const QFont& f, const panel::Marke::Farbe& tinte) {
+    eingabe->setFrame(false);
+    eingabe->setAttribute(Qt::WA_MacShowFocusRect, false);
+    eingabe->setFont(f);
+    QPalette p = eingabe->palette();
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Text, farbe(tinte));
+    p.setColor(QPalette::PlaceholderText, farbe(panel::Marke::tinteLeise));
+    eingabe->setPalette(p);
+}
+
+QPushButton* textKnopf(const QString& text, double punkte) {
+    auto* knopf = new QPushButton(text);
+    knopf->setFlat(true);
+    knopf->setFont(schrift(punkte));
+    knopf->setCursor(Qt::PointingHandCursor);
+    knopf->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; background: transparent; }")
+                             .arg(farbe(panel::Marke::akzent).name(QColor::HexArgb)));
+    return knopf;
+}
+
 Flaeche::Flaeche(Art art, double radius, QWidget* eltern) : QWidget(eltern), art_(art), radius_(radius) {}
 
 void Flaeche::paintEvent(QPaintEvent*) {
@@ -105,6 +128,26 @@ void Flaeche::paintEvent(QPaintEvent*) {
         glasZeichnen(maler, rect(), radius_);
     else
         karteZeichnen(maler, rect(), radius_);
+}
+
+Feldkapsel::Feldkapsel(double radius, bool umrandet, QWidget* eltern)
+    : QWidget(eltern), radius_(radius), umrandet_(umrandet) {}
+
+void feldkapselZeichnen(QPainter& maler, const QRectF& rechteck, double radius, bool umrandet) {
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setBrush(farbe(panel::Marke::hauch));
+    if (umrandet)
+        maler.setPen(QPen(farbe(panel::Marke::kontur), 1));
+    else
+        maler.setPen(Qt::NoPen);
+    maler.drawRoundedRect(rechteck.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    maler.restore();
+}
+
+void Feldkapsel::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    feldkapselZeichnen(maler, QRectF(rect()), radius_, umrandet_);
 }
 
 Einzeiler::Einzeiler(const QFont& f, const panel::Marke::Farbe& tinte, Qt::TextElideMode kuerzen, QWidget* eltern)
@@ -117,6 +160,11 @@ void Einzeiler::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     updateGeometry();
+    update();
+}
+
+void Einzeiler::setKuerzen(Qt::TextElideMode kuerzen) {
+    kuerzen_ = kuerzen;
     update();
 }
 

@@ -13,6 +13,8 @@
 
 class QPainter;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace browser::fenster {
 
@@ -36,6 +38,11 @@ QLabel* symbolBeschriftung(const QString& name, const panel::Marke::Farbe& tinte
 // A label of one font and colour.
 QLabel* beschriftung(const QString& text, const QFont& schrift, const panel::Marke::Farbe& tinte);
 
+// A text field without frame or fill of its own, in one font, with the quiet placeholder colour.
+void schlichteEingabe(QLineEdit* eingabe, const QFont& schrift, const panel::Marke::Farbe& tinte);
+// A text button without chrome, in the accent colour.
+QPushButton* textKnopf(const QString& text, double punkte);
+
 // A widget that paints glass or a card behind its children.
 class Flaeche : public QWidget {
 public:
@@ -50,6 +57,23 @@ private:
     double radius_;
 };
 
+// The faint fill of input capsules and chips, edged inside with the outline colour when asked for.
+void feldkapselZeichnen(QPainter& maler, const QRectF& rechteck, double radius, bool umrandet);
+
+// A faint rounded fill behind input capsules and chips, edged inside with the outline colour when
+// asked for.
+class Feldkapsel : public QWidget {
+public:
+    Feldkapsel(double radius, bool umrandet, QWidget* eltern = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    double radius_;
+    bool umrandet_;
+};
+
 // One line of text cut off where the width ends; it asks for its whole text but makes do with less.
 class Einzeiler : public QWidget {
 public:
@@ -57,6 +81,7 @@ public:
               QWidget* eltern = nullptr);
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    void setKuerzen(Qt::TextElideMode kuerzen);
     // What the current width shows; a line with shorter forms of its own text shows one of those.
     virtual QString gezeigt() const;
     QSize sizeHint() const override;

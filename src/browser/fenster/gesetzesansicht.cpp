@@ -8,10 +8,14 @@
 
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/fundstellen_liste.h"
+#include "browser/fenster/fusszeile.h"
 #include "browser/fenster/gesetz_kopf.h"
 #include "browser/fenster/lesebereich.h"
+#include "browser/fenster/seitenleiste.h"
 #include "browser/fenster/start_hinweis_leiste.h"
 #include "browser/fenster/verzeichnisbaum.h"
+#include "browser/fenster/werkzeugleiste.h"
+#include "browser/fenster/wortsuch_feld.h"
 #include "browser/fenster/zitat_feld.h"
 
 namespace browser::fenster {
@@ -54,7 +58,6 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
       model_(model),
       umgebung_(umgebung),
       spalte_(new QVBoxLayout(this)),
-      leiste_(new QBoxLayout(QBoxLayout::LeftToRight)),
       hauptzeile_(new QHBoxLayout),
       kopf_(new GesetzKopf(model, [this](bool offen) { setVerzeichnisOffen(offen); })),
       zitatKapsel_(new Flaeche(Flaeche::Art::glas, 14)),
@@ -63,8 +66,12 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
       tafel_(new Flaeche(Flaeche::Art::glas, 20)),
       lesebereich_(new Flaeche(Flaeche::Art::karte, 20)),
       dokument_(new Lesebereich(model, umgebung.oeffner)),
-      verzeichnisbaum_(new Verzeichnisbaum(model)),
-      fusszeile_(new QWidget),
+      seitenleiste_(new Seitenleiste(model, [this] { sucheAufheben(); })),
+      wortsuchKapsel_(new Feldkapsel(9, true)),
+      wortsuchFeld_(new Wortsuchfeld(model, [this] { sucheAufheben(); })),
+      werkzeugleiste_(new Werkzeugleiste(model, kopf_, zitatKapsel_, wortsuchKapsel_,
+                                         [this] { setVerzeichnisOffen(!verzeichnisOffen_); })),
+      fusszeile_(new Fusszeile(model)),
       blase_(new Verzeichnisblase([this] { setVerzeichnisOffen(false); })) {
     setMinimumSize(640, 500);
     spalte_->setContentsMargins(20, 20, 20, 20);
@@ -74,11 +81,11 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     kapsel->setContentsMargins(14, 8, 14, 8);
     kapsel->setSpacing(8);
     kapsel->addWidget(zitatFeld_);
-    leiste_->setSpacing(10);
-    leiste_->addWidget(kopf_, 0, Qt::AlignLeft);
-    leiste_->addWidget(zitatKapsel_, 0, Qt::AlignLeft);
-    leiste_->addStretch(1);
-    spalte_->addLayout(leiste_);
+    auto* wortsuchReihe = new QHBoxLayout(wortsuchKapsel_);
+    wortsuchReihe->setContentsMargins(10, 6, 10, 6);
+    wortsuchReihe->setSpacing(6);
+    wortsuchReihe->addWidget(wortsuchFeld_);
+    spalte_->addWidget(werkzeugleiste_);
 
     fundstellenKarte_->setVisible(!model_.fundstellen().empty());
     spalte_->addWidget(fundstellenKarte_);
@@ -86,7 +93,7 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     auto* tafelSpalte = new QVBoxLayout(tafel_);
     tafelSpalte->setContentsMargins(14, 14, 14, 14);
     tafelSpalte->setSpacing(10);
-    tafelSpalte->addWidget(verzeichnisbaum_, 1);
+    tafelSpalte->addWidget(seitenleiste_, 1);
     auto* karte = new QVBoxLayout(lesebereich_);
     karte->setContentsMargins(1, 1, 1, 1);
     karte->addWidget(dokument_);
@@ -98,9 +105,6 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     hauptzeile_->addWidget(lesebereich_, 1);
     spalte_->addLayout(hauptzeile_, 1);
 
-    auto* fuss = new QHBoxLayout(fusszeile_);
-    fuss->setContentsMargins(4, 0, 4, 0);
-    fuss->setSpacing(8);
     spalte_->addWidget(fusszeile_);
 
     startHinweisZeigen();
@@ -110,6 +114,7 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     connect(&model_, &GesetzesModel::gesetzChanged, this, [this] { setVerzeichnisOffen(false); });
     connect(&model_, &GesetzesModel::sichtbarChanged, this, &Gesetzesansicht::sichtbarGeaendert);
     connect(&model_, &GesetzesModel::eintraegeChanged, this, &Gesetzesansicht::sichtbarGeaendert);
+    connect(seitenleiste_, &Seitenleiste::gewaehlt, this, [this] { setVerzeichnisOffen(false); });
     sichtbarerParagraph_ = model_.sichtbarerParagraph();
 
     sprungTimer_.setSingleShot(true);
@@ -131,6 +136,15 @@ QWidget* Gesetzesansicht::seitenleistenTafel() const {
 QWidget* Gesetzesansicht::lesebereich() const {
     return lesebereich_;
 }
+Verzeichnisbaum* Gesetzesansicht::verzeichnisbaum() const {
+    return seitenleiste_->verzeichnisbaum();
+}
+
+void Gesetzesansicht::sucheAufheben() {
+    model_.setSuchtext({});
+    model_.trefferSetzen({});
+}
+
 QWidget* Gesetzesansicht::verzeichnisblase() const {
     return blase_;
 }
@@ -174,7 +188,7 @@ void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
 
 void Gesetzesansicht::anordnen() {
     kopf_->setKompakt(schmal_);
-    leiste_->setDirection(schmal_ ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    werkzeugleiste_->setSchmal(schmal_);
     const bool inBlase = schmal_ && verzeichnisOffen_ && isVisible();
     auto* blasenSpalte = blase_->layout();
     if (inBlase && tafel_->parentWidget() != blase_) {
@@ -183,7 +197,8 @@ void Gesetzesansicht::anordnen() {
         tafel_->setFixedHeight(blasenHoehe);
         tafel_->show();
         blase_->adjustSize();
-        blase_->move(kopf_->mapToGlobal(QPoint(0, kopf_->height() + 6)));
+        auto* anker = werkzeugleiste_->verzeichnisKnopf();
+        blase_->move(anker->mapToGlobal(QPoint(anker->width() - blase_->width(), anker->height() + 6)));
         blase_->show();
     } else if (!inBlase && tafel_->parentWidget() == blase_) {
         blasenSpalte->removeWidget(tafel_);

@@ -22,10 +22,15 @@ namespace browser::fenster {
 class GesetzKopf;
 class Lesebereich;
 class Verzeichnisbaum;
+class Seitenleiste;
+class Fusszeile;
+class Werkzeugleiste;
+class Wortsuchfeld;
 class ZitatFeld;
 class FundstellenKarte;
 class StartHinweisLeiste;
 class Flaeche;
+class Feldkapsel;
 class Verzeichnisblase;
 
 class Gesetzesansicht : public panel::Buehne {
@@ -56,7 +61,13 @@ public:
     QWidget* seitenleistenTafel() const;
     QWidget* lesebereich() const;
     Lesebereich* dokument() const { return dokument_; }
-    Verzeichnisbaum* verzeichnisbaum() const { return verzeichnisbaum_; }
+    Verzeichnisbaum* verzeichnisbaum() const;
+    Seitenleiste* seitenleiste() const { return seitenleiste_; }
+    Wortsuchfeld* wortsuchFeld() const { return wortsuchFeld_; }
+    Fusszeile* fusszeile() const { return fusszeile_; }
+    Werkzeugleiste* werkzeugleiste() const { return werkzeugleiste_; }
+    // Empties the search text and the hits; the reading pane stays where it is.
+    void sucheAufheben();
     QWidget* verzeichnisblase() const;
 
 signals:
@@ -79,7 +90,6 @@ private:
     bool verzeichnisOffen_ = false;
     std::optional<std::string> sichtbarerParagraph_;
     QBoxLayout* spalte_;
-    QBoxLayout* leiste_;
     QBoxLayout* hauptzeile_;
     GesetzKopf* kopf_;
     Flaeche* zitatKapsel_;
@@ -89,8 +99,11 @@ private:
     Flaeche* tafel_;
     Flaeche* lesebereich_;
     Lesebereich* dokument_;
-    Verzeichnisbaum* verzeichnisbaum_;
-    QWidget* fusszeile_;
+    Seitenleiste* seitenleiste_;
+    Feldkapsel* wortsuchKapsel_;
+    Wortsuchfeld* wortsuchFeld_;
+    Werkzeugleiste* werkzeugleiste_;
+    Fusszeile* fusszeile_;
     Verzeichnisblase* blase_;
     QTimer sprungTimer_;
     std::optional<long long> zurueckgehaltenesZiel_;

@@ -12,16 +12,9 @@ namespace browser::fenster {
 namespace Marke = panel::Marke;
 
 ZitatEingabe::ZitatEingabe(GesetzesModel& model, QWidget* eltern) : QLineEdit(eltern), model_(model) {
-    setFrame(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
+    schlichteEingabe(this, schrift(13), Marke::tinte);
     setPlaceholderText(QStringLiteral("Fundstelle – z. B. 12 ArbGG"));
-    setFont(schrift(13));
     setFixedWidth(200);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::transparent);
-    p.setColor(QPalette::Text, farbe(Marke::tinte));
-    p.setColor(QPalette::PlaceholderText, farbe(Marke::tinteLeise));
-    setPalette(p);
     setText(QString::fromStdString(model_.zitatText()));
 
     connect(&model_, &GesetzesModel::zitatTextChanged, &model_, &GesetzesModel::zitatGeaendert);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "browser/fenster/aussehen.h"
+#include "browser/fenster/gesetzesansicht.h"
 #include "browser/gesetzes_model_hilfe.h"
 #include "testhilfe/bildschirmfoto.h"
 
@@ -41,6 +42,20 @@ protected:
     testhilfe::Testbibliothek b;
     ModellUmgebung u;
     std::unique_ptr<GesetzesModel> m;
+};
+
+// The root view over the small library, shown wide, without the start hint.
+class AnsichtUeberKleinerBibliothek : public KleineBibliothek {
+protected:
+    void SetUp() override {
+        KleineBibliothek::SetUp();
+        m->setStartHinweis(false);
+        ansicht = std::make_unique<Gesetzesansicht>(*m, Gesetzesansicht::Umgebung{});
+        ansicht->resize(1200, 800);
+        ansicht->show();
+    }
+
+    std::unique_ptr<Gesetzesansicht> ansicht;
 };
 
 }  // namespace browser::fenster::test

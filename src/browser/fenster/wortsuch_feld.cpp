@@ -1,0 +1,61 @@
+#include "browser/fenster/wortsuch_feld.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "browser/fenster/aussehen.h"
+#include "panel/views/aussehen.h"
+
+namespace browser::fenster {
+
+namespace Marke = panel::Marke;
+
+WortsuchEingabe::WortsuchEingabe(GesetzesModel& model, QWidget* eltern) : QLineEdit(eltern), model_(model) {
+    schlichteEingabe(this, schrift(11.5), Marke::tinteLeise);
+    setPlaceholderText(QStringLiteral("Wortsuche im Text"));
+    setFixedWidth(104);
+    setText(QString::fromStdString(model_.suchtext()));
+
+    connect(&model_, &GesetzesModel::suchtextChanged, &model_, &GesetzesModel::sucheGeaendert);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setSuchtext(text.toStdString()); });
+    // Cleared from the sidebar, or filled from the citation field's "im Text suchen".
+    connect(&model_, &GesetzesModel::suchtextChanged, this, [this] {
+        const QString text = QString::fromStdString(model_.suchtext());
+        if (text != this->text()) setText(text);
+    });
+}
+
+void WortsuchEingabe::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        model_.sucheAusfuehren();
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+Wortsuchfeld::Wortsuchfeld(GesetzesModel& model, std::function<void()> sucheAufheben, QWidget* eltern)
+    : QWidget(eltern), model_(model), eingabe_(new WortsuchEingabe(model)), aufheben_(new QToolButton) {
+    auto* reihe = new QHBoxLayout(this);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->setSpacing(6);
+    reihe->addWidget(symbolBeschriftung(QStringLiteral("text.magnifyingglass"), Marke::tinteLeise, 11));
+    reihe->addWidget(eingabe_);
+    aufheben_->setAutoRaise(true);
+    aufheben_->setIcon(QIcon(panel::views::symbol(QStringLiteral("xmark.circle.fill"), farbe(Marke::tinteLeise), 10)));
+    aufheben_->setIconSize(QSize(10, 10));
+    aufheben_->setToolTip(QStringLiteral("Wortsuche aufheben"));
+    aufheben_->setCursor(Qt::ArrowCursor);
+    aufheben_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+    connect(aufheben_, &QToolButton::clicked, this, [w = std::move(sucheAufheben)] {
+        if (w) w();
+    });
+    reihe->addWidget(aufheben_);
+    const auto knopfZeigen = [this] { aufheben_->setVisible(model_.sucheAktiv()); };
+    knopfZeigen();
+    connect(&model_, &GesetzesModel::suchtextChanged, this, knopfZeigen);
+    setFocusProxy(eingabe_);
+}
+
+}  // namespace browser::fenster

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/seitenleiste.h"
+#include "browser/fenster/wortsuch_feld.h"
+#include "fenster_hilfe.h"
+#include "testhilfe/echte_bibliothek.h"
+
+namespace browser::fenster::test {
+namespace {
+
+class Wortsuche : public AnsichtUeberKleinerBibliothek {
+protected:
+    void SetUp() override {
+        AnsichtUeberKleinerBibliothek::SetUp();
+        feld = ansicht->wortsuchFeld();
+        m->oeffneGesetz("BGB", "", "1");
+    }
+
+    Wortsuchfeld* feld = nullptr;
+};
+
+TEST_F(Wortsuche, AufhebenKnopfNurBeiTextUndLeerzeichenAendernNichts) {
+    EXPECT_EQ(feld->eingabe()->placeholderText(), "Wortsuche im Text");
+    EXPECT_EQ(feld->eingabe()->width(), 104);
+    EXPECT_EQ(feld->aufheben()->toolTip(), "Wortsuche aufheben");
+    const struct {
+        const char* text;
+        bool knopf;
+    } faelle[] = {{"", false}, {"   ", false}, {"v", true}, {" v ", true},};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        feld->eingabe()->clear();
+        QTest::keyClicks(feld->eingabe(), f.text);
+        EXPECT_EQ(feld->aufheben()->isVisible(), f.knopf);
+        EXPECT_EQ(ansicht->seitenleiste()->modus() == Seitenleiste::Modus::suche, f.knopf);
+    }
+    feld->eingabe()->clear();
+    QTest::keyClicks(feld->eingabe(), "   ");
+    QTest::qWait(30);
+    EXPECT_TRUE(m->treffer().empty());
+}
+
+TEST_F(Wortsuche, TippenSuchtEinmalNachDerPauseUndReturnSofortAuchBeiGleichenTreffern) {
+    // The real pause, so that keystrokes come faster than it.
+    auto modell = u.modell(b.pfad(), GesetzesModel::Fristen{});
+    Gesetzesansicht echt(*modell, {});
+    echt.show();
+    modell->oeffneGesetz("BGB", "", "1");
+    int suchen = 0;
+    QObject::connect(modell.get(), &GesetzesModel::trefferChanged, [&] { ++suchen; });
+    QTest::keyClicks(echt.wortsuchFeld()->eingabe(), "verpflichtet");
+    EXPECT_EQ(suchen, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell->treffer().empty(); }, 3000));
+    QTest::qWait(200);
+    EXPECT_EQ(suchen, 1);
+    const auto erster = modell->treffer().front().paragraph;
+    EXPECT_EQ(modell->sichtbarerParagraph(), erster);
+    EXPECT_EQ(echt.seitenleiste()->titel()->text(), QStringLiteral("Wortsuche \u00B7 2"));
+
+    // Scrolled away: Return jumps back to the first hit at once, though the hits are the same.
+    modell->setSichtbar(modell->eintragZuParagraph("1")->reihenfolge);
+    QTest::keyClick(echt.wortsuchFeld()->eingabe(), Qt::Key_Return);
+    EXPECT_EQ(modell->sichtbarerParagraph(), erster);
+}
+
+TEST_F(Wortsuche, OhneTrefferBleibtDerLesebereichStehen) {
+    const auto vorher = m->sichtbar();
+    QTest::keyClicks(feld->eingabe(), "Xylophon");
+    QTest::keyClick(feld->eingabe(), Qt::Key_Return);
+    EXPECT_EQ(ansicht->seitenleiste()->titel()->text(), "Wortsuche: kein Treffer");
+    EXPECT_TRUE(ansicht->seitenleiste()->zeilen().empty());
+    EXPECT_EQ(m->sichtbar(), vorher);
+}
+
+TEST_F(Wortsuche, AufhebenUndInhaltsverzeichnisLeerenTextUndTrefferDerLesebereichBleibt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> wege{
+        {"Aufheben", [&] { feld->aufheben()->click(); }},
+        {"Inhaltsverzeichnis", [&] { qobject_cast<QPushButton*>(ansicht->seitenleiste()->kopfRechts())->click(); }},
+    };
+    for (const auto& [name, aufheben] : wege) {
+        SCOPED_TRACE(name);
+        QTest::keyClicks(feld->eingabe(), "verpflichtet");
+        QTest::keyClick(feld->eingabe(), Qt::Key_Return);
+        ASSERT_FALSE(m->treffer().empty());
+        const auto stelle = m->sichtbar();
+        aufheben();
+        EXPECT_TRUE(feld->eingabe()->text().isEmpty());
+        EXPECT_TRUE(m->suchtext().empty());
+        EXPECT_TRUE(m->treffer().empty());
+        EXPECT_FALSE(feld->aufheben()->isVisible());
+        EXPECT_EQ(ansicht->seitenleiste()->modus(), Seitenleiste::Modus::inhalt);
+        EXPECT_EQ(m->sichtbar(), stelle);
+    }
+}
+
+TEST_F(Wortsuche, SonderzeichenGebenTrefferOderKeinenNieEinenFehler) {
+    const auto vorher = m->sichtbar();
+    for (const auto& text : std::vector<std::string>{"\"", "\"\"verpflichtet", "%", "_", "*", "verpfl*", "NEAR(", "NEAR(Leben Ersatz)",
+                                   "\x01\x02", std::string("a\0b", 3), std::string(10000, 'x'), "' OR 1=1 --"}) {
+        SCOPED_TRACE(text.substr(0, 16));
+        m->setSuchtext(text);
+        m->sucheAusfuehren();
+        const auto titel = ansicht->seitenleiste()->titel()->text();
+        EXPECT_TRUE(titel == "Wortsuche: kein Treffer" || titel.startsWith(QStringLiteral("Wortsuche \u00B7 ")));
+        if (m->treffer().empty()) {
+            EXPECT_EQ(m->sichtbar(), vorher);
+        }
+        ansicht->sucheAufheben();
+    }
+}
+
+TEST(WortsucheBGB, SchadenListetTrefferUndZeigtDenErsten) {
+    ModellUmgebung u;
+    auto m = u.modell(testhilfe::echteBibliothek(), GesetzesModel::Fristen{});
+    m->setStartHinweis(false);
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.resize(1200, 800);
+    ansicht.show();
+    m->oeffneGesetz("BGB", "");
+    QTest::keyClicks(ansicht.wortsuchFeld()->eingabe(), "Schaden");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->treffer().empty(); }, 5000));
+    const auto anzahl = m->treffer().size();
+    EXPECT_EQ(ansicht.seitenleiste()->titel()->text(), QStringLiteral("Wortsuche \u00B7 %1").arg(anzahl));
+    EXPECT_EQ(ansicht.seitenleiste()->zeilen().size(), anzahl);
+    EXPECT_EQ(m->sichtbarerParagraph(), m->treffer().front().paragraph);
+    testhilfe::bildSpeichern(ansicht, "wortsuche_bgb_schaden.png");
+}
+
+}  // namespace
+}  // namespace browser::fenster::test
