@@ -35,7 +35,7 @@ TEST_F(Wortsuche, AufhebenKnopfNurBeiTextUndLeerzeichenAendernNichts) {
         feld->eingabe()->clear();
         QTest::keyClicks(feld->eingabe(), f.text);
         EXPECT_EQ(feld->aufheben()->isVisible(), f.knopf);
-        EXPECT_EQ(ansicht->seitenleiste()->modus() == Seitenleiste::Modus::suche, f.knopf);
+        EXPECT_EQ(ansicht->seitenleiste()->modus() == fenster::Seitenleiste::Modus::suche, f.knopf);
     }
     feld->eingabe()->clear();
     QTest::keyClicks(feld->eingabe(), "   ");
@@ -91,7 +91,7 @@ TEST_F(Wortsuche, AufhebenUndInhaltsverzeichnisLeerenTextUndTrefferDerLesebereic
         EXPECT_TRUE(m->suchtext().empty());
         EXPECT_TRUE(m->treffer().empty());
         EXPECT_FALSE(feld->aufheben()->isVisible());
-        EXPECT_EQ(ansicht->seitenleiste()->modus(), Seitenleiste::Modus::inhalt);
+        EXPECT_EQ(ansicht->seitenleiste()->modus(), fenster::Seitenleiste::Modus::inhalt);
         EXPECT_EQ(m->sichtbar(), stelle);
     }
 }
