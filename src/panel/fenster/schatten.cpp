@@ -6,17 +6,22 @@
 namespace panel {
 
 void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe) {
+    schattenZeichnen(maler, flaeche, eckenradius, farbe, schattenBreite, QPointF(0, schattenVersatz));
+}
+
+void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe, int breite,
+                      QPointF versatz) {
     // Nested rounded rings whose strength falls off quadratically approximate a blur without
     // an offscreen image; the paper covers the inner part, so only the rings outside it show.
     const double staerke = farbe.alphaF();
-    const QRectF kern = flaeche.translated(0, schattenVersatz);
+    const QRectF kern = flaeche.translated(versatz);
     QPainterPath papier;
     papier.addRoundedRect(flaeche, eckenradius, eckenradius);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setPen(Qt::NoPen);
-    for (int i = schattenBreite; i >= 1; --i) {
-        const double anteil = 1.0 - double(i) / (schattenBreite + 1);
+    for (int i = breite; i >= 1; --i) {
+        const double anteil = 1.0 - double(i) / (breite + 1);
         QColor ring = farbe;
         ring.setAlphaF(float(staerke * anteil * anteil / 2.5));
         const double r = eckenradius + i;

@@ -3,6 +3,7 @@
 // without it the paper's edge vanishes on white pages.
 
 #include <QColor>
+#include <QPointF>
 #include <QRectF>
 
 class QPainter;
@@ -16,5 +17,8 @@ inline constexpr double schattenVersatz = 4;
 
 // Paints the shadow of a rounded `flaeche` in `farbe`, fading out over `schattenBreite`.
 void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe);
+// The same with its own reach and offset, for the smaller cards of the first-run guide.
+void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe, int breite,
+                      QPointF versatz);
 
 }  // namespace panel

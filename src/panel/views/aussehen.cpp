@@ -96,6 +96,14 @@ const std::map<QString, Zeichnung>& zeichnungen() {
          {"dialog-warning",
           R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M3.5 2h9A1.5 1.5 0 0 1 14 3.5v6a1.5 1.5 0 0 1-1.5 1.5H7.5L4.5 14v-3h-1A1.5 1.5 0 0 1 2 9.5v-6A1.5 1.5 0 0 1 3.5 2z"/>)"
           R"(<path d="M8 4.2v3.2M8 8.6v.9"/></g>)"}},
+        // Tinted symbols of the first-run guide: a theme icon would lose the tint they carry.
+        {"text.magnifyingglass",
+         {"", R"(<g fill="none" stroke="C" stroke-width="1.4"><path d="M1.5 3h8M1.5 6h4.5M1.5 9h3"/>)"
+              R"(<circle cx="10" cy="9.5" r="3.2"/><path d="M12.3 11.8l2.4 2.4"/></g>)"}},
+        {"checkmark.circle.fill",
+         {"", R"(<circle cx="8" cy="8" r="7" fill="C"/>)"
+              R"(<path d="M4.8 8.3l2.2 2.2 4.2-4.6" fill="none" stroke="#ffffff" stroke-width="1.7"/>)"}},
+        {"arrow.up", {"", R"(<path d="M8 14V2.5M3.5 7L8 2.5 12.5 7" fill="none" stroke="C" stroke-width="2"/>)"}},
         {"xmark", {"window-close", R"(<path d="M2.5 2.5l11 11M13.5 2.5l-11 11" fill="none" stroke="C" stroke-width="1.8"/>)"}},
         {"doc.richtext",
          {"application-pdf", R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M4 1.5h5.5l3 3v10H4z"/>)"

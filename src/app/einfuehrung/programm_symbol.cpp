@@ -1,0 +1,26 @@
+#include "app/einfuehrung/programm_symbol.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <cmath>
+
+#include "palette/marke.h"
+#include "panel/views/aussehen.h"
+
+namespace einfuehrung {
+
+QPixmap programmSymbol(double punkte, QSize rahmen) {
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) return icon.pixmap(rahmen).scaled(rahmen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap zeichen = panel::views::symbol(QStringLiteral("text.magnifyingglass"),
+                                                 panel::views::farbe(panel::Marke::akzent), int(std::lround(punkte)));
+    QPixmap bild(rahmen);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    const QSizeF gross = QSizeF(zeichen.size()) / zeichen.devicePixelRatio();
+    maler.drawPixmap(QPointF((rahmen.width() - gross.width()) / 2, (rahmen.height() - gross.height()) / 2), zeichen);
+    return bild;
+}
+
+}  // namespace einfuehrung
