@@ -113,8 +113,10 @@ TEST(Miniaturen, LookupSceneStandsStillInItsResultWithReducedMotionAndPlaysOther
     const QRect karte(68, 80, 340, 40);
     EXPECT_NE(ergebnis.copy(karte), lesen.copy(karte));
 
-    // The ring closes on the citation by itself.
+    // The ring closes on the citation by itself, and stays while the card comes.
     EXPECT_TRUE(QTest::qWaitFor([&] { return spiel.phase() == WasMiniatur::Phase::ergebnis; }, 3000));
+    EXPECT_GT(spiel.darstellung().ring, 0.99);
+    EXPECT_GT(spiel.darstellung().toenung, 0.99);
     spiel.setReduceMotion(true);
     EXPECT_FALSE(spiel.bewegt());
     spiel.hide();
@@ -145,10 +147,11 @@ TEST(Miniaturen, PermissionRowCyclesOnlyWithoutPermissionAndMarksASuccessfulTest
         EXPECT_EQ(m.width(), 390);
     }
 
-    // Granting while the switch flips stops it, on.
+    // The switch that came on holds on; granting while it flips stops it, on.
     FreigabeMiniatur m(false, false, false);
     m.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.phase() == FreigabeMiniatur::Phase::ein; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.phase() == FreigabeMiniatur::Phase::halten; }, 3000));
+    EXPECT_GT(m.schalter(), 0.99);
     m.setFreigegeben(true);
     EXPECT_FALSE(m.bewegt());
     EXPECT_DOUBLE_EQ(m.schalter(), 1);

@@ -35,9 +35,9 @@ bool Phasenlauf::laeuft() const {
 }
 
 void Phasenlauf::betreten(int phase) {
+    emit phaseBetreten(phase);
     phase_ = phase;
     fortschritt_ = 0;
-    emit phaseBetreten(phase);
     const auto& u = uebergaenge_[std::size_t(phase)];
     animation_->setEasingCurve(u.kurve);
     // A phase of no length still hands over through the event loop, never by recursion.

@@ -30,7 +30,8 @@ public:
     double fortschritt() const { return fortschritt_; }
 
 signals:
-    // Before the phase's first progress.
+    // Just before `phase` is entered, while `phase()` and `fortschritt()` still describe what
+    // shows: the new phase animates from there.
     void phaseBetreten(int phase);
     void fortgeschritten();
 

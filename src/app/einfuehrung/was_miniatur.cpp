@@ -90,7 +90,7 @@ WasMiniatur::WasMiniatur(bool reduceMotion, QWidget* eltern)
     : QWidget(eltern), reduceMotion_(reduceMotion), lauf_(new Phasenlauf(wasUebergaenge(), this)) {
     setFixedSize(int(wasBreite), int(wasHoehe));
     connect(lauf_, &Phasenlauf::phaseBetreten, this, [this](int) {
-        // A phase starts from what shows at that moment: a spring may end slightly past its goal.
+        // A phase starts from what shows at that moment.
         von_ = darstellung();
     });
     connect(lauf_, &Phasenlauf::fortgeschritten, this, qOverload<>(&QWidget::update));
