@@ -29,6 +29,7 @@ xcb_atom_t stapelAtom(xcb_connection_t* c, std::string_view name) {
 }
 
 struct Stapelatome {
+    xcb_atom_t wmZustand = XCB_ATOM_NONE;
     xcb_atom_t pid = XCB_ATOM_NONE;
     xcb_atom_t zustand = XCB_ATOM_NONE;
     xcb_atom_t oben = XCB_ATOM_NONE;
@@ -44,16 +45,26 @@ std::vector<std::uint32_t> stapelWerte(xcb_connection_t* c, xcb_window_t f, xcb_
     return {werte, werte + xcb_get_property_value_length(a.get()) / 4};
 }
 
-// The window that carries the program's properties: the window itself, or under a window manager
-// the first child of its frame that names a process.
-xcb_window_t stapelKlient(xcb_connection_t* c, xcb_window_t f, const Stapelatome& atome) {
-    if (!stapelWerte(c, f, atome.pid, XCB_ATOM_CARDINAL).empty()) return f;
+bool stapelHat(xcb_connection_t* c, xcb_window_t f, xcb_atom_t eigenschaft) {
+    if (eigenschaft == XCB_ATOM_NONE) return false;
+    auto a = stapelAntwort(xcb_get_property_reply(c, xcb_get_property(c, 0, f, eigenschaft, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+    return a && a->type != XCB_ATOM_NONE;
+}
+
+bool stapelIstKlient(xcb_connection_t* c, xcb_window_t f, const Stapelatome& atome) {
+    return stapelHat(c, f, atome.wmZustand) || stapelHat(c, f, atome.pid);
+}
+
+// The program's own window: the window itself, or under a window manager the child of its frame
+// that the manager looks after. Absent for a frame without one.
+std::optional<xcb_window_t> stapelKlient(xcb_connection_t* c, xcb_window_t f, const Stapelatome& atome) {
+    if (stapelIstKlient(c, f, atome)) return f;
     auto baum = stapelAntwort(xcb_query_tree_reply(c, xcb_query_tree(c, f), nullptr));
-    if (!baum) return f;
+    if (!baum) return std::nullopt;
     const xcb_window_t* kinder = xcb_query_tree_children(baum.get());
     for (int i = 0; i < xcb_query_tree_children_length(baum.get()); ++i)
-        if (!stapelWerte(c, kinder[i], atome.pid, XCB_ATOM_CARDINAL).empty()) return kinder[i];
-    return f;
+        if (stapelIstKlient(c, kinder[i], atome)) return kinder[i];
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ std::optional<std::vector<Stapelfenster>> X11Fensterstapel::fenster() const {
     if (!schirm) return std::nullopt;
     auto baum = stapelAntwort(xcb_query_tree_reply(c, xcb_query_tree(c, schirm->root), nullptr));
     if (!baum) return std::nullopt;
-    const Stapelatome atome{stapelAtom(c, "_NET_WM_PID"), stapelAtom(c, "_NET_WM_STATE"),
+    const Stapelatome atome{stapelAtom(c, "WM_STATE"), stapelAtom(c, "_NET_WM_PID"), stapelAtom(c, "_NET_WM_STATE"),
                             stapelAtom(c, "_NET_WM_STATE_ABOVE"), stapelAtom(c, "_NET_WM_WINDOW_OPACITY")};
 
     const xcb_window_t* kinder = xcb_query_tree_children(baum.get());
@@ -83,11 +94,13 @@ std::optional<std::vector<Stapelfenster>> X11Fensterstapel::fenster() const {
         Stapelfenster eintrag;
         eintrag.nummer = f;
         eintrag.rahmen = QRect(lage->x, lage->y, lage->width + 2 * lage->border_width, lage->height + 2 * lage->border_width);
-        const xcb_window_t klient = stapelKlient(c, f, atome);
+        // A frame hands over to its client; a window without one that bypasses the window
+        // manager is a menu or tool tip.
+        const auto gefunden = stapelKlient(c, f, atome);
+        const xcb_window_t klient = gefunden.value_or(f);
         if (const auto pid = stapelWerte(c, klient, atome.pid, XCB_ATOM_CARDINAL); !pid.empty()) eintrag.prozess = pid[0];
         const auto zustand = stapelWerte(c, klient, atome.zustand, XCB_ATOM_ATOM);
-        // Menus and tool tips bypass the window manager; windows kept above the others float.
-        if (merkmale->override_redirect)
+        if (merkmale->override_redirect && klient == f)
             eintrag.ebene = 101;
         else if (atome.oben != XCB_ATOM_NONE && std::find(zustand.begin(), zustand.end(), atome.oben) != zustand.end())
             eintrag.ebene = 3;
