@@ -1,6 +1,7 @@
 #include "plattform/einstellungs_vorgaben.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -184,7 +185,7 @@ void EinstellungsVorgaben::setzen(const std::string& schluessel, basis::Vorgabew
     const QVariantMap huelle = einhuellen(wert);
     std::lock_guard lock(schloss_);
     einstellungen_.setValue(q(schluessel), huelle);
-    einstellungen_.sync();
+    speichern();
 }
 
 void EinstellungsVorgaben::entfernen(const std::string& schluessel) {
@@ -192,7 +193,16 @@ void EinstellungsVorgaben::entfernen(const std::string& schluessel) {
     if (schluessel.empty()) return;
     std::lock_guard lock(schloss_);
     einstellungen_.remove(q(schluessel));
+    speichern();
+}
+
+void EinstellungsVorgaben::speichern() {
     einstellungen_.sync();
+    // QSettings keeps the values in memory all the same; one line says they will not last.
+    if (einstellungen_.status() == QSettings::NoError || gemeldet_) return;
+    gemeldet_ = true;
+    qWarning().noquote() << "Einstellungen: nicht speicherbar, die Werte gelten nur bis zum Beenden:"
+                         << einstellungen_.fileName();
 }
 
 QString EinstellungsVorgaben::datei() const {

@@ -29,7 +29,11 @@ public:
     QString datei() const;
 
 private:
+    // With the lock held.
+    void speichern();
+
     mutable std::mutex schloss_;
+    bool gemeldet_ = false;
     mutable QSettings einstellungen_;
 };
 

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 using basis::Vorgabewert;
 using plattform::EinstellungsVorgaben;
@@ -134,6 +136,29 @@ TEST_F(EinstellungsVorgabenTest, AnUnreadableFileGivesNoValues) {
     dateiSchreiben("{ kein json");
     EinstellungsVorgaben vorgaben(pfad());
     EXPECT_FALSE(vorgaben.wert("kein"));
+}
+
+std::vector<std::string>* einstellungsMeldungen = nullptr;
+void einstellungsMeldungMerken(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (einstellungsMeldungen) einstellungsMeldungen->push_back(text.toStdString());
+}
+
+TEST_F(EinstellungsVorgabenTest, AnUnwritableFileKeepsTheValuesInMemoryAndSaysSoOnce) {
+    // A file where the folder should be: not writable, even for the superuser.
+    dateiSchreiben("");
+    EinstellungsVorgaben vorgaben(pfad() + QStringLiteral("/unter/vorgaben.json"));
+    std::vector<std::string> meldungen;
+    einstellungsMeldungen = &meldungen;
+    const auto vorher = qInstallMessageHandler(einstellungsMeldungMerken);
+    vorgaben.setzen("TSHaltedauer", 0.75);
+    vorgaben.setzen("OptionHoldEnabled", false);
+    vorgaben.entfernen("TSHeimatland");
+    qInstallMessageHandler(vorher);
+    einstellungsMeldungen = nullptr;
+    EXPECT_EQ(vorgaben.zahl("TSHaltedauer"), 0.75);
+    EXPECT_EQ(vorgaben.wahrheitswert("OptionHoldEnabled"), false);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].starts_with("Einstellungen: nicht speicherbar")) << meldungen[0];
 }
 
 TEST(EinstellungsVorgaben, LiveUnderTheOrganisationsConfigFolder) {
