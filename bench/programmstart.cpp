@@ -15,6 +15,7 @@
 #include "basis/uuid.h"
 #include "basis/vorgaben.h"
 #include "plattform/fake/fake_aufnahmeerlaubnis.h"
+#include "plattform/fake/fake_autostart.h"
 #include "plattform/fake/fake_desktop.h"
 #include "plattform/fake/fake_eingabezustand.h"
 #include "plattform/fake/fake_einzelinstanz.h"
@@ -68,6 +69,7 @@ struct Desktop {
     plattform::FakeInfobereich infobereich;
     plattform::FakeEinzelinstanz einzelinstanz;
     plattform::FakeDesktopOeffner desktop;
+    plattform::FakeAutostart autostart;
 
     Desktop() { vorgaben.setzen(app::AppDelegate::einfuehrungGesehenSchluessel, true); }
     app::AppUmgebung umgebung() {
@@ -82,6 +84,7 @@ struct Desktop {
                                 .infobereich = infobereich,
                                 .einzelinstanz = einzelinstanz,
                                 .desktop = desktop,
+                                .autostart = autostart,
                                 .bibliothek = bestand().bibliothek,
                                 .mitgelieferteDaten = bestand().geliefert};
     }

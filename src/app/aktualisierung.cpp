@@ -1,10 +1,13 @@
 #include "app/aktualisierung.h"
 
-#include "scanner/bericht_angaben.h"
-
 namespace app {
 
-std::string versionsText() { return "Tessaluma " + scanner::versionsText(); }
+std::string versionsText() { return versionsText(TESSALUMA_PROGRAMMVERSION, TESSALUMA_BUILDNUMMER); }
+
+std::string versionsText(const std::string& version, const std::string& build) {
+    // As in the wrong-result report: a build without a number says so rather than inventing one.
+    return "Tessaluma " + version + " (" + (build.empty() ? "?" : build) + ")";
+}
 
 std::string aktualisierungsText() {
     return "Tessaluma lädt selbst nichts herunter; neue Versionen und Gesetzesstände stehen auf der Projektseite.";

@@ -8,6 +8,7 @@ namespace app {
 
 // "Tessaluma 0.1.0 (?)": version and build ("?" when the build named none).
 std::string versionsText();
+std::string versionsText(const std::string& version, const std::string& build);
 std::string aktualisierungsText();
 // The web pages the build was configured with.
 std::string projektSeite();

@@ -8,6 +8,7 @@
 
 #include "app/menueleistenbild.h"
 #include "app/protokoll.h"
+#include "scanner/fehlerbericht.h"
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
 #include "library/seed_database.h"
@@ -28,7 +29,15 @@ AppDelegate::AppDelegate(AppUmgebung umgebung)
     : umgebung_(std::move(umgebung)),
       hotkeyTabelle_(umgebung_.tastengriffe),
       dockpraesenz_(umgebung_.fenster),
-      spotlightbestand_({.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex}) {
+      spotlightbestand_({.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex}),
+      einstellungen_(std::make_unique<einstellungen::EinstellungenModel>(einstellungen::EinstellungenModel::Umgebung{
+          .vorgaben = umgebung_.vorgaben,
+          .autostart = umgebung_.autostart,
+          .erlaubnis = umgebung_.erlaubnis,
+          .desktop = umgebung_.desktop,
+          .spotlightbestand = &spotlightbestand_,
+          .bibliothek = umgebung_.bibliothek,
+          .berichtsordner = [] { return scanner::Fehlerbericht::berichtsordner(); }})) {
     QCoreApplication::installTranslator(&tastennamen_);
     infobereichWarten_.setInterval(250);
     connect(&infobereichWarten_, &QTimer::timeout, this, [this] {

@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "app/app_umgebung.h"
+#include "app/einstellungen/einstellungen_fenster.h"
+#include "app/einstellungen/einstellungen_model.h"
 #include "app/befehlsmenue.h"
 #include "app/startgrund.h"
 #include "app/tastennamen.h"
+#include "app/ueber_dialog.h"
 #include "browser/fenster/gesetzesfenster.h"
 #include "browser/gesetzes_model.h"
 #include "library/verlauf.h"
@@ -107,6 +110,9 @@ public:
     browser::GesetzesModel* gesetzesModel() const { return gesetzesModel_.get(); }
     browser::fenster::Gesetzesfenster* gesetzesfenster() const { return gesetzesfenster_.get(); }
     suchindex::Spotlightbestand& spotlightbestand() { return spotlightbestand_; }
+    einstellungen::EinstellungenModel& einstellungen() { return *einstellungen_; }
+    einstellungen::EinstellungenFenster* einstellungenFenster() const { return einstellungenFenster_.get(); }
+    UeberDialog* ueberDialog() const { return ueberDialog_.get(); }
     Befehlsmenue* statusmenue() const { return statusmenue_.get(); }
     // The last registration of the magnifier's and of the clipboard's shortcut.
     const std::array<scanner::Registrierung, 2>& kurzbefehlStatus() const { return kurzbefehlStatus_; }
@@ -138,6 +144,11 @@ private:
     std::unique_ptr<browser::fenster::Gesetzesfenster> gesetzesfenster_;
     std::unique_ptr<Befehlsmenue> statusmenue_;
     suchindex::Spotlightbestand spotlightbestand_;
+    // Made with the delegate and kept for the life of the process.
+    std::unique_ptr<einstellungen::EinstellungenModel> einstellungen_;
+    // Made on the first opening and kept when closed; it goes before the model it shows.
+    std::unique_ptr<einstellungen::EinstellungenFenster> einstellungenFenster_;
+    std::unique_ptr<UeberDialog> ueberDialog_;
     // Made on the first hit of the desktop search.
     std::function<void(const std::string& gesetz, const std::string& quelle, const std::string& paragraph)>
         spotlightTrefferZeigen_;

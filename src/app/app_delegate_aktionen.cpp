@@ -6,6 +6,8 @@
 #include "app/app_delegate.h"
 #include "app/aktualisierung.h"
 #include "app/protokoll.h"
+#include "app/ueber_dialog.h"
+#include "library/bibliothek_stand.h"
 
 namespace app {
 
@@ -111,9 +113,47 @@ void AppDelegate::lookupClipboard() {
     if (scanner_) scanner_->zwischenablageNachschlagen();
 }
 
-void AppDelegate::oeffneEinstellungen() { qCInfo(protokoll) << "Einstellungen: das Fenster ist noch nicht eingebaut"; }
+void AppDelegate::oeffneEinstellungen() {
+    if (!einstellungenFenster_) {
+        QPointer<AppDelegate> schwach(this);
+        einstellungen_->setAnwenden([schwach] {
+            if (schwach) schwach->einstellungenAnwenden();
+        });
+        // A recording gives the global hot keys back, so that the current combination reaches the
+        // window, and takes them again however it ends.
+        const auto griffe = [schwach](int platz) {
+            return einstellungen::BefehlAufnehmer::Griffe{
+                .loslassen = [schwach] { if (schwach && schwach->hotkey_) schwach->hotkey_->alleAbmelden(); },
+                .binden = [schwach] { if (schwach) schwach->kurzbefehleRegistrieren(); },
+                .belegt = [schwach, platz] {
+                    if (!schwach || !schwach->hotkey_) return false;
+                    const auto& r = schwach->kurzbefehlStatus_[static_cast<std::size_t>(platz)];
+                    return !r.gehalten && r.status == plattform::Tastengriffe::belegt;
+                }};
+        };
+        einstellungenFenster_ = std::make_unique<einstellungen::EinstellungenFenster>(
+            *einstellungen_, einstellungen::EinstellungenAnsicht::Aufnahmegriffe{griffe(0), griffe(1)});
+        einstellungenFenster_->setMenuBar(hauptmenueEinrichten(einstellungenFenster_.get()));
+        einstellungenFenster_->groesseFestlegen();
+    }
+    dockpraesenz_.zeigen();
+    auto& f = *einstellungenFenster_;
+    if (f.isMinimized()) f.showNormal();
+    f.show();
+    f.raise();
+    f.activateWindow();
+}
 
-void AppDelegate::zeigeUeber() { qCInfo(protokoll) << "Über Tessaluma: das Fenster ist noch nicht eingebaut"; }
+void AppDelegate::zeigeUeber() {
+    if (!ueberDialog_) ueberDialog_ = std::make_unique<UeberDialog>();
+    // Read on every call: the dialog names the library installed at the last launch.
+    ueberDialog_->nachweiseSetzen(
+        Herkunft::nachweise(library::BibliothekStand::laden(umgebung_.bibliothek), std::chrono::system_clock::now()));
+    dockpraesenz_.zeigen();
+    ueberDialog_->show();
+    ueberDialog_->raise();
+    ueberDialog_->activateWindow();
+}
 
 void AppDelegate::oeffneSupport() { linkOeffnen(supportSeite()); }
 

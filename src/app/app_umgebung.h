@@ -9,6 +9,7 @@
 
 #include "basis/vorgaben.h"
 #include "plattform/aufnahmeerlaubnis.h"
+#include "plattform/autostart.h"
 #include "plattform/bildschirmaufnahme.h"
 #include "plattform/desktop_oeffner.h"
 #include "plattform/eingabezustand.h"
@@ -37,6 +38,7 @@ struct AppUmgebung {
     plattform::Infobereich& infobereich;
     plattform::Einzelinstanz& einzelinstanz;
     plattform::DesktopOeffner& desktop;
+    plattform::Autostart& autostart;
     std::shared_ptr<plattform::Bildschirmaufnahme> aufnahme = nullptr;
     std::shared_ptr<scanner::Texterkenner> erkenner = nullptr;
     scanner::BerichtWirkungen bericht{};

@@ -19,6 +19,7 @@
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
+#include "plattform/x11/xdg_autostart.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "suchindex/indexdatei.h"
 
@@ -35,6 +36,7 @@ struct EchteUmgebung::Objekte {
     std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
     std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
     plattform::QtDesktopOeffner desktop;
+    plattform::x11::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;
     plattform::x11::DBusSuchanbieter suchanbieter;
 };
@@ -64,6 +66,7 @@ AppUmgebung EchteUmgebung::umgebung() {
                        .infobereich = *o.infobereich,
                        .einzelinstanz = o.einzelinstanz,
                        .desktop = o.desktop,
+                       .autostart = o.autostart,
                        .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
                        .erkenner = std::make_shared<scanner::TesseractErkenner>(),
                        .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "basis/uuid.h"
 
@@ -109,6 +110,25 @@ void dateiPrivatSchreiben(const std::filesystem::path& pfad, std::string_view in
         throw std::filesystem::filesystem_error("Datei nicht schreibbar", temp, fehler);
     }
     ersetzen(temp, pfad);
+}
+
+void privatenOrdnerAnlegen(const std::filesystem::path& ordner) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> fehlend;
+    for (fs::path p = ordner; !p.empty() && !fs::exists(p); p = p.parent_path()) {
+        fehlend.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = fehlend.rbegin(); it != fehlend.rend(); ++it) {
+        if (::mkdir(it->c_str(), S_IRWXU) == 0) {
+            // The umask may take more away than it should for a folder only its owner opens.
+            fs::permissions(*it, fs::perms::owner_all);
+        } else if (errno != EEXIST) {
+            throw fs::filesystem_error("Ordner nicht anlegbar", *it, std::error_code(errno, std::system_category()));
+        }
+    }
+    if (!fs::is_directory(ordner))
+        throw fs::filesystem_error("Ordner nicht anlegbar", ordner, std::make_error_code(std::errc::not_a_directory));
 }
 
 std::filesystem::path datenOrdner() {

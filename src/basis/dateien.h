@@ -17,6 +17,10 @@ void dateiAtomarSchreiben(const std::filesystem::path& pfad, std::string_view in
 // with the system's error.
 void dateiPrivatSchreiben(const std::filesystem::path& pfad, std::string_view inhalt);
 
+// Creates the folder and every missing parent with the permissions 0700; folders that exist stay as
+// they are. Throws std::filesystem::filesystem_error.
+void privatenOrdnerAnlegen(const std::filesystem::path& ordner);
+
 // $XDG_DATA_HOME/Tessaluma (the program's data folder), not created here.
 std::filesystem::path datenOrdner();
 // $XDG_STATE_HOME/Tessaluma (logs and reports), not created here.

@@ -27,26 +27,6 @@ const char* beschreibungVon(Fehlerbericht::Fehler::Art art) {
     return "";
 }
 
-// Creates the folder and every missing parent with the permissions 0700; folders that exist stay as
-// they are.
-void privatenOrdnerAnlegen(const fs::path& ordner) {
-    std::vector<fs::path> fehlend;
-    for (fs::path p = ordner; !p.empty() && !fs::exists(p); p = p.parent_path()) {
-        fehlend.push_back(p);
-        if (p == p.parent_path()) break;
-    }
-    for (auto it = fehlend.rbegin(); it != fehlend.rend(); ++it) {
-        if (::mkdir(it->c_str(), S_IRWXU) == 0) {
-            // The umask may take more away than it should for a folder only its owner opens.
-            fs::permissions(*it, fs::perms::owner_all);
-        } else if (errno != EEXIST) {
-            throw fs::filesystem_error("Ordner nicht anlegbar", *it, std::error_code(errno, std::system_category()));
-        }
-    }
-    if (!fs::is_directory(ordner))
-        throw fs::filesystem_error("Ordner nicht anlegbar", ordner, std::make_error_code(std::errc::not_a_directory));
-}
-
 void ueberschrift(std::string& text, const std::string& titel) {
     text += "\n\n" + titel + "\n" + std::string(basis::zeichenAnzahl(titel), '-') + "\n";
 }
@@ -113,7 +93,7 @@ fs::path Fehlerbericht::speichern(const std::string& beschreibung) const {
     const auto wurzel = berichtsordner();
     if (!wurzel) throw Fehler(Fehler::Art::keinOrdner);
     const fs::path ordner = *wurzel / ordnername();
-    privatenOrdnerAnlegen(ordner);
+    basis::privatenOrdnerAnlegen(ordner);
 
     QByteArray png;
     QBuffer puffer(&png);

@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "plattform/aufnahmeerlaubnis.h"
+#include "plattform/fake/fake_autostart.h"
 #include "plattform/fake/fake_desktop.h"
 #include "plattform/fake/fake_eingabezustand.h"
 #include "plattform/fake/fake_einzelinstanz.h"
@@ -66,6 +67,7 @@ public:
                            .infobereich = infobereich,
                            .einzelinstanz = einzelinstanz,
                            .desktop = desktop,
+                           .autostart = autostart,
                            .bibliothek = bibliothek,
                            .mitgelieferteDaten = ordner.pfad() / "share",
                            .argumente = argumente};
@@ -87,6 +89,7 @@ public:
     plattform::FakeInfobereich infobereich;
     plattform::FakeEinzelinstanz einzelinstanz;
     plattform::FakeDesktopOeffner desktop;
+    plattform::FakeAutostart autostart;
     std::string bibliothek = ordner.datei("normen.sqlite3");
     std::vector<std::string> argumente;
     std::vector<std::string> ablauf;

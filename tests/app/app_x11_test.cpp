@@ -10,17 +10,8 @@
 #include <cstdlib>
 
 #include "app/app_delegate.h"
+#include "app_x11_hilfe.h"
 #include "basis/vorgaben.h"
-#include "plattform/fake/fake_desktop.h"
-#include "plattform/fake/fake_einzelinstanz.h"
-#include "plattform/fake/fake_hinweise.h"
-#include "plattform/fake/fake_neustart.h"
-#include "plattform/qt/qt_fensterliste.h"
-#include "plattform/x11/tray_infobereich.h"
-#include "plattform/x11/x11_aufnahmeerlaubnis.h"
-#include "plattform/x11/x11_bildschirmaufnahme.h"
-#include "plattform/x11/x11_eingaben.h"
-#include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/echte_bibliothek.h"
 
@@ -30,22 +21,10 @@ namespace {
 using namespace std::chrono_literals;
 using testhilfe::warten;
 
-class AppX11Test : public ::testing::Test {
+class AppX11Test : public ::testing::Test, protected X11Schreibtisch {
 protected:
     void starten() {
-        delegat = std::make_unique<AppDelegate>(AppUmgebung{.vorgaben = vorgaben,
-                                                            .tastengriffe = griffe,
-                                                            .erlaubnis = erlaubnis,
-                                                            .neustart = neustart,
-                                                            .hinweise = hinweise,
-                                                            .fenster = fenster,
-                                                            .eingabezustand = eingaben,
-                                                            .roheingaben = eingaben,
-                                                            .infobereich = infobereich,
-                                                            .einzelinstanz = einzelinstanz,
-                                                            .desktop = desktop,
-                                                            .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
-                                                            .bibliothek = testhilfe::echteBibliothek()});
+        delegat = std::make_unique<AppDelegate>(umgebung());
         delegat->starten();
     }
     void TearDown() override {
@@ -54,19 +33,6 @@ protected:
         delegat->scanner()->panelVerbergen();
     }
     bool lupeOffen() { return delegat->scanner()->isScanning; }
-
-    testhilfe::XTestEingabe eingabe;
-    basis::SpeicherVorgaben vorgaben;
-    plattform::x11::X11Tastengriffe griffe;
-    plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
-    plattform::FakeNeustart neustart;
-    plattform::FakeHinweise hinweise;
-    plattform::QtFensterliste fenster;
-    plattform::x11::X11Eingaben eingaben;
-    plattform::x11::TrayInfobereich infobereich;
-    plattform::FakeEinzelinstanz einzelinstanz;
-    plattform::FakeDesktopOeffner desktop;
-    std::unique_ptr<AppDelegate> delegat;
 };
 
 TEST_F(AppX11Test, TheClipboardShortcutLooksUpTheCopiedCitation) {

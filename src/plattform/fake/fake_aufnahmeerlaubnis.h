@@ -9,7 +9,11 @@ class FakeAufnahmeerlaubnis : public Aufnahmeerlaubnis {
 public:
     explicit FakeAufnahmeerlaubnis(bool wert) : wert(wert) {}
     bool erlaubt() const override { return wert; }
+    bool hatEinstellungsseite() const override { return einstellungsseite; }
+    void einstellungsseiteOeffnen() const override { ++seiteGeoeffnet; }
     bool wert;
+    bool einstellungsseite = false;
+    mutable int seiteGeoeffnet = 0;
 };
 
 }  // namespace plattform

@@ -1,0 +1,17 @@
+#pragma once
+// An on/off switch drawn as a pill with a sliding knob; its name is for screen readers only.
+
+#include <QAbstractButton>
+
+namespace app::einstellungen {
+
+class Schalter : public QAbstractButton {
+public:
+    explicit Schalter(const QString& name, QWidget* eltern = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+};
+
+}  // namespace app::einstellungen

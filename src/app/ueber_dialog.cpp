@@ -1,0 +1,66 @@
+#include "app/ueber_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include "app/aktualisierung.h"
+
+namespace app {
+namespace {
+
+QFont ueberSchrift(int pixel, QFont::Weight gewicht) {
+    QFont f;
+    f.setPixelSize(pixel);
+    f.setWeight(gewicht);
+    return f;
+}
+
+}  // namespace
+
+UeberDialog::UeberDialog(QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Über Tessaluma"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(8);
+    const QIcon symbol = QApplication::windowIcon();
+    if (!symbol.isNull()) {
+        auto* bild = new QLabel(this);
+        bild->setPixmap(symbol.pixmap(64, 64));
+        layout->addWidget(bild, 0, Qt::AlignHCenter);
+    }
+    auto* name = new QLabel(QStringLiteral("Tessaluma"), this);
+    name->setFont(ueberSchrift(15, QFont::Bold));
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+    auto* version = new QLabel(QString::fromStdString(versionsText()), this);
+    version->setFont(ueberSchrift(11, QFont::Normal));
+    layout->addWidget(version, 0, Qt::AlignHCenter);
+    nachweise_ = new QLabel(this);
+    nachweise_->setObjectName(QStringLiteral("nachweise"));
+    nachweise_->setTextFormat(Qt::RichText);
+    nachweise_->setWordWrap(true);
+    nachweise_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nachweise_->setFont(ueberSchrift(11, QFont::Normal));
+    nachweise_->setFixedWidth(340);
+    layout->addSpacing(6);
+    layout->addWidget(nachweise_, 0, Qt::AlignHCenter);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(knoepfe);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void UeberDialog::nachweiseSetzen(const std::vector<Herkunft::Abschnitt>& abschnitte) {
+    const QString leise = palette().color(QPalette::Disabled, QPalette::WindowText).name();
+    QString html;
+    for (const auto& a : abschnitte) {
+        QString teil = QString::fromStdString(a.text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        html += a.leise ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(leise, teil) : teil;
+    }
+    nachweise_->setText(html);
+}
+
+}  // namespace app

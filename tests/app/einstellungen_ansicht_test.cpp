@@ -1,0 +1,257 @@
+#include "app/einstellungen/einstellungen_ansicht.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "app/app_delegate.h"
+#include "app/einstellungen/einstellungen_fenster.h"
+#include "app/einstellungen/schalter.h"
+#include "app_delegate_hilfe.h"
+#include "bibliothek_mit_stand.h"
+#include "einstellungen_hilfe.h"
+#include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/echte_bibliothek.h"
+
+namespace {
+
+using app::einstellungen::EinstellungenAnsicht;
+using app::einstellungen::EinstellungenModel;
+using app::einstellungen::Schalter;
+
+// A settings view over stand-ins, built on demand so that a test can prepare the store first.
+struct AnsichtsAufbau : app::EinstellungenUmfeld {
+    testhilfe::TemporaererOrdner ordner;
+    std::unique_ptr<EinstellungenModel> model;
+    std::unique_ptr<EinstellungenAnsicht> ansicht;
+
+    AnsichtsAufbau() {
+        bibliothek = ordner.pfad() / "keine.sqlite3";
+        berichtsordner = ordner.pfad() / "state" / "Berichte";
+    }
+    EinstellungenAnsicht& bauen() {
+        model = neuesModel();
+        ansicht = std::make_unique<EinstellungenAnsicht>(*model, EinstellungenAnsicht::Aufnahmegriffe{});
+        return *ansicht;
+    }
+    template <typename T>
+    T& teil(const char* name) {
+        auto* t = ansicht->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(t, nullptr) << name;
+        return *t;
+    }
+    // The title and the explanation of the row holding the named widget.
+    std::pair<std::string, std::string> texte(QWidget& zeile) {
+        return {zeile.findChild<QLabel*>(QStringLiteral("titel"))->text().toStdString(),
+                zeile.findChild<QLabel*>(QStringLiteral("erklaerung"))->text().toStdString()};
+    }
+    int zeilenIn(const QString& abschnitt) {
+        auto* a = ansicht->findChild<QWidget*>(QStringLiteral("abschnitt:") + abschnitt);
+        int n = 0;
+        for (auto* karte : a->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            for (auto* z : karte->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!z->isHidden() && z->objectName() != QLatin1String("trenner")) ++n;
+        return n;
+    }
+};
+
+TEST(EinstellungenAnsicht, SixSectionsWithTheirHeadingsAndTheHoldRowFollowingTheGesture) {
+    AnsichtsAufbau a;
+    auto& ansicht = a.bauen();
+    std::vector<std::string> kopf;
+    for (auto* l : ansicht.findChildren<QLabel*>(QStringLiteral("ueberschrift"))) kopf.push_back(l->text().toStdString());
+    EXPECT_EQ(kopf, (std::vector<std::string>{"AUFRUFEN", "BERECHTIGUNG", "RECHT", "GESETZE", "START", "DIAGNOSE"}));
+    EXPECT_EQ(a.zeilenIn(QStringLiteral("Aufrufen")), 4);
+    int angewendet = 0;
+    a.model->setAnwenden([&] { ++angewendet; });
+    a.teil<Schalter>("wahltasteSchalter").click();
+    EXPECT_EQ(a.zeilenIn(QStringLiteral("Aufrufen")), 3);
+    EXPECT_EQ(a.vorgaben.wahrheitswert("OptionHoldEnabled"), false);
+    EXPECT_EQ(angewendet, 1);
+    EXPECT_EQ(ansicht.size(), QSize(680, 640));
+}
+
+TEST(EinstellungenAnsicht, TheSliderWritesEveryStepAndShowsItsValue) {
+    AnsichtsAufbau a;
+    a.bauen();
+    std::vector<double> geschrieben;
+    a.model->setAnwenden([&] { geschrieben.push_back(*a.vorgaben.zahl("TSHaltedauer")); });
+    auto& regler = a.teil<QSlider>("haltedauerRegler");
+    auto& wert = a.teil<QLabel>("haltedauerWert");
+    EXPECT_EQ(wert.text(), QStringLiteral("0,50 s"));
+    for (int i = 0; i < 3; ++i) regler.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(geschrieben, (std::vector<double>{0.55, 0.60, 0.65}));
+    EXPECT_EQ(a.vorgaben.wahrheitswert("OptionHoldEnabled"), true);
+    EXPECT_EQ(wert.text(), QStringLiteral("0,65 s"));
+    regler.triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(wert.text(), QStringLiteral("0,25 s"));
+    regler.triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(wert.text(), QStringLiteral("1,20 s"));
+    EXPECT_DOUBLE_EQ(*a.vorgaben.zahl("TSHaltedauer"), 1.2);
+}
+
+TEST(EinstellungenAnsicht, APermissionGrantedWhileOpenShowsWithinTheInterval) {
+    AnsichtsAufbau a;
+    auto& ansicht = a.bauen();
+    ansicht.show();
+    const auto freigabe = [&] {
+        return ansicht.findChild<QWidget*>(QStringLiteral("abschnitt:Berechtigung"))
+            ->findChild<QLabel*>(QStringLiteral("erklaerung"))
+            ->text()
+            .toStdString();
+    };
+    EXPECT_EQ(freigabe(), "Fehlt. Ohne sie bleibt die Lupe leer.");
+    // X11 has no page to grant it on, so there is no button leading there.
+    EXPECT_EQ(ansicht.findChild<QPushButton*>(QStringLiteral("freigabeKnopf")), nullptr);
+    a.erlaubnis.wert = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return freigabe() == "Erteilt – die Lupe kann den Ausschnitt lesen"; }, 1600));
+    ansicht.hide();
+    EXPECT_FALSE(ansicht.beobachtetFreigabe());
+}
+
+TEST(EinstellungenAnsicht, ADesktopWithAPermissionPageGetsTheButton) {
+    AnsichtsAufbau a;
+    a.erlaubnis.einstellungsseite = true;
+    a.bauen();
+    auto& knopf = a.teil<QPushButton>("freigabeKnopf");
+    EXPECT_EQ(knopf.text(), QStringLiteral("Freigeben"));
+    knopf.click();
+    EXPECT_EQ(a.erlaubnis.seiteGeoeffnet, 1);
+    a.erlaubnis.wert = true;
+    a.model->freigabePruefen();
+    EXPECT_EQ(knopf.text(), QStringLiteral("Ändern"));
+}
+
+TEST(EinstellungenAnsicht, RememberedChoicesAndTheHomeLandPicker) {
+    AnsichtsAufbau a;
+    a.vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}, {"BauO", "lby"}, {"KAG", "lnw"}});
+    a.bauen();
+    auto& zeile = a.teil<QWidget>("gemerkteZeile");
+    EXPECT_FALSE(zeile.isHidden());
+    EXPECT_EQ(a.texte(zeile).second, "3 Kürzel, bei denen du im Ergebnisfenster ein anderes Land gewählt hast");
+    a.teil<QPushButton>("verwerfenKnopf").click();
+    EXPECT_TRUE(zeile.isHidden());
+    EXPECT_FALSE(a.vorgaben.wert("TSRechtskreisWahl"));
+
+    auto& auswahl = a.teil<QComboBox>("heimatAuswahl");
+    EXPECT_EQ(auswahl.currentText(), QStringLiteral("Kein Land"));
+    const int bayern = auswahl.findText(QStringLiteral("Bayern"));
+    auswahl.setCurrentIndex(bayern);
+    emit auswahl.activated(bayern);
+    EXPECT_EQ(a.vorgaben.text("TSHeimatland"), "lby");
+    auswahl.setCurrentIndex(0);
+    emit auswahl.activated(0);
+    EXPECT_FALSE(a.vorgaben.wert("TSHeimatland"));
+}
+
+TEST(EinstellungenAnsicht, TheLibraryRowNamesTheStateOrSaysItIsNotGiven) {
+    AnsichtsAufbau ohne;
+    ohne.bauen();
+    EXPECT_EQ(ohne.texte(ohne.teil<QWidget>("gesetzeZeile")),
+              (std::pair<std::string, std::string>{"Gesetzesstand", "Nicht angegeben"}));
+    AnsichtsAufbau mit;
+    mit.bibliothek = app::bibliothekMitStand();
+    mit.bauen();
+    const auto [titel, text] = mit.texte(mit.teil<QWidget>("gesetzeZeile"));
+    EXPECT_EQ(titel, "Stand März 2026");
+    EXPECT_EQ(text, "Bund · neue Stände kommen als App-Aktualisierung, die App lädt nichts nach");
+}
+
+TEST(EinstellungenAnsicht, AFailedLoginChangeShowsItsMessageUntilTheNextSuccess) {
+    AnsichtsAufbau a;
+    auto& ansicht = a.bauen();
+    auto& schalter = a.teil<Schalter>("anmeldenSchalter");
+    auto* zeile = ansicht.findChild<QWidget*>(QStringLiteral("abschnitt:Start"));
+    const auto erklaerung = [&] { return zeile->findChild<QLabel*>(QStringLiteral("erklaerung"))->text().toStdString(); };
+    EXPECT_EQ(erklaerung(), "Tessaluma liegt dann gleich im Infobereich");
+    a.autostart.fehler = "Read-only file system";
+    schalter.click();
+    EXPECT_FALSE(schalter.isChecked());
+    EXPECT_EQ(erklaerung(), "Der Autostart-Eintrag konnte nicht geschrieben werden: Read-only file system");
+    // Returning to off is no change of the user's: nothing more is tried, the message stays.
+    EXPECT_EQ(a.autostart.aufrufe, std::vector<bool>{true});
+    a.autostart.fehler.reset();
+    schalter.click();
+    EXPECT_TRUE(schalter.isChecked());
+    EXPECT_TRUE(a.autostart.an);
+    EXPECT_EQ(erklaerung(), "Tessaluma liegt dann gleich im Infobereich");
+}
+
+TEST(EinstellungenAnsicht, TheReportButtonCreatesThePrivateFolderAndHandsItOver) {
+    AnsichtsAufbau a;
+    a.bauen();
+    a.teil<QPushButton>("berichteKnopf").click();
+    const auto ordner = a.ordner.pfad() / "state" / "Berichte";
+    EXPECT_EQ(std::filesystem::status(ordner).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(a.desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{ordner});
+}
+
+TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMenu) {
+    app::FakeDesktop d;
+    d.vorgaben.setzen(app::AppDelegate::einfuehrungGesehenSchluessel, true);
+    d.argumente = {"--anmeldeobjekt"};
+    app::AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    delegat.oeffneEinstellungen();
+    auto* fenster = delegat.einstellungenFenster();
+    ASSERT_NE(fenster, nullptr);
+    delegat.oeffneEinstellungen();
+    EXPECT_EQ(delegat.einstellungenFenster(), fenster);
+    int anzahl = 0;
+    for (auto* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->windowTitle() == QStringLiteral("Einstellungen") && w->isVisible()) ++anzahl;
+    EXPECT_EQ(anzahl, 1);
+    EXPECT_TRUE(fenster->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(fenster->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(fenster->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_NE(fenster->menuBar(), nullptr);
+    EXPECT_EQ(fenster->minimumSize(), fenster->maximumSize());
+    EXPECT_EQ(fenster->ansicht().size(), QSize(680, 640));
+    // The model's action reaches the delegate: the Alt gesture switched off stops the watcher.
+    delegat.einstellungen().setWahltasteAn(false);
+    delegat.einstellungen().wahltasteSichern();
+    EXPECT_FALSE(delegat.optionKey()->laeuft());
+    fenster->close();
+    EXPECT_FALSE(fenster->ansicht().beobachtetFreigabe());
+}
+
+TEST(EinstellungenAnsicht, Screenshots) {
+    for (const bool dunkel : {false, true}) {
+        const QPalette vorher = QApplication::palette();
+        if (dunkel) {
+            QPalette p = vorher;
+            p.setColor(QPalette::Window, QColor(33, 32, 30));
+            p.setColor(QPalette::WindowText, QColor(236, 232, 225));
+            p.setColor(QPalette::Base, QColor(45, 43, 40));
+            p.setColor(QPalette::Text, QColor(236, 232, 225));
+            p.setColor(QPalette::Button, QColor(60, 58, 55));
+            p.setColor(QPalette::ButtonText, QColor(236, 232, 225));
+            QApplication::setPalette(p);
+        }
+        AnsichtsAufbau a;
+        a.bibliothek = app::bibliothekMitStand();
+        a.vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}});
+        auto& ansicht = a.bauen();
+        ansicht.show();
+        testhilfe::bildSpeichern(ansicht, dunkel ? QStringLiteral("einstellungen_dunkel.png")
+                                                 : QStringLiteral("einstellungen_hell.png"));
+        // The whole column, also what lies below the fold.
+        auto* spalte = ansicht.findChild<QWidget*>(QStringLiteral("spalte"));
+        QImage ganz(spalte->size(), QImage::Format_ARGB32_Premultiplied);
+        ganz.fill(dunkel ? QColor(33, 32, 30) : QColor(242, 237, 231));
+        spalte->render(&ganz, {}, {}, QWidget::DrawChildren);
+        testhilfe::bildSpeichern(ganz, dunkel ? QStringLiteral("einstellungen_dunkel_ganz.png")
+                                              : QStringLiteral("einstellungen_hell_ganz.png"));
+        ansicht.hide();
+        QApplication::setPalette(vorher);
+    }
+}
+
+}  // namespace
