@@ -13,6 +13,7 @@
 #include "browser/fenster/zeilenkennung.h"
 #include "panel/verweisweg.h"
 #include "panel/views/anlagen_liste.h"
+#include "panel/views/aussehen.h"
 #include "plattform/desktop_oeffner.h"
 
 namespace browser::fenster {
@@ -49,6 +50,7 @@ Lesebereich::Lesebereich(GesetzesModel& model, plattform::DesktopOeffner* oeffne
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(40);
+    panel::views::schlankeRollleiste(verticalScrollBar());
     markiert_ = model_.markiert();
 
     const auto neu = [this] {

@@ -1,6 +1,7 @@
 #include "browser/fenster/seitenleiste.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "browser/fenster/aussehen.h"
@@ -44,6 +45,7 @@ Zeilenliste::Zeilenliste(int zeilenAbstand, QWidget* eltern) : QScrollArea(elter
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel::views::schlankeRollleiste(verticalScrollBar());
     viewport()->setAutoFillBackground(false);
     fuellen({});
 }
@@ -55,13 +57,14 @@ void Zeilenliste::fuellen(const std::vector<QWidget*>& zeilen) {
         alt->deleteLater();
     }
     auto* innen = new QWidget;
-    innen->setAutoFillBackground(false);
     auto* spalte = new QVBoxLayout(innen);
     spalte->setContentsMargins(0, 2, 0, 2);
     spalte->setSpacing(zeilenAbstand_);
     for (auto* zeile : zeilen) spalte->addWidget(zeile);
     spalte->addStretch(1);
     setWidget(innen);
+    // The scroll area fills the widget it is given; the panel behind must show through.
+    innen->setAutoFillBackground(false);
 }
 
 std::vector<QWidget*> Zeilenliste::zeilen() const {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -189,6 +190,7 @@ Verzeichnisbaum::Verzeichnisbaum(GesetzesModel& model, QWidget* eltern)
     setItemDelegate(new Verzeichniszeichner(this));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel::views::schlankeRollleiste(verticalScrollBar());
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

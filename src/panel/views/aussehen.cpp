@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <map>
 
@@ -49,6 +50,19 @@ QLabel* beschriftung(const QString& text, const QFont& schrift, const Marke::Far
     return l;
 }
 
+void schlankeRollleiste(QScrollBar* leiste, int untenFrei) {
+    leiste->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 4px %3px 0px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
+                       "QScrollBar::handle:vertical:hover { background: %2; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
+                       " { height: 0px; border: none; background: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(farbe(Marke::tinteLeise, 0.35).name(QColor::HexArgb),
+                 farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb))
+            .arg(untenFrei));
+}
+
 namespace {
 
 struct Zeichnung {
@@ -58,6 +72,7 @@ struct Zeichnung {
 
 const std::map<QString, Zeichnung>& zeichnungen() {
     static const std::map<QString, Zeichnung> z = {
+        {"chevron.left", {"go-previous", R"(<path d="M10 3L5 8l5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
         {"chevron.right", {"go-next", R"(<path d="M6 3l5 5-5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
         {"chevron.down", {"go-down", R"(<path d="M3 6l5 5 5-5" fill="none" stroke="C" stroke-width="2"/>)"}},
         {"chevron.up", {"go-up", R"(<path d="M3 10l5-5 5 5" fill="none" stroke="C" stroke-width="2"/>)"}},
@@ -84,6 +99,24 @@ const std::map<QString, Zeichnung>& zeichnungen() {
         {"magnifyingglass",
          {"edit-find", R"(<g fill="none" stroke="C" stroke-width="1.6"><circle cx="6.8" cy="6.8" r="4.3"/>)"
                        R"(<path d="M10 10l4.2 4.2"/></g>)"}},
+        // A lens over lines of text: the search in a text rather than for a thing.
+        {"text.magnifyingglass",
+         {"", R"(<g fill="none" stroke="C" stroke-width="1.4"><path d="M1.5 3h8M1.5 6.5h4M1.5 10h3"/>)"
+              R"(<circle cx="10" cy="9.5" r="3.2"/><path d="M12.4 11.9l2.3 2.3"/></g>)"}},
+        {"xmark.circle.fill",
+         // The cross is cut out of the disc, so the ground shows through it in either appearance.
+         {"", R"(<path fill="C" fill-rule="evenodd" d="M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z)"
+              R"(M8 6.87L9.93 4.93L11.07 6.07L9.13 8L11.07 9.93L9.93 11.07L8 9.13L6.07 11.07L4.93 9.93)"
+              R"(L6.87 8L4.93 6.07L6.07 4.93z"/>)"}},
+        {"link",
+         {"insert-link",
+          R"(<g fill="none" stroke="C" stroke-width="1.5"><path d="M7 9.2a3 3 0 0 0 4.2 0l2.3-2.3a3 3 0 0 0-4.2-4.2L8.2 3.8"/>)"
+          R"(<path d="M9 6.8a3 3 0 0 0-4.2 0L2.5 9.1a3 3 0 0 0 4.2 4.2l1.1-1.1"/></g>)"}},
+        {"sidebar.left",
+         {"", R"(<g fill="none" stroke="C" stroke-width="1.3"><rect x="1.5" y="2.5" width="13" height="11" rx="2"/>)"
+              R"(<path d="M6 2.5v11M3 5h1.5M3 7h1.5M3 9h1.5"/></g>)"}},
+        {"line.3.horizontal.decrease",
+         {"", R"(<path d="M2 4h12M4.5 8h7M7 12h2" fill="none" stroke="C" stroke-width="1.6"/>)"}},
         {"pin",
          {"window-pin",
           R"(<g fill="none" stroke="C" stroke-width="1.3"><path d="M5.5 1.8h5M6.8 1.8v4.6L4.2 9.4h7.6L9.2 6.4V1.8"/>)"

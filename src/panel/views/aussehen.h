@@ -9,6 +9,7 @@
 
 class QWidget;
 class QLabel;
+class QScrollBar;
 
 namespace panel::views {
 
@@ -23,5 +24,8 @@ QLabel* beschriftung(const QString& text, const QFont& schrift, const Marke::Far
 // A symbol by its system name ("chevron.right", "doc.on.doc", …): the desktop's icon of the
 // matching freedesktop name when the icon theme has it, else our own drawing, tinted.
 QPixmap symbol(const QString& name, const QColor& tinte, int pixel);
+// A slim vertical bar without arrows in the palette's colours, kept `untenFrei` pixels clear of
+// what lies below it.
+void schlankeRollleiste(QScrollBar* leiste, int untenFrei = 0);
 
 }  // namespace panel::views

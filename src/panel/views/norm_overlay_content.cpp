@@ -31,19 +31,6 @@ QLabel* zeile(const std::string& text, const QFont& schrift, const Marke::Farbe&
     return l;
 }
 
-// A slim bar without arrows in the palette's colours; it keeps clear of the rounded corner below.
-void rollleisteGestalten(QScrollBar* leiste) {
-    leiste->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 4px 22px 0px; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 28px; }"
-                       "QScrollBar::handle:vertical:hover { background: %2; }"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical"
-                       " { height: 0px; border: none; background: none; }"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-            .arg(farbe(Marke::tinteLeise, 0.35).name(QColor::HexArgb),
-                 farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb)));
-}
-
 bool zitiert(const normtext::Stil& stil) {
     return stil.gewicht == normtext::Schriftgewicht::halbfett && stil.vordergrund &&
            stil.vordergrund->rolle == normtext::Farbrolle::hervorhebung;
@@ -199,7 +186,8 @@ void NormOverlayContent::neuAufbauen() {
         rollbereich_->setWidget(spalte_);
         // The scroll area fills the widget it is given; the paper behind must show through.
         spalte_->setAutoFillBackground(false);
-        rollleisteGestalten(rollbereich_->verticalScrollBar());
+        // It keeps clear of the rounded corner below.
+        schlankeRollleiste(rollbereich_->verticalScrollBar(), 22);
         spalte_->installEventFilter(this);
         aussen_->addWidget(rollbereich_);
     } else {
