@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "palette/buehne.h"
 #include "palette/erscheinung.h"
@@ -185,6 +186,67 @@ void Einzeiler::paintEvent(QPaintEvent*) {
     maler.setPen(farbe(tinte_));
     maler.setFont(font());
     maler.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt());
+}
+
+Mehrzeiler::Mehrzeiler(const QFont& f, const QColor& tinte, int hoechstensZeilen, QWidget* eltern)
+    : QWidget(eltern), tinte_(tinte), hoechstens_(std::max(1, hoechstensZeilen)) {
+    setFont(f);
+    QSizePolicy politik(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    setSizePolicy(politik);
+}
+
+void Mehrzeiler::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QStringList Mehrzeiler::zeilen(int breite) const {
+    QStringList out;
+    if (text_.isEmpty() || breite <= 0) return out;
+    QTextLayout satz(text_, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(option);
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(breite);
+        if (out.size() + 1 == hoechstens_) {
+            // The last line takes the rest of the text and is cut where the width ends.
+            out << fontMetrics().elidedText(text_.mid(zeile.textStart()).simplified(), Qt::ElideRight, breite);
+            break;
+        }
+        out << text_.mid(zeile.textStart(), zeile.textLength()).trimmed();
+    }
+    satz.endLayout();
+    return out;
+}
+
+int Mehrzeiler::heightForWidth(int breite) const {
+    return static_cast<int>(zeilen(breite).size()) * fontMetrics().lineSpacing();
+}
+
+QSize Mehrzeiler::sizeHint() const {
+    // Wide enough for its whole text on one line; the layout gives it less and asks how tall.
+    return {fontMetrics().horizontalAdvance(text_) + 1, heightForWidth(fontMetrics().horizontalAdvance(text_) + 1)};
+}
+
+QSize Mehrzeiler::minimumSizeHint() const {
+    return {0, text_.isEmpty() ? 0 : fontMetrics().lineSpacing()};
+}
+
+void Mehrzeiler::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.setPen(tinte_);
+    maler.setFont(font());
+    const int abstand = fontMetrics().lineSpacing();
+    int y = 0;
+    for (const QString& zeile : zeilen(width())) {
+        maler.drawText(QRect(0, y, width(), abstand), Qt::AlignLeft | Qt::AlignVCenter, zeile);
+        y += abstand;
+    }
 }
 
 }  // namespace browser::fenster

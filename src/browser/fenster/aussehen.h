@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -94,6 +95,29 @@ private:
     QString text_;
     panel::Marke::Farbe tinte_;
     Qt::TextElideMode kuerzen_;
+};
+
+// Text wrapped within the width to at most a few lines, the last one cut at its end; as tall as
+// the lines the width gives it.
+class Mehrzeiler : public QWidget {
+public:
+    Mehrzeiler(const QFont& schrift, const QColor& tinte, int hoechstensZeilen, QWidget* eltern = nullptr);
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
+    // The lines the width shows, the last one as cut.
+    QStringList zeilen(int breite) const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breite) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    QString text_;
+    QColor tinte_;
+    int hoechstens_;
 };
 
 }  // namespace browser::fenster

@@ -30,14 +30,12 @@ Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool 
     kopf->addWidget(titel, 1, Qt::AlignVCenter);
     spalte->addLayout(kopf);
     if (!t.auszug.empty()) {
-        auto* auszug = beschriftung(QString::fromStdString(t.auszug), schrift(11), panel::Marke::tinteLeise);
-        auszug->setWordWrap(true);
-        auszug->setMaximumHeight(auszug->fontMetrics().lineSpacing() * 2);
+        auto* auszug = new Mehrzeiler(schrift(11), farbe(panel::Marke::tinteLeise, 0.85), 2);
+        auszug->setText(QString::fromStdString(t.auszug));
         auszug->setObjectName("auszug");
-        QPalette p = auszug->palette();
-        p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteLeise, 0.85));
-        auszug->setPalette(p);
         spalte->addWidget(auszug);
+        // The excerpt's lines follow the width, and the row's height follows them.
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
     connect(this, &QAbstractButton::clicked, this, [w = std::move(waehlen)] {
         if (w) w();

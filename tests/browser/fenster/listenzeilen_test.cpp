@@ -4,6 +4,7 @@
 
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/gesetzeszeile.h"
+#include "browser/fenster/seitenleiste.h"
 #include "browser/fenster/trefferzeile.h"
 #include "browser/fenster/verlaufszeile.h"
 #include "fenster_hilfe.h"
@@ -22,9 +23,36 @@ TEST(Trefferzeile, Beschriftung) {
         EXPECT_EQ(trefferBeschriftung({f.paragraph, f.bezeichnung, "", ""}), f.erwartet) << f.paragraph;
     int gewaehlt = 0;
     Trefferzeile zeile({"5", "", "Titel", ""}, true, [&] { ++gewaehlt; });
-    EXPECT_EQ(zeile.findChild<QLabel*>("auszug"), nullptr);
+    EXPECT_EQ(zeile.findChild<QWidget*>("auszug"), nullptr);
     zeile.click();
     EXPECT_EQ(gewaehlt, 1);
+}
+
+TEST(Trefferzeile, AuszugStehtUnterDerKopfzeileInHoechstensZweiZeilen) {
+    std::string lang;
+    for (int i = 0; i < 12; ++i) lang += "Wer vorsätzlich oder fahrlässig das Leben verletzt, ";
+    struct Fall {
+        std::string auszug;
+        qsizetype zeilen;
+    };
+    for (const auto& f : {Fall{"zum Ersatz verpflichtet", 1}, Fall{lang, 2}}) {
+        SCOPED_TRACE(f.zeilen);
+        // As wide as the sidebar's list.
+        Zeilenliste liste(2);
+        liste.resize(312, 300);
+        auto* zeile = new Trefferzeile({"823", "§ 823", "Schadensersatzpflicht", f.auszug}, true, {});
+        liste.fuellen({zeile});
+        bildSchreiben(liste, "trefferzeile_" + QString::number(f.zeilen));
+        const auto* auszug = zeile->findChild<Mehrzeiler*>("auszug");
+        const auto* kopf = zeile->findChild<QLabel*>("beschriftung");
+        ASSERT_NE(auszug, nullptr);
+        EXPECT_GT(auszug->y(), kopf->geometry().bottom());
+        EXPECT_TRUE(zeile->rect().contains(auszug->geometry()));
+        const QStringList gezeigt = auszug->zeilen(auszug->width());
+        EXPECT_EQ(gezeigt.size(), f.zeilen);
+        EXPECT_EQ(auszug->height(), f.zeilen * auszug->fontMetrics().lineSpacing());
+        EXPECT_EQ(gezeigt.back().endsWith(QStringLiteral("…")), f.zeilen == 2);
+    }
 }
 
 TEST(Gesetzeszeile, AnzahlOhneTrennzeichenUndKennungMitLangname) {
