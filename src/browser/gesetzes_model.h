@@ -275,7 +275,7 @@ private:
     basis::Zeitpunkt jetzt() const { return umgebung_.jetzt(); }
     void registerEmpfangen(std::uint64_t generation, std::shared_ptr<const library::Gesetzesregister> ergebnis);
     void suchergebnisEmpfangen(std::uint64_t generation, const std::string& gesetz, const std::string& quelle,
-                               std::vector<Treffer> ergebnis);
+                               std::optional<std::vector<Treffer>> ergebnis);
     void suchAuftragStarten();
     void stellenGeaendert();
     void ergebnisseAusZitaten(const std::vector<zitat::NormReference>& zitate);

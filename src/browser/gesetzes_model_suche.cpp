@@ -21,6 +21,15 @@ namespace {
 constexpr std::size_t trefferGrenze = 60;
 constexpr std::size_t gesetzeJeWort = 40;
 
+// The library's reads answer a failure with an empty result. No hits count only while the library
+// still lists the searched law's norms; otherwise the search failed and gives nothing to show.
+std::optional<std::vector<GesetzesModel::Treffer>> wortsucheLesen(SQLite::Database& db, const std::string& gesetz,
+                                                                  const std::string& quelle, const std::string& text) {
+    auto treffer = Verzeichnis::normenSuchen(db, gesetz, quelle, text, trefferGrenze);
+    if (treffer.empty() && Verzeichnis::normenVerzeichnis(db, gesetz, quelle).empty()) return std::nullopt;
+    return treffer;
+}
+
 }  // namespace
 
 void GesetzesModel::sucheGeaendert() {
@@ -46,9 +55,9 @@ void GesetzesModel::suchAuftragStarten() {
                 "Wortsuche",
                 [&] {
                     auto db = Verzeichnis::oeffnen(pfad);
-                    return Verzeichnis::normenSuchen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text, trefferGrenze);
+                    return wortsucheLesen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text);
                 },
-                [] { return std::vector<Treffer>{}; });
+                [] { return std::optional<std::vector<Treffer>>{}; });
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [ziel, generation, auftrag, ergebnis = std::move(ergebnis)]() mutable {
@@ -64,10 +73,10 @@ void GesetzesModel::suchAuftragStarten() {
 }
 
 void GesetzesModel::suchergebnisEmpfangen(std::uint64_t generation, const std::string& gesetz,
-                                          const std::string& quelle, std::vector<Treffer> ergebnis) {
+                                          const std::string& quelle, std::optional<std::vector<Treffer>> ergebnis) {
     // A newer keystroke or another law made this result stale.
     if (generation != suchGeneration_ || gesetz != gesetz_ || quelle != quelle_) return;
-    trefferSetzen(std::move(ergebnis));
+    if (ergebnis) trefferSetzen(std::move(*ergebnis));
 }
 
 void GesetzesModel::sucheAusfuehren() {
@@ -76,9 +85,10 @@ void GesetzesModel::sucheAusfuehren() {
         wennAnders(treffer_, std::vector<Treffer>{}, &GesetzesModel::trefferChanged);
         return;
     }
-    trefferSetzen(basis::abgefangen(
-        "Wortsuche", [&] { return Verzeichnis::normenSuchen(*db_, gesetz_, quelle_, text, trefferGrenze); },
-        [] { return std::vector<Treffer>{}; }));
+    auto ergebnis = basis::abgefangen(
+        "Wortsuche", [&] { return wortsucheLesen(*db_, gesetz_, quelle_, text); },
+        [] { return std::optional<std::vector<Treffer>>{}; });
+    if (ergebnis) trefferSetzen(std::move(*ergebnis));
 }
 
 void GesetzesModel::trefferSetzen(std::vector<Treffer> liste) {

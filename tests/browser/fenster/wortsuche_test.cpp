@@ -7,6 +7,7 @@
 #include "browser/fenster/wortsuch_feld.h"
 #include "fenster_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/verdorbene_datei.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -110,6 +111,41 @@ TEST_F(Wortsuche, SonderzeichenGebenTrefferOderKeinenNieEinenFehler) {
         }
         ansicht->sucheAufheben();
     }
+}
+
+TEST_F(Wortsuche, EineBibliothekDieMittenInDerSucheVersagtLaesstTrefferUndLesebereichStehen) {
+    QTest::keyClicks(feld->eingabe(), "verpflichtet");
+    QTest::keyClick(feld->eingabe(), Qt::Key_Return);
+    ASSERT_EQ(m->treffer().size(), 2u);
+    const auto treffer = m->treffer();
+    // The pane settled where the jump to the first hit left it.
+    QTest::qWait(100);
+    const auto stelle = m->sichtbar();
+    testhilfe::VerdorbeneDatei verdorben(b.pfad());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> wege{
+        {"Return", [&] { QTest::keyClick(feld->eingabe(), Qt::Key_Return); }},
+        {"nach der Pause", [&] {
+             QTest::keyClicks(feld->eingabe(), "e");
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 2000));
+             QTest::qWait(100);
+         }},
+    };
+    for (const auto& [name, suchen] : wege) {
+        SCOPED_TRACE(name);
+        suchen();
+        EXPECT_EQ(m->treffer(), treffer);
+        EXPECT_EQ(m->sichtbar(), stelle);
+        EXPECT_EQ(ansicht->seitenleiste()->titel()->text(), QStringLiteral("Wortsuche \u00B7 2"));
+        EXPECT_EQ(ansicht->seitenleiste()->zeilen().size(), 2u);
+    }
+
+    // Readable again, a term without hits says so.
+    verdorben.wiederherstellen();
+    feld->eingabe()->clear();
+    QTest::keyClicks(feld->eingabe(), "Xylophon");
+    QTest::keyClick(feld->eingabe(), Qt::Key_Return);
+    EXPECT_EQ(ansicht->seitenleiste()->titel()->text(), "Wortsuche: kein Treffer");
 }
 
 TEST(WortsucheBGB, SchadenListetTrefferUndZeigtDenErsten) {
