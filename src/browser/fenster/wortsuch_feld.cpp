@@ -11,19 +11,16 @@ namespace browser::fenster {
 
 namespace Marke = panel::Marke;
 
-WortsuchEingabe::WortsuchEingabe(GesetzesModel& model, QWidget* eltern) : QLineEdit(eltern), model_(model) {
+WortsuchEingabe::WortsuchEingabe(GesetzesModel& model, QWidget* eltern)
+    : GebundeneEingabe(model,
+                       {.lesen = [&model] { return model.suchtext(); },
+                        .setzen = [&model](std::string text) { model.setSuchtext(std::move(text)); },
+                        .geaendert = &GesetzesModel::suchtextChanged,
+                        .aufloesen = [&model] { model.sucheGeaendert(); }},
+                       eltern) {
     schlichteEingabe(this, schrift(11.5), Marke::tinteLeise);
     setPlaceholderText(QStringLiteral("Wortsuche im Text"));
     setFixedWidth(104);
-    setText(QString::fromStdString(model_.suchtext()));
-
-    connect(&model_, &GesetzesModel::suchtextChanged, &model_, &GesetzesModel::sucheGeaendert);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setSuchtext(text.toStdString()); });
-    // Cleared from the sidebar, or filled from the citation field's "im Text suchen".
-    connect(&model_, &GesetzesModel::suchtextChanged, this, [this] {
-        const QString text = QString::fromStdString(model_.suchtext());
-        if (text != this->text()) setText(text);
-    });
 }
 
 void WortsuchEingabe::keyPressEvent(QKeyEvent* e) {

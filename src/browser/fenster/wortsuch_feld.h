@@ -7,20 +7,17 @@
 #include <QToolButton>
 #include <functional>
 
-#include "browser/gesetzes_model.h"
+#include "browser/fenster/gebundene_eingabe.h"
 
 namespace browser::fenster {
 
-class WortsuchEingabe : public QLineEdit {
+class WortsuchEingabe : public GebundeneEingabe {
     Q_OBJECT
 public:
     explicit WortsuchEingabe(GesetzesModel& model, QWidget* eltern = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-
-private:
-    GesetzesModel& model_;
 };
 
 class Wortsuchfeld : public QWidget {

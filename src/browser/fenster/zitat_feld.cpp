@@ -11,19 +11,16 @@ namespace browser::fenster {
 
 namespace Marke = panel::Marke;
 
-ZitatEingabe::ZitatEingabe(GesetzesModel& model, QWidget* eltern) : QLineEdit(eltern), model_(model) {
+ZitatEingabe::ZitatEingabe(GesetzesModel& model, QWidget* eltern)
+    : GebundeneEingabe(model,
+                       {.lesen = [&model] { return model.zitatText(); },
+                        .setzen = [&model](std::string text) { model.setZitatText(std::move(text)); },
+                        .geaendert = &GesetzesModel::zitatTextChanged,
+                        .aufloesen = [&model] { model.zitatGeaendert(); }},
+                       eltern) {
     schlichteEingabe(this, schrift(13), Marke::tinte);
     setPlaceholderText(QStringLiteral("Fundstelle – z. B. 12 ArbGG"));
     setFixedWidth(200);
-    setText(QString::fromStdString(model_.zitatText()));
-
-    connect(&model_, &GesetzesModel::zitatTextChanged, &model_, &GesetzesModel::zitatGeaendert);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setZitatText(text.toStdString()); });
-    // The model empties the text after opening a hit, or fills it from a followed reference.
-    connect(&model_, &GesetzesModel::zitatTextChanged, this, [this] {
-        const QString text = QString::fromStdString(model_.zitatText());
-        if (text != this->text()) setText(text);
-    });
 }
 
 void ZitatEingabe::keyPressEvent(QKeyEvent* e) {

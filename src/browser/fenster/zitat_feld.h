@@ -3,22 +3,18 @@
 // confirms; the arrow keys step through the hits and Esc drops them while there are any, and
 // otherwise do what a text field does.
 
-#include <QLineEdit>
 #include <QWidget>
 
-#include "browser/gesetzes_model.h"
+#include "browser/fenster/gebundene_eingabe.h"
 
 namespace browser::fenster {
 
-class ZitatEingabe : public QLineEdit {
+class ZitatEingabe : public GebundeneEingabe {
 public:
     ZitatEingabe(GesetzesModel& model, QWidget* eltern = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-
-private:
-    GesetzesModel& model_;
 };
 
 class ZitatFeld : public QWidget {
