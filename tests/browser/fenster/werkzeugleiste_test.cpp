@@ -147,6 +147,7 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     EXPECT_EQ(leiste->imTextSuchen()->toolTip(), "Die Eingabe im Wortlaut des offenen Gesetzes suchen");
     m->setZitatText("Schadensersatz");
     QTest::qWait(30);
+    testhilfe::bildSpeichern(ansicht, "ansicht_899_drei_reihen.png");
     leiste->imTextSuchen()->click();
     EXPECT_EQ(m->suchtext(), "Schadensersatz");
     EXPECT_TRUE(m->zitatText().empty());
@@ -168,6 +169,8 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     m->sucheAusfuehren();
     leiste->verzeichnisKnopf()->click();
     ASSERT_TRUE(ansicht.verzeichnisOffen());
+    testhilfe::bildSpeichern(ansicht, "ansicht_899_treffer.png");
+    testhilfe::bildSpeichern(*ansicht.verzeichnisblase(), "ansicht_899_verzeichnisblase.png");
     ASSERT_EQ(ansicht.seitenleiste()->zeilen().size(), 2u);
     static_cast<QAbstractButton*>(ansicht.seitenleiste()->zeilen()[1])->click();
     EXPECT_FALSE(ansicht.verzeichnisOffen());

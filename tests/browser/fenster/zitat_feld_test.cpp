@@ -5,6 +5,7 @@
 
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/seitenleiste.h"
 #include "browser/fenster/zitat_feld.h"
 #include "fenster_hilfe.h"
 #include "library/rechtskreis.h"
@@ -110,6 +111,28 @@ TEST_F(ZitatFeldTest, ZeilenMitBezeichnungTitelUndUnterzeileAusserImOffenenGeset
     EXPECT_EQ(m->quelle(), "lby");
     EXPECT_TRUE(m->zitatText().empty());
     EXPECT_EQ(m->zurueckStellen().back().gesetz, "ZPO");
+}
+
+TEST_F(ZitatFeldTest, LeerenDesFeldsNimmtDieVorschlaegeNachDerPauseDesModells) {
+    // The real pause, so that the test sees the suggestions stay until it has passed.
+    auto modell = u.modell(b.pfad(), GesetzesModel::Fristen{});
+    ASSERT_TRUE(browser::test::registerAbwarten(*modell));
+    modell->setStartHinweis(false);
+    modell->oeffneGesetz("BGB", "");
+    Gesetzesansicht ansicht(*modell, {});
+    ansicht.show();
+    auto* eingabe = ansicht.zitatFeld()->eingabe();
+    QTest::keyClicks(eingabe, "bg");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell->zitatVorschlaege().empty(); }, 3000));
+    ASSERT_EQ(ansicht.seitenleiste()->modus(), fenster::Seitenleiste::Modus::vorschlaege);
+
+    for (int i = 0; i < 2; ++i) QTest::keyClick(eingabe, Qt::Key_Backspace);
+    EXPECT_TRUE(modell->zitatText().empty());
+    EXPECT_TRUE(modell->zitatAufgabe().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modell->zitatVorschlaege().empty(); },
+                                static_cast<int>(modell->zitatAufgabe().interval()) + 200));
+    EXPECT_EQ(ansicht.seitenleiste()->modus(), fenster::Seitenleiste::Modus::inhalt);
+    EXPECT_FALSE(modell->zitatHinweis());
 }
 
 TEST_F(ZitatFeldTest, EinTrefferEineZeile) {
