@@ -99,10 +99,6 @@ const std::map<QString, Zeichnung>& zeichnungen() {
         {"magnifyingglass",
          {"edit-find", R"(<g fill="none" stroke="C" stroke-width="1.6"><circle cx="6.8" cy="6.8" r="4.3"/>)"
                        R"(<path d="M10 10l4.2 4.2"/></g>)"}},
-        // A lens over lines of text: the search in a text rather than for a thing.
-        {"text.magnifyingglass",
-         {"", R"(<g fill="none" stroke="C" stroke-width="1.4"><path d="M1.5 3h8M1.5 6.5h4M1.5 10h3"/>)"
-              R"(<circle cx="10" cy="9.5" r="3.2"/><path d="M12.4 11.9l2.3 2.3"/></g>)"}},
         {"xmark.circle.fill",
          // The cross is cut out of the disc, so the ground shows through it in either appearance.
          {"", R"(<path fill="C" fill-rule="evenodd" d="M1 8a7 7 0 1 0 14 0a7 7 0 1 0-14 0z)"
