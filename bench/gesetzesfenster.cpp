@@ -1,6 +1,7 @@
-// The law browser window's citation field over the real library of the tests: "823 bgb" typed
-// without pauses into the field of the shown window, until the hit list below the toolbar is laid
-// out with its row.
+// The law browser window over the real library of the tests: "823 bgb" typed without pauses into
+// the citation field of the shown window, until the hit list below the toolbar is laid out with its
+// row; "Schaden" searched in BGB's wording, from Return until the sidebar has laid out its hits;
+// and one change of the window's width, until chips, toolbar and footer fit it again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,8 +14,14 @@
 #include "basis/vorgaben.h"
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/fusszeile.h"
+#include "browser/fenster/seitenleiste.h"
+#include "browser/fenster/werkzeugleiste.h"
+#include "browser/fenster/wortsuch_feld.h"
 #include "browser/fenster/zitat_feld.h"
 #include "browser/gesetzes_model.h"
+#include "browser/schnellwahl.h"
+#include "library/verlauf.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace {
@@ -82,8 +89,92 @@ void Tippen_823bgb_BisDieTrefferlisteSteht(benchmark::State& state) {
     }
 }
 
+// Only Return searches: the pause after typing never ends within the run.
+void Wortsuche_Schaden_VonReturnBisDieTrefferStehen(benchmark::State& state) {
+    anwendung();
+    basis::SpeicherVorgaben vorgaben;
+    browser::GesetzesModel m(testhilfe::echteBibliothek(),
+                             {.vorgaben = &vorgaben, .fristen = {.zitat = 0ms, .suche = 1h}});
+    m.setStartHinweis(false);
+    browser::fenster::Gesetzesansicht ansicht(m, {});
+    ansicht.resize(1200, 800);
+    ansicht.show();
+    if (!warten([&] { return m.gesetzesregister() && !m.registerLaeuft(); })) {
+        state.SkipWithError("the register did not arrive");
+        return;
+    }
+    m.oeffneGesetz("BGB", "");
+    QCoreApplication::processEvents();
+    QLineEdit* eingabe = ansicht.wortsuchFeld()->eingabe();
+    auto* leiste = ansicht.seitenleiste();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ansicht.sucheAufheben();
+        m.setSuchtext("Schaden");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QKeyEvent ereignis(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(eingabe, &ereignis);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ansicht.layout()->activate();
+        benchmark::DoNotOptimize(leiste->zeilen().back()->geometry());
+
+        state.PauseTiming();
+        if (m.treffer().empty() || leiste->zeilen().size() != m.treffer().size())
+            state.SkipWithError("no hit rows for Schaden");
+        state.ResumeTiming();
+    }
+}
+
+// Six chips to fit: BGB opened twice together with StGB, and six more laws used recently.
+void Breitenwechsel_ChipsWerkzeugleisteUndFusszeile(benchmark::State& state) {
+    anwendung();
+    basis::SpeicherVorgaben vorgaben;
+    browser::Schnellwahl gemeinsam(vorgaben, browser::GesetzesModel::schnellwahlSchluessel);
+    for (int i = 0; i < 2; ++i) gemeinsam.merken({"BGB", ""}, {"StGB", ""});
+    gemeinsam.speichern();
+    library::Verlauf zuletzt(vorgaben, library::verlaufSchluessel, 10, 6, std::chrono::system_clock::now());
+    for (const char* g : {"GG", "GmbHG", "ZPO", "HGB", "AktG", "InsO", "VwVfG"})
+        zuletzt.hinzufuegen({g, "", "", "", "", "", std::chrono::system_clock::now()});
+    zuletzt.speichern();
+    browser::GesetzesModel m(testhilfe::echteBibliothek(), {.vorgaben = &vorgaben, .fristen = {.zitat = 0ms}});
+    m.setStartHinweis(false);
+    browser::fenster::Gesetzesansicht ansicht(m, {});
+    ansicht.resize(1400, 800);
+    ansicht.show();
+    if (!warten([&] { return m.gesetzesregister() && !m.registerLaeuft(); })) {
+        state.SkipWithError("the register did not arrive");
+        return;
+    }
+    m.oeffneGesetz("BGB", "", "823");
+    QCoreApplication::processEvents();
+    auto* werkzeugleiste = ansicht.werkzeugleiste();
+    auto* fusszeile = ansicht.fusszeile();
+    // Both wide; the narrower one holds fewer chips.
+    const int breiten[] = {1400, 1100};
+    int schritt = 0;
+    for (auto _ : state) {
+        const int breite = breiten[++schritt % 2] - 2 * werkzeugleiste->x();
+        werkzeugleiste->resize(breite, werkzeugleiste->height());
+        fusszeile->resize(breite, fusszeile->height());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        benchmark::DoNotOptimize(werkzeugleiste->schnellwahlLeiste()->gezeigt());
+        benchmark::DoNotOptimize(fusszeile->ort()->gezeigt());
+    }
+    state.counters["chips"] = werkzeugleiste->schnellwahlLeiste()->gezeigt();
+}
+
 }  // namespace
 
 BENCHMARK(Tippen_823bgb_BisDieTrefferlisteSteht)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(Wortsuche_Schaden_VonReturnBisDieTrefferStehen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(Breitenwechsel_ChipsWerkzeugleisteUndFusszeile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
