@@ -35,6 +35,13 @@ endfunction()
 # use the xcb platform on the DISPLAY they are run with (scripts/test runs ctest under xvfb-run),
 # and run one at a time, with no other test beside them (see below). Every other
 # program draws offscreen.
+#
+# With TESSALUMA_TESTTEILE set to a number N, each offscreen program is registered as N CTest
+# tests that run its cases in GoogleTest shards, instead of one test per case. The test command
+# does so: a sanitizer process takes about half a second to start, which over a thousand cases was
+# most of its test phase. Developers' trees keep one test per case, to pick and rerun them singly.
+set(TESSALUMA_TESTTEILE 0 CACHE STRING "Run each offscreen test program in this many parts (0: one CTest test per case)")
+
 function(tessaluma_tests name)
   cmake_parse_arguments(ARG "" "UMGEBUNG" "LIBS;X11_LIBS" ${ARGN})
   # A second ENVIRONMENT entry would be split apart on its way through test discovery; an
@@ -51,8 +58,18 @@ function(tessaluma_tests name)
   file(RELATIVE_PATH ordner "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   if(sources)
     _tessaluma_testprogramm(test_${name} "${sources}" "${ARG_LIBS}")
-    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${umgebung})
+    if(TESSALUMA_TESTTEILE GREATER 0)
+      foreach(teil RANGE 1 ${TESSALUMA_TESTTEILE})
+        math(EXPR index "${teil} - 1")
+        set(test "test_${name} (${teil}/${TESSALUMA_TESTTEILE})")
+        add_test(NAME "${test}" COMMAND test_${name})
+        set_tests_properties("${test}" PROPERTIES LABELS "${ordner}" ${umgebung}
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TESSALUMA_TESTTEILE};GTEST_SHARD_INDEX=${index}")
+      endforeach()
+    else()
+      gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES LABELS "${ordner}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${umgebung})
+    endif()
   endif()
   if(x11_sources)
     _tessaluma_testprogramm(test_${name}_x11 "${x11_sources}" "${ARG_LIBS};${ARG_X11_LIBS}")
