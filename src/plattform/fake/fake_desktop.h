@@ -49,9 +49,15 @@ public:
         return true;
     }
 
+    bool dateiOeffnen(const std::filesystem::path& datei) override {
+        geoeffneteDateien.push_back(datei);
+        return true;
+    }
+
     bool linkGelingt = true;
     std::vector<std::string> links;
     std::vector<std::filesystem::path> geoeffneteOrdner;
+    std::vector<std::filesystem::path> geoeffneteDateien;
 };
 
 }  // namespace plattform

@@ -18,4 +18,9 @@ bool QtDesktopOeffner::ordnerOeffnen(const std::filesystem::path& ordner) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ordner.string())));
 }
 
+bool QtDesktopOeffner::dateiOeffnen(const std::filesystem::path& datei) {
+    if (datenordner_.empty() || !liegtImOrdner(datei, datenordner_)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(datei.string())));
+}
+
 }  // namespace plattform

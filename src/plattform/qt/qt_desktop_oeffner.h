@@ -7,8 +7,14 @@ namespace plattform {
 
 class QtDesktopOeffner : public DesktopOeffner {
 public:
+    // `datenordner`: the only folder whose files `dateiOeffnen` hands over.
+    explicit QtDesktopOeffner(std::filesystem::path datenordner = {}) : datenordner_(std::move(datenordner)) {}
     bool linkOeffnen(const std::string& url) override;
     bool ordnerOeffnen(const std::filesystem::path& ordner) override;
+    bool dateiOeffnen(const std::filesystem::path& datei) override;
+
+private:
+    std::filesystem::path datenordner_;
 };
 
 }  // namespace plattform
