@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <iostream>
 
+#include "app/einfuehrung/einfuehrung_knoepfe.h"
 #include "app/menueleistenbild.h"
+#include "app/probeaufnahme.h"
 #include "app/protokoll.h"
 #include "scanner/fehlerbericht.h"
 #include "library/bibliothek_manifest.h"
@@ -101,8 +103,28 @@ void AppDelegate::starten() {
     wahltasteEinrichten();
     freigabe_ = std::make_unique<scanner::Bildschirmfreigabe>(umgebung_.erlaubnis, umgebung_.neustart,
                                                               umgebung_.hinweise);
+    // After the permission tracker: both read the permission once when they are made.
+    QPointer<AppDelegate> selbst(this);
+    einfuehrung_ = std::make_unique<einfuehrung::EinfuehrungModel>(
+        umgebung_.vorgaben,
+        einfuehrung::EinfuehrungModel::System{
+            .freigabeLautSystem = [this] { return umgebung_.erlaubnis.erlaubt(); },
+            // X11 has no request to make and no settings pane to open.
+            .freigabeAnfragen = [] {},
+            .einstellungOeffnen = [] {},
+            .anmeldungEingetragen = {},
+            // The capture needs the GUI thread; it runs from the event loop, so the guide sees the
+            // test running first.
+            .probeaufnahme =
+                [selbst](std::function<void(bool)> fertig) {
+                    QTimer::singleShot(0, selbst.data(), [selbst, fertig = std::move(fertig)] {
+                        if (!selbst) return;
+                        const auto& aufnahme = selbst->umgebung_.aufnahme;
+                        fertig(aufnahme && probeaufnahme(*aufnahme));
+                    });
+                }});
     statusItemEinrichten();
-    qCInfo(protokoll) << "Kurzanleitung: die Aktionen der Kurzanleitung sind noch nicht eingebaut";
+    einfuehrungVerbinden();
 
     if (!umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
         zeigeEinfuehrung();
@@ -200,7 +222,20 @@ void AppDelegate::oeffneGesetzesfenster(const std::optional<std::string>& gesetz
 }
 
 void AppDelegate::zeigeEinfuehrung() {
-    qCInfo(protokoll) << "Kurzanleitung: das Fenster ist noch nicht eingebaut";
+    if (!einfuehrung_) return;
+    qCInfo(protokoll) << "Kurzanleitung: das Fenster öffnet sich";
+    if (!einfuehrungsfenster_) {
+        einfuehrungsfenster_ = std::make_unique<einfuehrung::EinfuehrungFenster>(
+            *einfuehrung_, einfuehrung::EinfuehrungFenster::Umgebung{
+                               .eingaben = umgebung_.eingabezustand,
+                               .infobereich = umgebung_.infobereich.verfuegbar(),
+                               .infobereichSymbol = menueleistenSymbol(
+                                   false, einfuehrung::einfuehrungsfarbe(panel::Marke::tinte)),
+                               .fensterstapel = umgebung_.fensterstapel});
+        einfuehrungsfenster_->setMenuBar(hauptmenueEinrichten(einfuehrungsfenster_.get()));
+    }
+    dockpraesenz_.zeigen();
+    einfuehrungsfenster_->zeigen();
 }
 
 void AppDelegate::quit() {

@@ -18,6 +18,8 @@
 #include "app/einstellungen/einstellungen_fenster.h"
 #include "app/einstellungen/einstellungen_model.h"
 #include "app/befehlsmenue.h"
+#include "app/einfuehrung/einfuehrung_fenster.h"
+#include "app/einfuehrung/einfuehrung_model.h"
 #include "app/startgrund.h"
 #include "app/tastennamen.h"
 #include "app/ueber_dialog.h"
@@ -72,6 +74,8 @@ public:
     void oeffneGesetzesfenster(const std::optional<std::string>& gesetz, const std::string& quelle,
                                const std::optional<std::string>& paragraph, bool vomPanel);
     void zeigeEinfuehrung();
+    // Installs the guide's actions; they reach the lookup, the permission and the login entry.
+    void einfuehrungVerbinden();
     // A hit of the desktop search: opens the law browser at the norm the identifier names, and
     // answers whether it named one.
     bool spotlightTrefferOeffnen(const std::string& kennung);
@@ -114,6 +118,10 @@ public:
     einstellungen::EinstellungenFenster* einstellungenFenster() const { return einstellungenFenster_.get(); }
     UeberDialog* ueberDialog() const { return ueberDialog_.get(); }
     Befehlsmenue* statusmenue() const { return statusmenue_.get(); }
+    // Made by the launch.
+    einfuehrung::EinfuehrungModel& einfuehrung() const { return *einfuehrung_; }
+    // Made on the first showing of the guide and kept.
+    einfuehrung::EinfuehrungFenster* einfuehrungsfenster() const { return einfuehrungsfenster_.get(); }
     // The last registration of the magnifier's and of the clipboard's shortcut.
     const std::array<scanner::Registrierung, 2>& kurzbefehlStatus() const { return kurzbefehlStatus_; }
     // The item with the tag in the menu or its submenus; null when there is none.
@@ -143,6 +151,8 @@ private:
     // Made with the model on first use and kept when closed; it goes before the model it shows.
     std::unique_ptr<browser::fenster::Gesetzesfenster> gesetzesfenster_;
     std::unique_ptr<Befehlsmenue> statusmenue_;
+    std::unique_ptr<einfuehrung::EinfuehrungModel> einfuehrung_;
+    std::unique_ptr<einfuehrung::EinfuehrungFenster> einfuehrungsfenster_;
     suchindex::Spotlightbestand spotlightbestand_;
     // Made with the delegate and kept for the life of the process.
     std::unique_ptr<einstellungen::EinstellungenModel> einstellungen_;

@@ -20,7 +20,9 @@ void AppDelegate::scannerVerbinden() {
     scanner_->onStateChange = [schwach] {
         if (schwach) schwach->statusSymbolAktualisieren();
     };
-    scanner_->onAnzeige = [] { qCInfo(protokoll) << "Kurzanleitung: ein Nachschlagen wurde gezeigt"; };
+    scanner_->onAnzeige = [schwach] {
+        if (schwach && schwach->einfuehrung_) schwach->einfuehrung_->setHatNachgeschlagen(true);
+    };
     scanner_->oeffneImGesetz = [schwach](const std::string& gesetz, const std::string& quelle,
                                          const std::string& paragraph) {
         if (schwach) schwach->oeffneGesetzesfenster(gesetz, quelle, paragraph, true);
@@ -91,13 +93,45 @@ void AppDelegate::globalenBefehlAusfuehren(const scanner::Kurzbefehl& befehl) {
 
 void AppDelegate::oeffneGesetze() { oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false); }
 
+void AppDelegate::einfuehrungVerbinden() {
+    if (!einfuehrung_) return;
+    auto& m = *einfuehrung_;
+    QPointer<AppDelegate> schwach(this);
+    m.manuellNachschlagen = [schwach] {
+        if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
+    };
+    m.freigabeWirkt = [schwach] {
+        return schwach && schwach->freigabe_ &&
+               schwach->freigabe_->zustand() == scanner::Bildschirmfreigabe::Zustand::freigegeben;
+    };
+    m.neuStarten = [schwach] {
+        if (schwach) scanner::Bildschirmfreigabe::neuStarten(schwach->umgebung_.neustart, schwach->umgebung_.hinweise);
+    };
+    m.uebungsblattOeffnen = [schwach] {
+        if (!schwach) return;
+        const auto blatt = einfuehrung::uebungsblattURL(schwach->umgebung_.mitgelieferteDaten);
+        if (!blatt) {
+            qCWarning(protokoll).noquote() << "Kurzanleitung: kein Übungsblatt in"
+                                           << QString::fromStdString(schwach->umgebung_.mitgelieferteDaten.string());
+            return;
+        }
+        schwach->umgebung_.desktop.dateiOeffnen(*blatt);
+    };
+}
+
 void AppDelegate::richteLupeEin() {
     qCInfo(protokoll) << "Kurzanleitung: Lupe einrichten";
+    if (!einfuehrung_) return;
+    einfuehrung_->setOhneLupe(false);
+    einfuehrung_->setSchritt(einfuehrung::EinfuehrungModel::Schritt::freigabe);
     zeigeEinfuehrung();
 }
 
 void AppDelegate::oeffneEinfuehrung() {
     qCInfo(protokoll) << "Kurzanleitung: von vorn";
+    if (!einfuehrung_) return;
+    einfuehrung_->setSchritt(einfuehrung::EinfuehrungModel::Schritt::was);
+    einfuehrung_->setOhneLupe(false);
     zeigeEinfuehrung();
 }
 

@@ -15,6 +15,7 @@
 #include "plattform/eingabezustand.h"
 #include "plattform/einzelinstanz.h"
 #include "plattform/fensterliste.h"
+#include "plattform/fensterstapel.h"
 #include "plattform/hinweise.h"
 #include "plattform/infobereich.h"
 #include "plattform/neustart.h"
@@ -43,6 +44,8 @@ struct AppUmgebung {
     std::shared_ptr<scanner::Texterkenner> erkenner = nullptr;
     scanner::BerichtWirkungen bericht{};
     bool compositor = false;
+    // Every program's windows, which the guide's hint card follows; none shows no card.
+    std::shared_ptr<plattform::Fensterstapel> fensterstapel = nullptr;
     // The desktop search asks the program through it; none runs without providers.
     plattform::Suchanbieter* suchanbieter = nullptr;
     // Our own index of the desktop search; none (empty) registers nothing.

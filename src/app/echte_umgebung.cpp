@@ -18,6 +18,7 @@
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/x11/x11_eingaben.h"
+#include "plattform/x11/x11_fensterstapel.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/x11/xdg_autostart.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
@@ -35,7 +36,7 @@ struct EchteUmgebung::Objekte {
     std::unique_ptr<plattform::QtFensterliste> fenster;
     std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
     std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
-    plattform::QtDesktopOeffner desktop;
+    plattform::QtDesktopOeffner desktop{mitgelieferteDaten()};
     plattform::x11::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;
     plattform::x11::DBusSuchanbieter suchanbieter;
@@ -71,6 +72,7 @@ AppUmgebung EchteUmgebung::umgebung() {
                        .erkenner = std::make_shared<scanner::TesseractErkenner>(),
                        .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),
                        .compositor = plattform::x11::compositorLaeuft(),
+                       .fensterstapel = std::make_shared<plattform::x11::X11Fensterstapel>(),
                        .suchanbieter = &o.suchanbieter,
                        .suchindex = suchindex::Indexdatei::standardPfad(),
                        .bibliothek = library::bibliotheksPfad(),

@@ -17,6 +17,7 @@
 #include "plattform/fake/fake_eingabezustand.h"
 #include "plattform/fake/fake_einzelinstanz.h"
 #include "plattform/fake/fake_fensterliste.h"
+#include "plattform/fake/fake_fensterstapel.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_infobereich.h"
 #include "plattform/fake/fake_neustart.h"
@@ -68,6 +69,7 @@ public:
                            .einzelinstanz = einzelinstanz,
                            .desktop = desktop,
                            .autostart = autostart,
+                           .fensterstapel = fensterstapel,
                            .bibliothek = bibliothek,
                            .mitgelieferteDaten = ordner.pfad() / "share",
                            .argumente = argumente};
@@ -90,6 +92,7 @@ public:
     plattform::FakeEinzelinstanz einzelinstanz;
     plattform::FakeDesktopOeffner desktop;
     plattform::FakeAutostart autostart;
+    std::shared_ptr<plattform::FakeFensterstapel> fensterstapel = std::make_shared<plattform::FakeFensterstapel>();
     std::string bibliothek = ordner.datei("normen.sqlite3");
     std::vector<std::string> argumente;
     std::vector<std::string> ablauf;

@@ -219,6 +219,9 @@ TEST_F(AppDelegateTest, AnAltTapClosesTheMagnifierAndOnlyAnUnpinnedPanel) {
 
 TEST_F(AppDelegateTest, ALaterStartRaisesTheTitledWindowsOrOpensTheBrowser) {
     starten();
+    // The first start's guide is a titled window of its own; without it none is open.
+    ASSERT_NE(delegat->einfuehrungsfenster(), nullptr);
+    delegat->einfuehrungsfenster()->close();
     d.einzelinstanz.spaeterGestartet({"--anmeldeobjekt"});
     EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
     d.einzelinstanz.spaeterGestartet({"--unbekannt", "\xff"});

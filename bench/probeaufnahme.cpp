@@ -1,0 +1,31 @@
+// The guide's test capture of 2 × 2 points on the real X server (run under Xvfb): what proving the
+// permission costs each time the permission step opens.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/probeaufnahme.h"
+#include "plattform/x11/x11_bildschirmaufnahme.h"
+
+namespace {
+
+void BM_Probeaufnahme(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_probeaufnahme";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    static QApplication app(argc, argv);
+    plattform::x11::X11Bildschirmaufnahme aufnahme;
+    for (auto _ : state) {
+        const bool gelungen = app::probeaufnahme(aufnahme);
+        if (!gelungen) {
+            state.SkipWithError("Probeaufnahme fehlgeschlagen");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Probeaufnahme)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/einfuehrung/einfuehrung_ansicht.h"
+#include "app/einfuehrung/einfuehrungsseiten.h"
+
+namespace einfuehrung {
+
+Einfuehrungsseite::Einfuehrungsseite(EinfuehrungAnsicht& ansicht, int abstand)
+    : ansicht_(ansicht), model_(ansicht.model()) {
+    spalte_ = new QVBoxLayout(this);
+    spalte_->setContentsMargins(0, 0, 0, 0);
+    spalte_->setSpacing(abstand);
+}
+
+QWidget* Einfuehrungsseite::textblock(QWidget* kopf, QLabel* text, int abstand) {
+    auto* block = new QWidget;
+    auto* l = new QVBoxLayout(block);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(abstand);
+    l->addWidget(kopf);
+    l->addWidget(text);
+    return block;
+}
+
+}  // namespace einfuehrung

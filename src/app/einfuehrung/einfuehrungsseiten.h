@@ -1,0 +1,117 @@
+#pragma once
+// The four pages of the guide, one per step. Each reads the model and the frame and follows their
+// changes; none holds state of its own.
+
+#include <QWidget>
+
+class QAbstractButton;
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace einfuehrung {
+
+class EinfuehrungAnsicht;
+class EinfuehrungModel;
+class FreigabeMiniatur;
+class WahltasteKappe;
+class Hauptknopf;
+class Nebenknopf;
+
+// A page: a centred column of 18 points' spacing (16 on the last step).
+class Einfuehrungsseite : public QWidget {
+public:
+    Einfuehrungsseite(EinfuehrungAnsicht& ansicht, int abstand);
+
+protected:
+    // A heading over a body, 8 points apart.
+    QWidget* textblock(QWidget* kopf, QLabel* text, int abstand = 8);
+    EinfuehrungAnsicht& ansicht_;
+    EinfuehrungModel& model_;
+    QVBoxLayout* spalte_;
+};
+
+// What the program does.
+class WasSeite : public Einfuehrungsseite {
+public:
+    explicit WasSeite(EinfuehrungAnsicht& ansicht);
+    Hauptknopf* einrichten() const { return einrichten_; }
+
+private:
+    Hauptknopf* einrichten_;
+};
+
+// The permission to read the screen and the test that proves it.
+class FreigabeSeite : public Einfuehrungsseite {
+public:
+    explicit FreigabeSeite(EinfuehrungAnsicht& ansicht);
+    QString ueberschrift() const;
+    QString text() const;
+    bool erfolgGezeigt() const;
+    FreigabeMiniatur* miniatur() const { return miniatur_; }
+    // The main button of the permission, shown unless the test succeeded.
+    Hauptknopf* aktion() const { return aktion_; }
+    // "Weiter" after a successful test once the advance is off.
+    Hauptknopf* weiterKnopf() const { return weiter_; }
+    Nebenknopf* spaeter() const { return spaeter_; }
+
+private:
+    void aktualisieren();
+    FreigabeMiniatur* miniatur_;
+    QWidget* erfolg_;
+    QLabel* erfolgstitel_;
+    QLabel* titel_;
+    QLabel* text_;
+    QWidget* knoepfe_;
+    Hauptknopf* aktion_;
+    Nebenknopf* spaeter_;
+    Hauptknopf* weiter_;
+};
+
+// Trying the magnifier.
+class AusprobierenSeite : public Einfuehrungsseite {
+public:
+    explicit AusprobierenSeite(EinfuehrungAnsicht& ansicht);
+    QString ueberschrift() const;
+    bool erfolgGezeigt() const;
+    WahltasteKappe* kappe() const { return kappe_; }
+    QAbstractButton* uebungsblatt() const { return blatt_; }
+    Hauptknopf* weiterKnopf() const { return weiter_; }
+    Nebenknopf* ueberspringen() const { return ueberspringen_; }
+
+private:
+    void aktualisieren();
+    WahltasteKappe* kappe_;
+    QAbstractButton* blatt_;
+    QWidget* erfolg_;
+    QLabel* titel_;
+    Hauptknopf* weiter_;
+    Nebenknopf* ueberspringen_;
+};
+
+// Ready: home Land, start at login, finish.
+class RechtSeite : public Einfuehrungsseite {
+public:
+    explicit RechtSeite(EinfuehrungAnsicht& ansicht);
+    QString ueberschrift() const;
+    QString text() const;
+    // Whether the badge is the magnifier (working without it) rather than the check mark.
+    bool lupenabzeichen() const;
+    QComboBox* heimatwahl() const { return heimat_; }
+    QCheckBox* anmeldeschalter() const { return anmelden_; }
+    Hauptknopf* fertigKnopf() const { return fertig_; }
+    QString hinweis() const;
+
+private:
+    void aktualisieren();
+    QWidget* abzeichen_;
+    QLabel* hinweis_;
+    QLabel* titel_;
+    QLabel* text_;
+    QComboBox* heimat_;
+    QCheckBox* anmelden_;
+    Hauptknopf* fertig_;
+};
+
+}  // namespace einfuehrung

@@ -1,0 +1,185 @@
+// The guide's window: what showing and closing tell the model and the hint panel, its frame, and
+// pictures of its four pages.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/einfuehrung/einfuehrung_fenster.h"
+#include "app/einfuehrung/einfuehrungsseiten.h"
+#include "app_delegate_hilfe.h"
+#include "einfuehrung_hilfe.h"
+#include "plattform/fake/fake_fensterstapel.h"
+#include "testhilfe/bildschirmfoto.h"
+
+namespace einfuehrung {
+namespace {
+
+using Schritt = EinfuehrungModel::Schritt;
+using Probe = EinfuehrungModel::Probe;
+
+struct FensterStand {
+    void bauen() {
+        model = b.model();
+        fenster = std::make_unique<EinfuehrungFenster>(
+            *model, EinfuehrungFenster::Umgebung{.eingaben = b.eingaben, .infobereich = true, .fensterstapel = stapel});
+    }
+
+    Einfuehrungsbuehne b;
+    std::unique_ptr<EinfuehrungModel> model;
+    std::unique_ptr<EinfuehrungFenster> fenster;
+    std::shared_ptr<plattform::FakeFensterstapel> stapel = std::make_shared<plattform::FakeFensterstapel>();
+};
+
+TEST(EinfuehrungFenster, ATitledFixedWindowWithOnlyItsCloseButton) {
+    FensterStand s;
+    s.bauen();
+    s.fenster->zeigen();
+    EXPECT_EQ(s.fenster->windowTitle(), "Tessaluma");
+    const auto flaggen = s.fenster->windowFlags();
+    EXPECT_TRUE(flaggen.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flaggen.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flaggen.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(s.fenster->ansicht().size(), QSize(640, 600));
+    EXPECT_EQ(s.fenster->minimumSize(), s.fenster->maximumSize());
+}
+
+TEST(EinfuehrungFenster, ShowingRereadsThePermissionAndClosingDropsTheRunningTest) {
+    FensterStand s;
+    s.b.erlaubt = false;
+    s.bauen();
+    s.model->setSchritt(Schritt::freigabe);
+    EXPECT_FALSE(s.model->freigegeben());
+    // Granted while the window was away: the showing sees it at once and tests.
+    s.b.erlaubt = true;
+    s.fenster->zeigen();
+    EXPECT_TRUE(s.model->istOffen());
+    EXPECT_TRUE(s.model->freigegeben());
+    EXPECT_EQ(s.model->probe(), Probe::laeuft);
+    s.fenster->close();
+    EXPECT_FALSE(s.model->istOffen());
+    EXPECT_EQ(s.model->probe(), Probe::offen);
+    EXPECT_FALSE(s.model->probeLaeuftNoch());
+    s.b.antworten(true);
+    EXPECT_EQ(s.model->probe(), Probe::offen) << "the dropped test's answer goes nowhere";
+    // The same window again, testing anew.
+    QWidget* ansicht = &s.fenster->ansicht();
+    s.fenster->zeigen();
+    EXPECT_EQ(&s.fenster->ansicht(), ansicht);
+    EXPECT_EQ(s.model->probe(), Probe::laeuft);
+}
+
+TEST(EinfuehrungFenster, TheHintPanelStartsWhenTheRequestedPermissionIsStillMissingAndStopsOnClosing) {
+    FensterStand s;
+    s.b.erlaubt = false;
+    s.bauen();
+    s.model->setSchritt(Schritt::freigabe);
+    s.model->freigeben();
+    s.fenster->zeigen();
+    ASSERT_NE(s.fenster->helfer(), nullptr);
+    EXPECT_TRUE(s.fenster->helfer()->laeuft());
+    // Granted meanwhile: the re-read takes the panel away again.
+    s.b.erlaubt = true;
+    s.model->freigabeAktualisieren();
+    EXPECT_FALSE(s.fenster->helfer()->laeuft());
+    s.b.erlaubt = false;
+    s.model->freigabeAktualisieren();
+    EXPECT_TRUE(s.fenster->helfer()->laeuft());
+    s.fenster->close();
+    EXPECT_FALSE(s.fenster->helfer()->laeuft());
+}
+
+TEST(EinfuehrungFenster, PicturesOfTheFourPages) {
+    FensterStand s;
+    const bool vorher = QApplication::isEffectEnabled(Qt::UI_General);
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    s.bauen();
+    s.fenster->zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.fenster.get()));
+    const struct {
+        Schritt schritt;
+        const char* datei;
+    } seiten[] = {
+        {Schritt::was, "einfuehrung_was.png"},
+        {Schritt::freigabe, "einfuehrung_freigabe.png"},
+        {Schritt::ausprobieren, "einfuehrung_ausprobieren.png"},
+        {Schritt::recht, "einfuehrung_recht.png"},
+    };
+    for (const auto& seite : seiten) {
+        s.model->setSchritt(seite.schritt);
+        if (seite.schritt == Schritt::freigabe) s.b.antworten(false);
+        QTest::qWait(30);
+        testhilfe::bildSpeichern(*s.fenster, seite.datei);
+    }
+    QApplication::setEffectEnabled(Qt::UI_General, vorher);
+}
+
+}  // namespace
+}  // namespace einfuehrung
+
+namespace app {
+namespace {
+
+using einfuehrung::EinfuehrungModel;
+
+TEST(EinfuehrungFenster, AFirstStartOpensTheGuideAndTheMenusReopenItAtTheirSteps) {
+    FakeDesktop d;
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    auto* fenster = delegat.einfuehrungsfenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(delegat.einfuehrung().istOffen());
+    EXPECT_NE(fenster->menuBar(), nullptr);
+    EXPECT_TRUE(delegat.einfuehrung().freigabeWirkt()) << "granted on X11 from the start";
+    fenster->close();
+
+    delegat.einfuehrung().setOhneLupe(true);
+    delegat.einfuehrung().setSchritt(EinfuehrungModel::Schritt::recht);
+    delegat.richteLupeEin();
+    EXPECT_EQ(delegat.einfuehrungsfenster(), fenster) << "the window is kept";
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(delegat.einfuehrung().schritt(), EinfuehrungModel::Schritt::freigabe);
+    EXPECT_FALSE(delegat.einfuehrung().ohneLupe());
+    fenster->close();
+
+    delegat.oeffneEinfuehrung();
+    EXPECT_EQ(delegat.einfuehrungsfenster(), fenster);
+    EXPECT_EQ(delegat.einfuehrung().schritt(), EinfuehrungModel::Schritt::was);
+    EXPECT_FALSE(delegat.einfuehrung().ohneLupe());
+    fenster->close();
+}
+
+TEST(EinfuehrungFenster, TheDelegateTellsTheGuideOfALookupAndOpensTheBrowserAndThePracticeSheet) {
+    FakeDesktop d;
+    d.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
+    d.argumente = {"--anmeldeobjekt"};
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    EXPECT_EQ(delegat.einfuehrungsfenster(), nullptr);
+    auto& m = delegat.einfuehrung();
+    EXPECT_FALSE(m.hatNachgeschlagen());
+    delegat.scanner()->onAnzeige();
+    EXPECT_TRUE(m.hatNachgeschlagen());
+
+    m.uebungsblattOeffnen();
+    EXPECT_TRUE(d.desktop.geoeffneteDateien.empty());
+    EXPECT_TRUE(d.enthaelt("Kurzanleitung: kein Übungsblatt"));
+    const auto blatt = d.ordner.pfad() / "share" / einfuehrung::uebungsblattName;
+    std::filesystem::create_directories(blatt.parent_path());
+    { std::ofstream(blatt) << "%PDF-1.4\n"; }
+    m.uebungsblattOeffnen();
+    EXPECT_EQ(d.desktop.geoeffneteDateien, std::vector<std::filesystem::path>{blatt});
+
+    ASSERT_TRUE(m.manuellNachschlagen);
+    m.manuellNachschlagen();
+    ASSERT_NE(delegat.gesetzesfenster(), nullptr);
+    EXPECT_TRUE(delegat.gesetzesfenster()->isVisible());
+    delegat.gesetzesfenster()->close();
+}
+
+}  // namespace
+}  // namespace app
