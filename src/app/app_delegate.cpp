@@ -112,7 +112,7 @@ void AppDelegate::starten() {
             // X11 has no request to make and no settings pane to open.
             .freigabeAnfragen = [] {},
             .einstellungOeffnen = [] {},
-            .anmeldungEingetragen = {},
+            .anmeldungEingetragen = [this] { return umgebung_.autostart.registriert(); },
             // The capture needs the GUI thread; it runs from the event loop, so the guide sees the
             // test running first.
             .probeaufnahme =

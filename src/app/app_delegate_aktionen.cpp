@@ -107,6 +107,16 @@ void AppDelegate::einfuehrungVerbinden() {
     m.neuStarten = [schwach] {
         if (schwach) scanner::Bildschirmfreigabe::neuStarten(schwach->umgebung_.neustart, schwach->umgebung_.hinweise);
     };
+    // The entry is written or removed only by the guide's final button; a failure is said as the
+    // settings say it, and the switch goes back to what is there.
+    m.anmeldungSetzen = [schwach](bool an) {
+        if (!schwach) return;
+        const auto fehler = einstellungen::EinstellungenModel::anmeldungSetzen(schwach->umgebung_.autostart, an);
+        if (!fehler) return;
+        qCWarning(protokoll).noquote() << "Kurzanleitung:" << QString::fromStdString(*fehler);
+        schwach->umgebung_.hinweise.melden("Beim Anmelden starten", *fehler);
+        if (schwach->einfuehrung_) schwach->einfuehrung_->setBeimAnmelden(schwach->umgebung_.autostart.registriert());
+    };
     m.uebungsblattOeffnen = [schwach] {
         if (!schwach) return;
         const auto blatt = einfuehrung::uebungsblattURL(schwach->umgebung_.mitgelieferteDaten);

@@ -181,5 +181,29 @@ TEST(EinfuehrungFenster, TheDelegateTellsTheGuideOfALookupAndOpensTheBrowserAndT
     delegat.gesetzesfenster()->close();
 }
 
+TEST(EinfuehrungFenster, TheFinalButtonWritesOrRemovesTheLoginEntryAndSaysWhenThatFailed) {
+    FakeDesktop d;
+    d.autostart.an = true;
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    auto& m = delegat.einfuehrung();
+    EXPECT_TRUE(m.beimAnmelden());
+    m.setSchritt(EinfuehrungModel::Schritt::recht);
+    m.setBeimAnmelden(false);
+    delegat.einfuehrungsfenster()->ansicht().fertig();
+    EXPECT_EQ(d.autostart.aufrufe, std::vector<bool>{false});
+    EXPECT_FALSE(d.autostart.an);
+    EXPECT_FALSE(delegat.einfuehrungsfenster()->isVisible());
+
+    d.autostart.fehler = "Ordner nicht beschreibbar";
+    m.setBeimAnmelden(true);
+    delegat.einfuehrungsfenster()->ansicht().fertig();
+    EXPECT_EQ(d.autostart.aufrufe, (std::vector<bool>{false, true}));
+    ASSERT_EQ(d.hinweise.gezeigt.size(), 1u);
+    EXPECT_NE(d.hinweise.gezeigt[0].text.find("Ordner nicht beschreibbar"), std::string::npos);
+    EXPECT_FALSE(m.beimAnmelden()) << "the switch goes back to what is there";
+    if (auto* browser = delegat.gesetzesfenster()) browser->close();
+}
+
 }  // namespace
 }  // namespace app

@@ -43,9 +43,9 @@ private:
 namespace {
 
 // The back link at the left edge, the dots in the middle, one above the other.
-class Fusszeile : public QWidget {
+class Schrittfusszeile : public QWidget {
 public:
-    Fusszeile(Nebenknopf* zurueck, Schrittpunkte* punkte, QWidget* eltern)
+    Schrittfusszeile(Nebenknopf* zurueck, Schrittpunkte* punkte, QWidget* eltern)
         : QWidget(eltern), zurueck_(zurueck), punkte_(punkte) {
         setFixedHeight(24);
         zurueck_->setParent(this);
@@ -91,7 +91,7 @@ EinfuehrungAnsicht::EinfuehrungAnsicht(EinfuehrungModel& model, Umgebung umgebun
     spalte->addSpacerItem(new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::Expanding));
     zurueck_ = new Nebenknopf(QStringLiteral("Zurück"));
     punkte_ = new Schrittpunkte(nullptr);
-    spalte->addWidget(new Fusszeile(zurueck_, punkte_, this));
+    spalte->addWidget(new Schrittfusszeile(zurueck_, punkte_, this));
     connect(zurueck_, &QAbstractButton::clicked, this, [this] { model_.zurueck(); });
 
     freigabeTimer_.setInterval(freigabeIntervallMs);
