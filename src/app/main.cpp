@@ -1,9 +1,11 @@
 // The program entry: a tray program that keeps running when its last window closes. A second start
 // hands its arguments to the running instance and ends.
 #include <QApplication>
+#include <iostream>
 
 #include "app/app_delegate.h"
 #include "app/echte_umgebung.h"
+#include "app/grafische_sitzung.h"
 #include "app/protokoll.h"
 #include "app/startgrund.h"
 #include "plattform/beendigungssignale.h"
@@ -11,11 +13,15 @@
 
 int main(int argc, char** argv) {
     plattform::mitOmpGrenzeNeuStarten();
+    std::vector<std::string> argumente(argv + 1, argv + argc);
+    if (app::grafischeSitzungFehlt(app::sitzungsumgebungDesProzesses(), argumente)) {
+        std::cerr << app::keineSitzungMeldung << '\n';
+        return 1;
+    }
     QApplication anwendung(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tessaluma"));
 
-    std::vector<std::string> argumente(argv + 1, argv + argc);
     app::EchteUmgebung echt(argumente);
     const bool nachfolger = app::startgrund(argumente) == app::Startgrund::neustart;
     switch (echt.einzelinstanz().beanspruchen(argumente, nachfolger)) {
