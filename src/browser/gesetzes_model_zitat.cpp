@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "basis/abgefangen.h"
 #include "basis/text.h"
 #include "browser/gesetzes_model.h"
 #include "citations/norm_parser.h"
@@ -210,6 +211,9 @@ void GesetzesModel::zitatFeldLeeren() {
 
 void GesetzesModel::zitatBestaetigen() {
     if (basis::trimmen(zitatText_).empty()) return;
+    // Return typed before the pause after the last key: the hits of the text as it stands now, not
+    // none or those of an earlier text.
+    if (zitatAufgabe_.isActive()) basis::abgefangen("Zitat auflösen", [this] { zitatAufloesen(); });
     if (!fundstellen_.empty()) {
         const auto index =
             std::min<std::size_t>(static_cast<std::size_t>(std::max(gewaehlteFundstelle_, 0)), fundstellen_.size() - 1);

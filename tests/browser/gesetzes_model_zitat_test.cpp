@@ -127,6 +127,19 @@ TEST_F(Zitatfeld, PfeilNachObenAufDemErstenWaehltDenLetztenUndReturnOeffnetIhn) 
     EXPECT_EQ(m->zurueckStellen().back(), (Lesestelle{"ZPO", "", "1"}));
 }
 
+TEST_F(Zitatfeld, ReturnVorDerPauseNachDemTippenOeffnetWasImFeldSteht) {
+    // Hits of an earlier text are still listed while the new one waits for its pause.
+    aufloesen("826 BGB");
+    ASSERT_EQ(m->fundstellen().size(), 1u);
+    m->setZitatText("Art 3 GG");
+    m->zitatGeaendert();
+    ASSERT_TRUE(m->zitatAufgabe().isActive());
+    m->zitatBestaetigen();
+    EXPECT_EQ(m->gesetz(), "GG");
+    EXPECT_EQ(m->angeforderterParagraph(), "3");
+    EXPECT_FALSE(m->zitatAufgabe().isActive());
+}
+
 TEST_F(Zitatfeld, ReturnImOffenenGesetzSpringtOhneNeuOeffnenUndMerktDieStelle) {
     m->oeffneGesetz("BGB", "", "1");
     aufloesen("826");
