@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "app/einfuehrung/einfuehrung_fenster.h"
+#include "app/einfuehrung/einfuehrung_knoepfe.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
+#include "app/einfuehrung/wahltaste_kappe.h"
 #include "app/probeaufnahme.h"
 #include "basis/vorgaben.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
@@ -80,7 +82,10 @@ TEST(EinfuehrungAnsicht, TheTryOutPageFollowsTheRealAltKeyAlone) {
         // Nothing changes its mind a few polls later.
         testhilfe::warten([] { return false; }, 250ms);
         EXPECT_EQ(gedrueckt(), f.gehalten);
-        if (f.gehalten) EXPECT_EQ(seite()->ueberschrift(), "Jetzt aufs Zitat klicken");
+        EXPECT_EQ(seite()->kappe()->gedrueckt(), f.gehalten);
+        if (f.gehalten) {
+            EXPECT_EQ(seite()->ueberschrift(), "Jetzt aufs Zitat klicken");
+        }
         for (auto t = f.tasten.rbegin(); t != f.tasten.rend(); ++t) tasten.halten(*t, false);
         if (f.sperre != XK_VoidSymbol) tasten.tippen({f.sperre});
         EXPECT_TRUE(testhilfe::warten([&] { return !gedrueckt(); }, 1s));

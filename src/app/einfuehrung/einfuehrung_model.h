@@ -40,11 +40,11 @@ public:
 
     // What the model asks the desktop; read once, at construction. Missing entries answer no.
     struct System {
-        std::function<bool()> freigabeLautSystem;
-        std::function<void()> freigabeAnfragen;
-        std::function<void()> einstellungOeffnen;
-        std::function<bool()> anmeldungEingetragen;
-        Probeaufnahme probeaufnahme;
+        std::function<bool()> freigabeLautSystem{};
+        std::function<void()> freigabeAnfragen{};
+        std::function<void()> einstellungOeffnen{};
+        std::function<bool()> anmeldungEingetragen{};
+        Probeaufnahme probeaufnahme{};
     };
 
     EinfuehrungModel(basis::Benutzervorgaben& speicher, System system);
