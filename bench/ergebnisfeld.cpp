@@ -95,22 +95,28 @@ void BM_LaengsteNorm(benchmark::State& state) {
 }
 BENCHMARK(BM_LaengsteNorm)->Unit(benchmark::kMillisecond);
 
-// The visible frame rebuilt for the entry, laid out and painted at 500 × 320, scrolling or not.
+// Opening as the panel does it at 500 × 320, scrolling or not: the entry goes into the model, the
+// measuring copy is rebuilt and asked for its height, and the visible frame rebuilds on the next
+// turn of the event loop, lays out and paints.
 void oeffnen(benchmark::State& state, bool gerollt) {
     auto e = eintrag("BGB", "309", std::nullopt);
     e.nummer = 7;
     e.buchstabe = "a";
     panel::NormOverlayModel model;
     model.setFesthalten([] {});
+    panel::views::NormOverlayContent messer(model, true, umgebung().pfad);
     panel::views::ErgebnisRahmenView rahmen(model, umgebung().pfad);
     rahmen.resize(panel::views::NormOverlayContent::breite, 320);
     rahmen.show();
     QPixmap bild(rahmen.size());
     for (auto _ : state) {
         model.setEntries({e});
+        messer.neuAufbauen();
+        benchmark::DoNotOptimize(messer.natuerlicheHoehe());
         model.setNeedsScroll(gerollt);
-        rahmen.inhalt()->neuAufbauen();
-        QApplication::processEvents();
+        // The rebuilt column is shown by a later event than the one that builds it.
+        do QApplication::processEvents();
+        while (!rahmen.inhalt()->spalte()->isVisible());
         rahmen.render(&bild);
     }
     if (gerollt && rahmen.inhalt()->rollbereich())

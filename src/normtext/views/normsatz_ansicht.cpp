@@ -56,7 +56,9 @@ void NormsatzAnsicht::felderEinstellen() {
         feld->setMarkierbar(markierbar_);
         feld->setZeilenabstand(zeilenabstand_);
     }
-    neuAnordnen();
+    // A view not yet given its place is still at Qt's first size: placing the fields there would
+    // lay out the whole wording at a width it never has. The resize that is still to come places them.
+    if (!testAttribute(Qt::WA_PendingResizeEvent)) neuAnordnen();
     updateGeometry();
 }
 

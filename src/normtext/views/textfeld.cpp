@@ -34,10 +34,21 @@ TextFeld::TextFeld(StilText text, QWidget* eltern, Qt::Alignment ausrichtung)
     // A word longer than its column breaks rather than running into the next one.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     dokument_.setDefaultTextOption(option);
-    fuellen();
 }
 
-void TextFeld::fuellen() {
+// A field is built, then given its font, palette and line spacing, then moved into its column
+// and perhaps into a scroll area, each of which changes font or palette again: the document is
+// filled once, when it is first needed after the last change.
+void TextFeld::veralten() {
+    gefuellt_ = false;
+    // The old positions may no longer exist in the refilled text.
+    auswahl_ = QTextCursor();
+    messungen_.clear();
+}
+
+QTextDocument& TextFeld::dokument() const {
+    if (gefuellt_) return dokument_;
+    gefuellt_ = true;
     dokument_.setDefaultFont(font());
     dokumentFuellen(dokument_, text_, panel::erscheinungVon(palette()), palette().color(QPalette::Link));
     if (zeilenabstand_ > 0) {
@@ -47,9 +58,7 @@ void TextFeld::fuellen() {
         format.setLineHeight(zeilenabstand_, QTextBlockFormat::LineDistanceHeight);
         alles.mergeBlockFormat(format);
     }
-    // The old positions may no longer exist in the refilled text.
-    auswahl_ = QTextCursor();
-    messungen_.clear();
+    return dokument_;
 }
 
 void TextFeld::setMarkierbar(bool markierbar) {
@@ -66,7 +75,7 @@ void TextFeld::setZeilenabstand(double abstand) {
     abstand = std::max(abstand, 0.0);
     if (zeilenabstand_ == abstand) return;
     zeilenabstand_ = abstand;
-    fuellen();
+    veralten();
     updateGeometry();
     update();
 }
@@ -80,7 +89,7 @@ QString TextFeld::markierterText() const {
 }
 
 void TextFeld::breiteSetzen(double breite) const {
-    if (dokument_.textWidth() != breite) dokument_.setTextWidth(breite);
+    if (dokument().textWidth() != breite) dokument().setTextWidth(breite);
 }
 
 const TextFeld::Messung& TextFeld::gemessen(std::optional<double> breite) const {
@@ -92,13 +101,13 @@ const TextFeld::Messung& TextFeld::gemessen(std::optional<double> breite) const 
     Messung m;
     // The layout adds the line distance after every line, the last one too; below the last line
     // it would only widen the gap to whatever follows.
-    const double hoehe = std::max(dokument_.size().height() - zeilenabstand_, 0.0);
-    const double ideal = breite ? std::min(dokument_.idealWidth(), schluessel) : dokument_.idealWidth();
+    const double hoehe = std::max(dokument().size().height() - zeilenabstand_, 0.0);
+    const double ideal = breite ? std::min(dokument().idealWidth(), schluessel) : dokument().idealWidth();
     m.groesse = {ideal, hoehe};
-    const QTextBlock erster = dokument_.begin();
+    const QTextBlock erster = dokument().begin();
     if (const QTextLayout* satz = erster.layout(); satz && satz->lineCount() > 0) {
         const QTextLine zeile = satz->lineAt(0);
-        m.grundlinie = dokument_.documentLayout()->blockBoundingRect(erster).top() + zeile.y() + zeile.ascent();
+        m.grundlinie = dokument().documentLayout()->blockBoundingRect(erster).top() + zeile.y() + zeile.ascent();
     }
     return messungen_.emplace(schluessel, m).first->second;
 }
@@ -112,7 +121,7 @@ double TextFeld::ersteGrundlinie(std::optional<double> breite) const {
 }
 
 QString TextFeld::reinerText() const {
-    return dokument_.toPlainText();
+    return dokument().toPlainText();
 }
 
 int TextFeld::heightForWidth(int breite) const {
@@ -136,7 +145,7 @@ void TextFeld::paintEvent(QPaintEvent*) {
         markiert.format.setForeground(palette().brush(QPalette::HighlightedText));
         kontext.selections.append(markiert);
     }
-    dokument_.documentLayout()->draw(&maler, kontext);
+    dokument().documentLayout()->draw(&maler, kontext);
 }
 
 QString TextFeld::hinweisBei(const QPoint& punkt) const {
@@ -158,7 +167,7 @@ bool TextFeld::event(QEvent* ereignis) {
 
 void TextFeld::changeEvent(QEvent* ereignis) {
     if (ereignis->type() == QEvent::PaletteChange || ereignis->type() == QEvent::FontChange) {
-        fuellen();
+        veralten();
         updateGeometry();
         update();
     }
@@ -167,7 +176,7 @@ void TextFeld::changeEvent(QEvent* ereignis) {
 
 QString TextFeld::linkBei(const QPoint& punkt) const {
     breiteSetzen(width());
-    return dokument_.documentLayout()->anchorAt(punkt);
+    return dokument().documentLayout()->anchorAt(punkt);
 }
 
 std::optional<double> TextFeld::oberkanteVon(const std::function<bool(const Stil&)>& passt) const {
@@ -178,9 +187,9 @@ std::optional<double> TextFeld::oberkanteVon(const std::function<bool(const Stil
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (!s.isEmpty() && passt(lauf.stil)) {
             breiteSetzen(width());
-            const QTextBlock block = dokument_.findBlock(position);
+            const QTextBlock block = dokument().findBlock(position);
             if (!block.isValid()) return std::nullopt;
-            const double oben = dokument_.documentLayout()->blockBoundingRect(block).top();
+            const double oben = dokument().documentLayout()->blockBoundingRect(block).top();
             const QTextLine zeile = block.layout()->lineForTextPosition(position - block.position());
             return oben + (zeile.isValid() ? zeile.y() : 0.0);
         }
@@ -191,7 +200,7 @@ std::optional<double> TextFeld::oberkanteVon(const std::function<bool(const Stil
 
 int TextFeld::positionBei(const QPoint& punkt) const {
     breiteSetzen(width());
-    return std::max(dokument_.documentLayout()->hitTest(punkt, Qt::FuzzyHit), 0);
+    return std::max(dokument().documentLayout()->hitTest(punkt, Qt::FuzzyHit), 0);
 }
 
 void TextFeld::zeigerSetzen(const QPoint& punkt, Qt::KeyboardModifiers tasten) {
@@ -208,7 +217,7 @@ void TextFeld::mousePressEvent(QMouseEvent* ereignis) {
     const QPoint punkt = ereignis->position().toPoint();
     linkBeimDruck_ = ereignis->button() == Qt::LeftButton ? linkBei(punkt) : QString();
     if (markierbar_ && ereignis->button() == Qt::LeftButton) {
-        auswahl_ = QTextCursor(&dokument_);
+        auswahl_ = QTextCursor(&dokument());
         auswahl_.setPosition(positionBei(punkt));
         ziehen_ = true;
         update();

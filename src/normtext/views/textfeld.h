@@ -68,7 +68,9 @@ private:
         double grundlinie = 0;
     };
     const Messung& gemessen(std::optional<double> breite) const;
-    void fuellen();
+    // Marks the document for filling anew; `dokument()` fills it when it is next used.
+    void veralten();
+    QTextDocument& dokument() const;
     void breiteSetzen(double breite) const;
     QString linkBei(const QPoint& punkt) const;
     int positionBei(const QPoint& punkt) const;
@@ -77,6 +79,7 @@ private:
     StilText text_;
     Qt::Alignment ausrichtung_;
     mutable QTextDocument dokument_;
+    mutable bool gefuellt_ = false;
     // Measurements per proposed width (−1 for an open one), dropped when text or font change.
     mutable std::map<double, Messung> messungen_;
     bool markierbar_ = false;

@@ -46,17 +46,19 @@ NormOverlayContent::NormOverlayContent(NormOverlayModel& model, bool zumMessen, 
     aussen_ = new QVBoxLayout(this);
     aussen_->setContentsMargins(0, griffraum, 0, 0);
     aussen_->setSpacing(0);
-    // Every property change redraws; several changes in one turn of the event loop rebuild once.
+    // Every property change redraws, but the measuring instance never scrolls: whether the panel
+    // does changes nothing in it.
     const auto metaobjekt = model_.metaObject();
-    auto* zeitgeber = new QTimer(this);
-    zeitgeber->setSingleShot(true);
-    zeitgeber->setInterval(0);
-    connect(zeitgeber, &QTimer::timeout, this, &NormOverlayContent::neuAufbauen);
+    zeitgeber_ = new QTimer(this);
+    zeitgeber_->setSingleShot(true);
+    zeitgeber_->setInterval(0);
+    connect(zeitgeber_, &QTimer::timeout, this, &NormOverlayContent::neuAufbauen);
+    const QMetaMethod rollen = QMetaMethod::fromSignal(&NormOverlayModel::needsScrollChanged);
     for (int i = metaobjekt->methodOffset(); i < metaobjekt->methodCount(); ++i) {
         const QMetaMethod m = metaobjekt->method(i);
-        if (m.methodType() == QMetaMethod::Signal)
-            connect(&model_, m, zeitgeber,
-                    zeitgeber->metaObject()->method(zeitgeber->metaObject()->indexOfSlot("start()")));
+        if (m.methodType() == QMetaMethod::Signal && !(zumMessen_ && m == rollen))
+            connect(&model_, m, zeitgeber_,
+                    zeitgeber_->metaObject()->method(zeitgeber_->metaObject()->indexOfSlot("start()")));
     }
     neuAufbauen();
 }
@@ -67,6 +69,9 @@ void NormOverlayContent::setzeSystemOeffnen(std::function<void(const QUrl&)> oef
 }
 
 void NormOverlayContent::neuAufbauen() {
+    // This rebuild reads the model as it is now: a rebuild still waiting for the event loop would
+    // only build the same once more.
+    zeitgeber_->stop();
     // The old column leaves the tree at once, so that nothing finds it any more; it is deleted
     // later, since a signal of one of its buttons may still be on its way.
     if (QWidget* alt = rollbereich_ ? static_cast<QWidget*>(rollbereich_) : spalte_) {

@@ -14,6 +14,7 @@
 #include "panel/norm_overlay_model.h"
 
 class QScrollArea;
+class QTimer;
 class QUrl;
 class QVBoxLayout;
 
@@ -52,6 +53,8 @@ private:
     QVBoxLayout* aussen_ = nullptr;
     QWidget* spalte_ = nullptr;
     QScrollArea* rollbereich_ = nullptr;
+    // Several changes of the model in one turn of the event loop rebuild once.
+    QTimer* zeitgeber_ = nullptr;
     // The entry whose fold toggle led to the coming rebuild: only its groups fade in, once.
     std::string ebenUmgeklappt_;
 };
