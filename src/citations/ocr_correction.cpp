@@ -4,11 +4,13 @@
 #include "basis/regex.h"
 #include "basis/roman_numeral.h"
 #include "basis/text.h"
+#include "citations/gesetzeslisten.h"
 #include "citations/gesetzesnamen.h"
 #include "citations/randzeichen.h"
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -138,11 +140,11 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "§8", "§8§" or "§5§". The double sign comes back only where a
-// number and, further on, a law follow and several provisions are named; a first number of ones
-// only ("§8 11, 12") is left to the list repair's caution.
+// The sans fonts' "§§" read as "88", "§8", "§5", "§8§" or "§5§". The double sign comes back only
+// where a number and, further on, a law follow and several provisions are named; a first number of
+// ones only ("§8 11, 12") is left to the list repair's caution.
 std::string repairMisreadDoubleSign(std::string_view text) {
-    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§8) (\d{1,4}[a-z]?)(?!\d))");
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§[58]) (\d{1,4}[a-z]?)(?!\d))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
@@ -150,6 +152,32 @@ std::string repairMisreadDoubleSign(std::string_view text) {
         const bool eindeutig = zeichen.size() > 3;  // "§8§", "§5§": two signs read
         if (!lawFollows(rest) || (!eindeutig && !severalFollow(rest))) return std::optional<std::string>();
         return std::optional(mitGruppe(t, 1, "§§"));
+    });
+}
+
+// A small "l" read as a capital "I" inside a law's abbreviation right after the cited number
+// („§ 8 Abs. 1 PoIG NRW“): no abbreviation has a capital I after a small letter.
+std::string repairSmallL(std::string_view text) {
+    static const basis::Regex regex(R"((?<=\d |\d[a-z] )(\p{Lu}\p{L}*\p{Ll}I\p{L}*)(?![\p{L}\d]))");
+    static const basis::Regex grossesI(R"((?<=\p{Ll})I)");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        std::string wort(t.gruppe(1));
+        // One byte for one: the places found stay valid.
+        for (const auto& i : grossesI.alle(t.gruppe(1))) wort[i.bereich().von] = 'l';
+        return NormParser::siehtAusWieGesetz(wort) ? std::optional(wort) : std::nullopt;
+    });
+}
+
+// A Land's suffix with its "V" read as "Y" („§ 1 KAG M-Y“): no suffix holds a "Y", and one that
+// becomes a known suffix with a "V" in its place is that suffix, where a law's name stands before it.
+std::string repairLandSuffix(std::string_view text) {
+    static const basis::Regex regex(R"((?<![\p{L}\d])(\p{Lu}[\p{L}\d-]*) ([\p{Lu}-]*Y[\p{Lu}-]*)(?![\p{L}\d-]))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        std::string zusatz(t.gruppe(2));
+        std::replace(zusatz.begin(), zusatz.end(), 'Y', 'V');
+        if (!NormParser::siehtAusWieGesetz(t.gruppe(1)) || !NormParser::gesetzeslisten().landesZusaetze.contains(zusatz))
+            return std::optional<std::string>();
+        return std::optional(mitGruppe(t, 2, zusatz));
     });
 }
 
@@ -204,6 +232,8 @@ std::string correct(std::string_view text) {
     std::string ergebnis = repairMisreadDoubleSign(text);
     ergebnis = repairDoubleSectionSign(ergebnis);
     ergebnis = repairSectionSign(ergebnis);
+    ergebnis = repairSmallL(ergebnis);
+    ergebnis = repairLandSuffix(ergebnis);
     ergebnis = repairBarNumerals(ergebnis);
     ergebnis = repairDesignatorNumerals(ergebnis);
     return repairLongNumbers(ergebnis);

@@ -35,8 +35,9 @@ struct Result {
 using Reparatur = std::function<std::string(std::string_view)>;
 
 // How close to the capture's top or bottom edge a line's box may come before it counts as cut
-// by it: about one and a half pixels of an enlarged lens capture.
-inline constexpr double randToleranz = 0.006;
+// by it: less than a pixel of an enlarged lens capture. A cut row has ink in the edge's own
+// pixels; a whole row whose ink ends a pixel before the edge is read as well as any other.
+inline constexpr double randToleranz = 0.003;
 
 // Nothing when the composed text is empty. Lines cut by the capture's top or bottom edge are
 // left out while any other line was read. `lupeVon`/`lupeBis` is the lens's vertical range in

@@ -79,6 +79,8 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"nach §8§ 323, 326 BGB", "nach §§ 323, 326 BGB"},
         {"§8§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
         {"Nach §5§ 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
+        {"der §5 929 ff. BGB regeln", "der §§ 929 ff. BGB regeln"},
+        {"§5 929 BGB", "§5 929 BGB"},                             // one provision only
         {"88 12 und 13 StGB", "§§ 12 und 13 StGB"},
         {"88 187 ff. der Satzung", "88 187 ff. der Satzung"},     // no law follows
         {"Seite 88 12, Band 3", "Seite 88 12, Band 3"},
@@ -86,6 +88,27 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§8 12 BGB", "§8 12 BGB"},
         {"88 11, 12 BGB", "88 11, 12 BGB"},                       // ones only
         {"1988 12, 13 BGB", "1988 12, 13 BGB"},
+    });
+}
+
+TEST(OCRCorrection, ASmallLReadAsCapitalIInALawAfterTheCitedNumber) {
+    pruefe({
+        {"§ 8 Abs. 1 PoIG NRW", "§ 8 Abs. 1 PolG NRW"},
+        {"§ 8a PoIG", "§ 8a PolG"},
+        {"§ 1 BImSchG", "§ 1 BImSchG"},          // a capital I after a capital letter
+        {"Art. 1 IfSG", "Art. 1 IfSG"},
+        {"nach PoIG NRW", "nach PoIG NRW"},      // no number before it
+        {"im Jahr 2020 MaIs", "im Jahr 2020 MaIs"},  // no law's abbreviation either way
+    });
+}
+
+TEST(OCRCorrection, ALandSuffixWithItsVReadAsY) {
+    pruefe({
+        {"§ 1 KAG M-Y erlaubt", "§ 1 KAG M-V erlaubt"},
+        {"§ 1 KAG MY", "§ 1 KAG MV"},
+        {"§ 1 KAG M-Y-Z", "§ 1 KAG M-Y-Z"},      // no suffix with a V either
+        {"Der Verein M-Y", "Der Verein M-Y"},    // no law before it
+        {"§ 1 KAG NRY", "§ 1 KAG NRY"},
     });
 }
 

@@ -184,6 +184,8 @@ TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead
     const Line zweite = zeile("und § 242 StGB", 0.1, 0.9, 0.35, 0.20);
     const Line unten = zeile("§ 13 BGB", 0.1, 0.9, 0.04, 0.08);
     const Line knapp = zeile("§ 1 GG", 0.1, 0.9, 0.90, 0.18);  // 0.99 at the top: still whole
+    // One pixel below the top of a four-row lens read at twice its size (272 pixels high).
+    const Line einPixel = zeile("§ 1 GG", 0.1, 0.9, 1.0 - 1.0 / 272 - 0.09, 0.18);
     struct Fall {
         const char* name;
         std::vector<Line> lines;
@@ -192,6 +194,7 @@ TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead
     const std::vector<Fall> faelle = {
         {"both edges cut", {oben, erste, zweite, unten}, "nach § 823 BGB\nund § 242 StGB"},
         {"a line close to the edge but not touching it stays", {knapp, zweite}, "§ 1 GG\nund § 242 StGB"},
+        {"a line a pixel from the edge stays", {einPixel, zweite}, "§ 1 GG\nund § 242 StGB"},
         {"the only line stays although cut", {oben}, "§ 195 RGA"},
         {"only cut lines: all stay", {oben, unten}, "§ 195 RGA\n§ 13 BGB"},
     };

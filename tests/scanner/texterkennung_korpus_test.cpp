@@ -266,8 +266,9 @@ TEST(TexterkennungKorpusTest, CitationsComeBackAsTypedInEveryFontAndSizeAndPlain
                 ++zahlen.gefunden;
                 bekommen.erase(treffer);
             } else {
-                std::cout << "missing " << zitat << " (" << seite.schrift << ", " << seite.groesse << " px) in:\n"
-                          << gelesen[s] << "\n";
+                std::cout << "missing " << zitat << " (" << seite.schrift << ", " << seite.groesse << " px";
+                if (seite.versatz >= 0) std::cout << ", lens at " << seite.versatz << " of a row";
+                std::cout << ") in:\n" << gelesen[s] << "\n";
             }
         }
         if (seite.versatz < 0) {
