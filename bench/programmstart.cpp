@@ -2,6 +2,9 @@
 // installed one is current, so nothing is copied), the lookup controller, shortcuts, Alt watcher,
 // tray menu and the law browser's model opening its last law, over stand-ins for the desktop and
 // with the offscreen platform. The library is packed from the federal XML of the test data.
+// And the built program itself on the X server of DISPLAY (run under xvfb-run), in a session of
+// its own with the library installed: from exec until "Gesetze" maps, and a second start beside a
+// running one until it has handed over and ended.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +13,15 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <thread>
+
+#include <signal.h>
+#include <xcb/xcb.h>
 
 #include "app/app_delegate.h"
+#include "app/ende_zu_ende/programmsitzung.h"
+#include "app/ende_zu_ende/testpaket.h"
+#include "app/ende_zu_ende/x11_fenstersuche.h"
 #include "basis/uuid.h"
 #include "basis/vorgaben.h"
 #include "plattform/fake/fake_aufnahmeerlaubnis.h"
@@ -108,6 +118,66 @@ void BM_ProgrammstartBisZurEreignisschleife(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProgrammstartBisZurEreignisschleife)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The release program in a session with the tests' library installed and the guide done, so that a
+// start opens the law browser.
+struct Programmlauf {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    ende_zu_ende::X11Fenstersuche suche{x};
+    ende_zu_ende::Programmsitzung sitzung{ende_zu_ende::testpaket("1.0")};
+
+    Programmlauf() { sitzung.einstellungSetzen(app::AppDelegate::einfuehrungGesehenSchluessel, true); }
+    ~Programmlauf() {
+        beenden();
+        xcb_disconnect(x);
+    }
+    // Starts the program and waits until its law browser maps; false after 30 s.
+    bool bisGesetze() {
+        const auto pid = sitzung.starten().processId();
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!suche.fensterNamens(pid, "Gesetze")) {
+            if (std::chrono::steady_clock::now() > ende) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void beenden() {
+        if (sitzung.programm().state() == QProcess::NotRunning) return;
+        ::kill(static_cast<pid_t>(sitzung.pid()), SIGTERM);
+        sitzung.programm().waitForFinished(10000);
+    }
+};
+
+bool hatAnzeige() {
+    return std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+}
+
+void BM_ProgrammBisGesetzeSichtbar(benchmark::State& state) {
+    if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");
+    Programmlauf lauf;
+    // The first start installs the library; the measured ones find it current.
+    if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+    lauf.beenden();
+    for (auto _ : state) {
+        if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+        state.PauseTiming();
+        lauf.beenden();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProgrammBisGesetzeSichtbar)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
+
+void BM_ZweiterStartEndet(benchmark::State& state) {
+    if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");
+    Programmlauf lauf;
+    if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+    for (auto _ : state) {
+        auto zweiter = lauf.sitzung.nochmalStarten();
+        if (!zweiter->waitForFinished(10000) || zweiter->exitCode() != 0)
+            return state.SkipWithError("der zweite Start endet nicht mit 0");
+    }
+}
+BENCHMARK(BM_ZweiterStartEndet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
 
 }  // namespace
 

@@ -121,7 +121,7 @@ TEST_F(EinzelinstanzTest, AFolderOthersMayEnterIsNotUsed) {
 class EinzelinstanzProgramm : public EinzelinstanzTest {
 protected:
     // Under the sanitizers on a busy machine a start takes seconds, so the waits are generous; the
-    // time a second start takes is measured by the launch benchmark.
+    // time a second start takes is measured by bench_programmstart (BM_ZweiterStartEndet).
     std::unique_ptr<QProcess> starten(QStringList argumente = {}) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();

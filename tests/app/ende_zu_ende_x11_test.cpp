@@ -1,0 +1,351 @@
+// The built program as a user meets it: started as a process of its own in a session of its own
+// (home, XDG folders, session bus, a real tray), driven only by XTest keys and clicks and the
+// clipboard, its windows found by their X11 names and read back from the screen.
+#include <X11/keysym.h>
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ende_zu_ende/bildschirmtext.h"
+#include "app/ende_zu_ende/programmsitzung.h"
+#include "app/ende_zu_ende/testpaket.h"
+#include "app/ende_zu_ende/x11_fenstersuche.h"
+#include "basis/dateien.h"
+#include "plattform/xtest/xtest_eingabe.h"
+#include "testhilfe/bildschirmfoto.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using ende_zu_ende::Programmsitzung;
+using ende_zu_ende::X11Fenster;
+using testhilfe::warten;
+
+constexpr const char* kGesehen = "TSEinfuehrungGesehen";
+
+class EndeZuEnde : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024)); }
+    void TearDown() override {
+        if (xclip) {
+            xclip->kill();
+            xclip->waitForFinished(5000);
+        }
+        if (HasFailure() && sitzung) {
+            testhilfe::bildschirmSpeichern("ende_zu_ende_fehler.png");
+            std::cerr << sitzung->ausgaben();
+        }
+    }
+
+    Programmsitzung& neueSitzung(const fs::path& paket = ende_zu_ende::testpaket("1.0")) {
+        sitzung = std::make_unique<Programmsitzung>(paket);
+        return *sitzung;
+    }
+    std::optional<X11Fenster> fenster(const std::string& name, std::chrono::milliseconds zeit = 30s) {
+        std::optional<X11Fenster> f;
+        warten([&] { return (f = suche.fensterNamens(sitzung->pid(), name)).has_value(); }, zeit);
+        return f;
+    }
+    // The result panel: the window of the program that is neither titled nor covers the screen.
+    std::optional<X11Fenster> panel() {
+        for (auto& f : suche.fensterVon(sitzung->pid()))
+            if (f.name != "Gesetze" && f.rahmen.width() < 1280 && f.rahmen.height() > 60) return f;
+        return std::nullopt;
+    }
+    void klicken(QPoint p) {
+        eingabe.zeigerBewegen(p.x(), p.y());
+        eingabe.knopf(1, true);
+        eingabe.knopf(1, false);
+    }
+    // Reads the area again and again until it shows the text (the window may still be drawing).
+    bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
+        std::string gelesen;
+        const bool ja = warten([&] { return (gelesen = leser.lesen(bereich())).find(text) != std::string::npos; },
+                               zeit);
+        if (!ja) ADD_FAILURE() << "nicht gelesen: \"" << text << "\", sondern:\n" << gelesen;
+        return ja;
+    }
+    // The footer of the law browser: the window's last lines.
+    std::function<QRect()> fusszeile() {
+        return [this] {
+            const auto g = suche.fensterNamens(sitzung->pid(), "Gesetze");
+            if (!g) return QRect();
+            return QRect(g->rahmen.left(), g->rahmen.bottom() - 40, g->rahmen.width(), 40);
+        };
+    }
+    void schreiben(const std::string& text) {
+        for (char c : text) {
+            if (c == ' ') eingabe.tippen({XK_space});
+            else if (std::isupper(static_cast<unsigned char>(c)))
+                eingabe.tippen({XK_Shift_L, static_cast<std::uint32_t>(std::tolower(c))});
+            else eingabe.tippen({static_cast<std::uint32_t>(c)});
+        }
+    }
+    // xclip stays in the foreground with -quiet and serves the clipboard until it ends.
+    void zwischenablage(const std::string& text) {
+        xclip = std::make_unique<QProcess>();
+        xclip->start("xclip", {"-quiet", "-selection", "clipboard"});
+        ASSERT_TRUE(xclip->waitForStarted(5000));
+        xclip->write(QByteArray::fromStdString(text));
+        xclip->closeWriteChannel();
+        ASSERT_TRUE(warten(
+            [&] {
+                QProcess lesen;
+                lesen.start("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
+                return lesen.waitForFinished(5000) && lesen.exitCode() == 0 &&
+                       lesen.readAllStandardOutput().toStdString() == text;
+            },
+            5s));
+    }
+
+    testhilfe::XTestEingabe eingabe;
+    ende_zu_ende::X11Fenstersuche suche{eingabe.verbindung()};
+    ende_zu_ende::Bildschirmtext leser;
+    std::unique_ptr<Programmsitzung> sitzung;
+    std::unique_ptr<QProcess> xclip;
+};
+
+
+// A page of another program holding a citation, for the magnifier to read.
+class Textseite : public QLabel {
+public:
+    Textseite() {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setStyleSheet("background: white; color: black; padding-left: 20px;");
+        QFont schrift("DejaVu Serif");
+        schrift.setPixelSize(22);
+        setFont(schrift);
+        setText(QString::fromUtf8("Der Anspruch folgt aus § 823 Abs. 1 BGB."));
+        setGeometry(40, 880, 700, 60);
+        show();
+        raise();
+    }
+    // Left of the middle of "§ 823".
+    QPoint zitat() const { return geometry().topLeft() + QPoint(310, 30); }
+};
+
+TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAndOut) {
+    auto& s = neueSitzung();
+    ASSERT_TRUE(s.trayStarten());
+    s.einstellungSetzen(kGesehen, true);
+    s.starten({"--anmeldeobjekt"});
+
+    // 1. The icon docks in the tray, and the shipped library is installed.
+    const auto tray = suche.fensterDerKlasse("trayer");
+    ASSERT_TRUE(tray);
+    std::optional<X11Fenster> symbol;
+    ASSERT_TRUE(warten([&] { return (symbol = suche.eingebettetIn(tray->id, s.pid())).has_value(); }, 30s));
+    ASSERT_TRUE(warten([&] { return fs::exists(s.installierteBibliothek()); }, 10s));
+
+    // 2. A click on the icon opens the status menu; "Lupe einblenden" covers the screen.
+    Textseite seite;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    klicken(symbol->rahmen.center());
+    std::optional<X11Fenster> menue;
+    ASSERT_TRUE(warten([&] {
+        for (auto& f : suche.fensterVon(s.pid()))
+            if (f.rahmen.height() > 100 && f.rahmen.width() < 1280) menue = f;
+        return menue.has_value();
+    }, 10s));
+    std::optional<QPoint> lupe;
+    ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }, 10s))
+        << leser.lesen(menue->rahmen);
+    klicken(*lupe);
+    ASSERT_TRUE(warten([&] {
+        for (auto& f : suche.fensterVon(s.pid()))
+            if (f.rahmen == QRect(0, 0, 1280, 1024)) return true;
+        return false;
+    }, 10s));
+
+    // 3. A click on the citation brings up the result panel with the norm.
+    eingabe.zeigerBewegen(seite.zitat().x() - 1, seite.zitat().y());
+    warten([] { return false; }, 200ms);
+    klicken(seite.zitat());
+    std::optional<X11Fenster> ergebnis;
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 60s));
+    ASSERT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "Schadensersatzpflicht"));
+    ergebnis = panel();
+    ASSERT_TRUE(ergebnis);
+    EXPECT_NE(leser.lesen(ergebnis->rahmen).find("§ 823"), std::string::npos) << leser.lesen(ergebnis->rahmen);
+    testhilfe::bildschirmSpeichern("ende_zu_ende_panel.png");
+
+    // 4. "Im Gesetz nachschlagen" opens the law beside the panel.
+    std::optional<QPoint> nachschlagen;
+    ASSERT_TRUE(warten([&] { return (nachschlagen = leser.stelle(ergebnis->rahmen, "nachschlagen")).has_value(); }, 10s))
+        << leser.lesen(ergebnis->rahmen);
+    klicken(*nachschlagen);
+    const auto gesetze = fenster("Gesetze");
+    ASSERT_TRUE(gesetze);
+    if (const auto p = panel()) {
+        EXPECT_FALSE(gesetze->rahmen.intersects(p->rahmen)) << "neben dem Panel";
+    }
+    EXPECT_TRUE(zeigt(fusszeile(), "BGB § 823"));
+    testhilfe::bildschirmSpeichern("ende_zu_ende_gesetze.png");
+
+    // 5. The citation field takes "433 BGB".
+    std::optional<QPoint> feld;
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(fenster("Gesetze")->rahmen, "Fundstelle")).has_value(); }, 10s))
+        << leser.lesen(fenster("Gesetze")->rahmen);
+    klicken(*feld);
+    schreiben("433 BGB");
+    eingabe.tippen({XK_Return});
+    EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
+
+    // 6. Strg+[ goes back.
+    eingabe.tippen({XK_Control_L, XK_bracketleft});
+    EXPECT_TRUE(zeigt(fusszeile(), "BGB § 823"));
+
+    // 7. Strg+Q ends the program, which has kept the law it showed.
+    eingabe.tippen({XK_Control_L, XK_q});
+    ASSERT_TRUE(s.programm().waitForFinished(20000));
+    EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(s.programm().exitCode(), 0);
+    EXPECT_NE(s.einstellung("TessalumaVerlauf").find("BGB"), std::string::npos) << s.einstellung("TessalumaVerlauf");
+}
+
+TEST_F(EndeZuEnde, AFirstStartShowsTheGuideAndStrgQEndsTheProgram) {
+    auto& s = neueSitzung({});
+    s.bibliothekVorinstallieren();
+    ASSERT_TRUE(s.trayStarten());
+    s.starten();
+    const auto anleitung = fenster("Tessaluma");
+    ASSERT_TRUE(anleitung);
+    EXPECT_FALSE(suche.fensterNamens(s.pid(), "Gesetze"));
+    testhilfe::bildschirmSpeichern("ende_zu_ende_kurzanleitung.png");
+    eingabe.tippen({XK_Control_L, XK_q});
+    ASSERT_TRUE(s.programm().waitForFinished(20000));
+    EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(s.programm().exitCode(), 0);
+}
+
+// Under the sanitizers a start takes seconds, so the waits below are generous; how fast a start
+// docks, maps or hands over is measured by the launch benchmark.
+TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksUpAndStrgCommaOpensSettings) {
+    auto& s = neueSitzung();
+    ASSERT_TRUE(s.trayStarten());
+    s.einstellungSetzen(kGesehen, true);
+    s.starten();
+    const auto gesetze = fenster("Gesetze");
+    ASSERT_TRUE(gesetze);
+
+    auto zweite = s.nochmalStarten();
+    ASSERT_TRUE(zweite->waitForFinished(20000));
+    EXPECT_EQ(zweite->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweite->exitCode(), 0);
+    EXPECT_EQ(s.programm().state(), QProcess::Running);
+    warten([] { return false; }, 300ms);
+    int betitelt = 0;
+    for (const auto& f : suche.fensterVon(s.pid())) betitelt += !f.name.empty();
+    EXPECT_EQ(betitelt, 1);
+
+    zwischenablage("Der Anspruch folgt aus § 823 Abs. 1 BGB.");
+    eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+    std::optional<X11Fenster> ergebnis;
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 30s));
+    EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
+
+    eingabe.tippen({XK_Escape});
+    EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
+
+    // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
+    klicken(gesetze->rahmen.topRight() + QPoint(-20, 10));
+    eingabe.tippen({XK_Control_L, XK_comma});
+    EXPECT_TRUE(fenster("Einstellungen"));
+    testhilfe::bildschirmSpeichern("ende_zu_ende_einstellungen.png");
+}
+
+TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
+    // Seven seconds for the release program; the sanitizers add about two before the wait for a
+    // tray begins.
+    constexpr auto kFrist = 10s;
+    for (const bool mitTray : {true, false}) {
+        SCOPED_TRACE(mitTray ? "mit Tray" : "ohne Tray");
+        // Installing a shipped library would come before the wait for the tray.
+        auto& s = neueSitzung({});
+        s.bibliothekVorinstallieren();
+        if (mitTray) {
+            ASSERT_TRUE(s.trayStarten());
+        }
+        s.einstellungSetzen(kGesehen, true);
+        s.starten({"--anmeldeobjekt"});
+        // Counted from the moment the program holds its socket, early in its start.
+        ASSERT_TRUE(s.socketAbwarten());
+        if (mitTray) {
+            EXPECT_FALSE(warten([&] { return !suche.fensterVon(s.pid()).empty(); }, kFrist));
+            EXPECT_TRUE(suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid()));
+        } else {
+            EXPECT_TRUE(fenster("Gesetze", kFrist));
+        }
+        sitzung.reset();
+    }
+}
+
+TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
+    auto& s = neueSitzung();
+    s.einstellungSetzen(kGesehen, true);
+    s.starten();
+    const auto g = fenster("Gesetze");
+    ASSERT_TRUE(g);
+    std::optional<QPoint> feld;
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
+        << leser.lesen(g->rahmen);
+    klicken(*feld);
+    schreiben("823 BGB");
+    eingabe.tippen({XK_Return});
+    ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));
+
+    ::kill(static_cast<pid_t>(s.pid()), SIGTERM);
+    ASSERT_TRUE(s.programm().waitForFinished(10000));
+    EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(s.programm().exitCode(), 0);
+    EXPECT_NE(s.einstellung("TessalumaVerlauf").find("BGB"), std::string::npos) << s.einstellung("TessalumaVerlauf");
+}
+
+TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp) {
+    auto& s = neueSitzung(ende_zu_ende::testpaket("1.0"));
+    s.einstellungSetzen(kGesehen, true);
+    s.starten();
+    ASSERT_TRUE(fenster("Gesetze"));
+    ASSERT_TRUE(fs::exists(s.installierteBibliothek()));
+    ::kill(static_cast<pid_t>(s.pid()), SIGTERM);
+    ASSERT_TRUE(s.programm().waitForFinished(10000));
+    const auto vorher = basis::dateiLesen(s.installierteBibliothek());
+    ASSERT_TRUE(vorher);
+
+    // A newer package with one byte flipped in the middle of its data.
+    fs::remove_all(s.geliefert());
+    fs::copy(ende_zu_ende::testpaket("2.0"), s.geliefert(), fs::copy_options::recursive);
+    const auto daten = s.geliefert() / "normen.sqlite3.lzfse";
+    std::fstream datei(daten, std::ios::in | std::ios::out | std::ios::binary);
+    const auto mitte = static_cast<std::streamoff>(fs::file_size(daten) / 2);
+    datei.seekg(mitte);
+    const char alt = static_cast<char>(datei.get());
+    datei.seekp(mitte);
+    datei.put(static_cast<char>(alt ^ 0x01));
+    datei.close();
+
+    s.starten();
+    ASSERT_TRUE(fenster("Gesetze"));
+    EXPECT_EQ(basis::dateiLesen(s.installierteBibliothek()), vorher);
+    EXPECT_NE(s.ausgaben().find("Tessaluma: "), std::string::npos) << s.ausgaben();
+
+    zwischenablage("§ 823 Abs. 1 BGB");
+    eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+    std::optional<X11Fenster> ergebnis;
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 30s));
+    EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
+}
+
+}  // namespace
+}  // namespace app
