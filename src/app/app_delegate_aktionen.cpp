@@ -164,11 +164,17 @@ void AppDelegate::oeffneEinstellungen() {
             if (schwach) schwach->einstellungenAnwenden();
         });
         // A recording gives the global hot keys back, so that the current combination reaches the
-        // window, and takes them again however it ends.
+        // window, and pauses the Alt gesture, so that Alt held on the way to a combination opens
+        // no magnifier; however the recording ends, both are taken up again as stored.
         const auto griffe = [schwach](int platz) {
             return einstellungen::BefehlAufnehmer::Griffe{
-                .loslassen = [schwach] { if (schwach && schwach->hotkey_) schwach->hotkey_->alleAbmelden(); },
-                .binden = [schwach] { if (schwach) schwach->kurzbefehleRegistrieren(); },
+                .loslassen =
+                    [schwach] {
+                        if (!schwach) return;
+                        if (schwach->hotkey_) schwach->hotkey_->alleAbmelden();
+                        if (schwach->optionKey_) schwach->optionKey_->stoppen();
+                    },
+                .binden = [schwach] { if (schwach) schwach->einstellungenAnwenden(); },
                 .belegt = [schwach, platz] {
                     if (!schwach || !schwach->hotkey_) return false;
                     const auto& r = schwach->kurzbefehlStatus_[static_cast<std::size_t>(platz)];

@@ -4,7 +4,9 @@
 
 namespace app {
 
-std::string monatsformat(basis::Zeitpunkt zeitpunkt) { return basis::deutschFormatiert(zeitpunkt, "LLLL yyyy"); }
+std::string monatsformat(basis::Zeitpunkt zeitpunkt) {
+    return basis::deutschFormatiert(zeitpunkt, "LLLL yyyy");
+}
 
 namespace Herkunft {
 
@@ -32,8 +34,7 @@ std::vector<Abschnitt> nachweise(const std::optional<library::BibliothekStand>& 
     for (std::size_t i = 0; i < zeilen.size(); ++i) portale += (i ? "\n" : "") + zeilen[i];
     abschnitte.push_back({portale + "\n\n", true});
     const int jahr = std::stoi(basis::deutschFormatiert(stand ? stand->gebaut : jetzt, "yyyy"));
-    abschnitte.push_back(
-        {"Amtliche Werke im Sinne des § 5 UrhG – frei von Urheberrecht.\n" + unionsrecht(jahr), true});
+    abschnitte.push_back({"Amtliche Werke im Sinne des § 5 UrhG – frei von Urheberrecht.\n" + unionsrecht(jahr), true});
     return abschnitte;
 }
 

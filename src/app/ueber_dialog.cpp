@@ -54,10 +54,18 @@ UeberDialog::UeberDialog(QWidget* eltern)
 }
 
 void UeberDialog::nachweiseSetzen(const std::vector<Herkunft::Abschnitt>& abschnitte) {
-    const QString leise = palette().color(QPalette::Disabled, QPalette::WindowText).name();
+    // The secondary text colour: the text colour carried a good way towards the background, so
+    // that it reads as quieter in light and dark alike.
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor grund = palette().color(QPalette::Window);
+    const auto mischen = [](int a, int b) { return (a * 55 + b * 45) / 100; };
+    const QString leise = QColor(mischen(text.red(), grund.red()), mischen(text.green(), grund.green()),
+                                 mischen(text.blue(), grund.blue()))
+                              .name();
     QString html;
     for (const auto& a : abschnitte) {
-        QString teil = QString::fromStdString(a.text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        QString teil =
+            QString::fromStdString(a.text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         html += a.leise ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(leise, teil) : teil;
     }
     nachweise_->setText(html);

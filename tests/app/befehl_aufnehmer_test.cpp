@@ -1,5 +1,4 @@
 #include "app/einstellungen/befehl_aufnehmer.h"
-#include "app/einstellungen/einstellungen_stil.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -9,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
+
+#include "app/einstellungen/einstellungen_stil.h"
 
 namespace {
 
@@ -22,10 +23,8 @@ struct AufnehmerPruefstand {
     std::vector<std::string> griffe;
     bool belegt = false;
     QWidget anderes;
-    BefehlAufnehmer aufnehmer{QStringLiteral("Lupe ein- und ausblenden"),
-                              [this] { return befehl; },
-                              [this](const Kurzbefehl& k) { befehl = k; },
-                              [this] { ++fertig; },
+    BefehlAufnehmer aufnehmer{QStringLiteral("Lupe ein- und ausblenden"), [this] { return befehl; },
+                              [this](const Kurzbefehl& k) { befehl = k; }, [this] { ++fertig; },
                               BefehlAufnehmer::Griffe{.loslassen = [this] { griffe.push_back("los"); },
                                                       .binden = [this] { griffe.push_back("binden"); },
                                                       .belegt = [this] { return belegt; }}};

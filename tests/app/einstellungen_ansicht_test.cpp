@@ -11,10 +11,10 @@
 #include <QTest>
 
 #include "app/app_delegate.h"
+#include "app/einstellungen/befehl_aufnehmer.h"
 #include "app/einstellungen/einstellungen_fenster.h"
 #include "app/einstellungen/schalter.h"
 #include "app_delegate_hilfe.h"
-#include "bibliothek_mit_stand.h"
 #include "einstellungen_hilfe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -65,7 +65,8 @@ TEST(EinstellungenAnsicht, SixSectionsWithTheirHeadingsAndTheHoldRowFollowingThe
     AnsichtsAufbau a;
     auto& ansicht = a.bauen();
     std::vector<std::string> kopf;
-    for (auto* l : ansicht.findChildren<QLabel*>(QStringLiteral("ueberschrift"))) kopf.push_back(l->text().toStdString());
+    for (auto* l : ansicht.findChildren<QLabel*>(QStringLiteral("ueberschrift")))
+        kopf.push_back(l->text().toStdString());
     EXPECT_EQ(kopf, (std::vector<std::string>{"AUFRUFEN", "BERECHTIGUNG", "RECHT", "GESETZE", "START", "DIAGNOSE"}));
     EXPECT_EQ(a.zeilenIn(QStringLiteral("Aufrufen")), 4);
     int angewendet = 0;
@@ -156,7 +157,7 @@ TEST(EinstellungenAnsicht, TheLibraryRowNamesTheStateOrSaysItIsNotGiven) {
     EXPECT_EQ(ohne.texte(ohne.teil<QWidget>("gesetzeZeile")),
               (std::pair<std::string, std::string>{"Gesetzesstand", "Nicht angegeben"}));
     AnsichtsAufbau mit;
-    mit.bibliothek = app::bibliothekMitStand();
+    mit.bibliothek = testhilfe::echteBibliothekMitStand();
     mit.bauen();
     const auto [titel, text] = mit.texte(mit.teil<QWidget>("gesetzeZeile"));
     EXPECT_EQ(titel, "Stand März 2026");
@@ -168,7 +169,9 @@ TEST(EinstellungenAnsicht, AFailedLoginChangeShowsItsMessageUntilTheNextSuccess)
     auto& ansicht = a.bauen();
     auto& schalter = a.teil<Schalter>("anmeldenSchalter");
     auto* zeile = ansicht.findChild<QWidget*>(QStringLiteral("abschnitt:Start"));
-    const auto erklaerung = [&] { return zeile->findChild<QLabel*>(QStringLiteral("erklaerung"))->text().toStdString(); };
+    const auto erklaerung = [&] {
+        return zeile->findChild<QLabel*>(QStringLiteral("erklaerung"))->text().toStdString();
+    };
     EXPECT_EQ(erklaerung(), "Tessaluma liegt dann gleich im Infobereich");
     a.autostart.fehler = "Read-only file system";
     schalter.click();
@@ -193,12 +196,21 @@ TEST(EinstellungenAnsicht, TheReportButtonCreatesThePrivateFolderAndHandsItOver)
     EXPECT_EQ(a.desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{ordner});
 }
 
-TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMenu) {
+// The delegate started as by the session's autostart, which opens no window by itself.
+struct EinstellungenDelegat {
+    EinstellungenDelegat() {
+        d.vorgaben.setzen(app::AppDelegate::einfuehrungGesehenSchluessel, true);
+        d.argumente = {"--anmeldeobjekt"};
+        delegat = std::make_unique<app::AppDelegate>(d.umgebung());
+        delegat->starten();
+    }
     app::FakeDesktop d;
-    d.vorgaben.setzen(app::AppDelegate::einfuehrungGesehenSchluessel, true);
-    d.argumente = {"--anmeldeobjekt"};
-    app::AppDelegate delegat(d.umgebung());
-    delegat.starten();
+    std::unique_ptr<app::AppDelegate> delegat;
+};
+
+TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMenu) {
+    EinstellungenDelegat e;
+    auto& delegat = *e.delegat;
     delegat.oeffneEinstellungen();
     auto* fenster = delegat.einstellungenFenster();
     ASSERT_NE(fenster, nullptr);
@@ -206,7 +218,8 @@ TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMe
     EXPECT_EQ(delegat.einstellungenFenster(), fenster);
     int anzahl = 0;
     for (auto* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w) && w->windowTitle() == QStringLiteral("Einstellungen") && w->isVisible()) ++anzahl;
+        if (qobject_cast<QMainWindow*>(w) && w->windowTitle() == QStringLiteral("Einstellungen") && w->isVisible())
+            ++anzahl;
     EXPECT_EQ(anzahl, 1);
     EXPECT_TRUE(fenster->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(fenster->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -220,6 +233,23 @@ TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMe
     EXPECT_FALSE(delegat.optionKey()->laeuft());
     fenster->close();
     EXPECT_FALSE(fenster->ansicht().beobachtetFreigabe());
+}
+
+TEST(EinstellungenAnsicht, ARecordingPausesTheHotKeysAndTheAltGestureUntilItEnds) {
+    EinstellungenDelegat e;
+    auto& delegat = *e.delegat;
+    auto& d = e.d;
+    delegat.oeffneEinstellungen();
+    auto* lupe = delegat.einstellungenFenster()->findChild<app::einstellungen::BefehlAufnehmer*>(
+        QStringLiteral("lupeAufnehmer"));
+    ASSERT_EQ(d.griffe.gegriffen.size(), 2u);
+    ASSERT_TRUE(delegat.optionKey()->laeuft());
+    lupe->knopf()->click();
+    EXPECT_TRUE(d.griffe.gegriffen.empty());
+    EXPECT_FALSE(delegat.optionKey()->laeuft());
+    lupe->knopf()->click();
+    EXPECT_EQ(d.griffe.gegriffen.size(), 2u);
+    EXPECT_TRUE(delegat.optionKey()->laeuft());
 }
 
 TEST(EinstellungenAnsicht, Screenshots) {
@@ -236,12 +266,12 @@ TEST(EinstellungenAnsicht, Screenshots) {
             QApplication::setPalette(p);
         }
         AnsichtsAufbau a;
-        a.bibliothek = app::bibliothekMitStand();
+        a.bibliothek = testhilfe::echteBibliothekMitStand();
         a.vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}});
         auto& ansicht = a.bauen();
         ansicht.show();
-        testhilfe::bildSpeichern(ansicht, dunkel ? QStringLiteral("einstellungen_dunkel.png")
-                                                 : QStringLiteral("einstellungen_hell.png"));
+        testhilfe::bildSpeichern(
+            ansicht, dunkel ? QStringLiteral("einstellungen_dunkel.png") : QStringLiteral("einstellungen_hell.png"));
         // The whole column, also what lies below the fold.
         auto* spalte = ansicht.findChild<QWidget*>(QStringLiteral("spalte"));
         QImage ganz(spalte->size(), QImage::Format_ARGB32_Premultiplied);

@@ -16,14 +16,14 @@ namespace app {
 
 struct EinstellungenUmfeld {
     std::unique_ptr<einstellungen::EinstellungenModel> neuesModel() {
-        return std::make_unique<einstellungen::EinstellungenModel>(einstellungen::EinstellungenModel::Umgebung{
-            .vorgaben = vorgaben,
-            .autostart = autostart,
-            .erlaubnis = erlaubnis,
-            .desktop = desktop,
-            .spotlightbestand = spotlightbestand,
-            .bibliothek = bibliothek,
-            .berichtsordner = [this] { return berichtsordner; }});
+        return std::make_unique<einstellungen::EinstellungenModel>(
+            einstellungen::EinstellungenModel::Umgebung{.vorgaben = vorgaben,
+                                                        .autostart = autostart,
+                                                        .erlaubnis = erlaubnis,
+                                                        .desktop = desktop,
+                                                        .spotlightbestand = spotlightbestand,
+                                                        .bibliothek = bibliothek,
+                                                        .berichtsordner = [this] { return berichtsordner; }});
     }
 
     basis::SpeicherVorgaben vorgaben;

@@ -8,9 +8,8 @@
 #include <fstream>
 
 #include "app/aktualisierung.h"
-#include "bibliothek_mit_stand.h"
-#include "einstellungen_hilfe.h"
 #include "basis/datum.h"
+#include "einstellungen_hilfe.h"
 #include "library/rechtskreisvorrang.h"
 #include "plattform/x11/xdg_autostart.h"
 #include "suchindex/indexdatei.h"
@@ -29,8 +28,15 @@ TEST(EinstellungenModel, StoredHoldDurationsReadClampedAndAreNotRewritten) {
         std::optional<basis::Vorgabewert> gespeichert;
         double gelesen;
     } faelle[] = {
-        {0.1, 0.25}, {5.0, 1.2}, {0.0, 0.5}, {-1.0, 0.5}, {std::nullopt, 0.5}, {0.7, 0.7},
-        {99.0, 1.2}, {basis::Vorgabewert{std::string("x")}, 0.5}, {basis::Vorgabewert{-1LL}, 0.5},
+        {0.1, 0.25},
+        {5.0, 1.2},
+        {0.0, 0.5},
+        {-1.0, 0.5},
+        {std::nullopt, 0.5},
+        {0.7, 0.7},
+        {99.0, 1.2},
+        {basis::Vorgabewert{std::string("x")}, 0.5},
+        {basis::Vorgabewert{-1LL}, 0.5},
     };
     for (const auto& fall : faelle) {
         EinstellungenModelUmfeld u;
@@ -56,9 +62,9 @@ TEST(EinstellungenModel, ReadsEveryFieldFromTheStoreAndWrongTypesAsDefaults) {
     u.vorgaben.setzen("TSHeimatland", std::string("lby"));
     u.vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}, {"BauO", "lby"}, {"KAG", "lnw"}});
     // A key code stored as text makes the whole shortcut unusable.
-    u.vorgaben.setzen("TSKurzbefehlScanner", basis::Woerterbuch{{"keyCode", std::string("20")},
-                                                                {"modifiers", 0x800LL},
-                                                                {"anzeige", std::string("⌥3")}});
+    u.vorgaben.setzen(
+        "TSKurzbefehlScanner",
+        basis::Woerterbuch{{"keyCode", std::string("20")}, {"modifiers", 0x800LL}, {"anzeige", std::string("⌥3")}});
     u.autostart.an = true;
     u.erlaubnis.wert = true;
     auto model = u.neuesModel();
@@ -236,9 +242,24 @@ TEST(EinstellungenModel, LibraryStateTexts) {
         {{{"", 5}}, "Bund"},
         {{{"", 5}, {"lbw", 1}, {"lby", 2}, {"eu", 3}}, "Bund, 2 Länder und Europarecht"},
         {{{"", 5}, {"lth", 1}}, "Bund und 1 Land"},
-        {{{"", 1}, {"eu", 1}, {"lbw", 1}, {"lby", 1}, {"lbe", 1}, {"lbb", 1}, {"lhb", 1}, {"lhh", 1},
-          {"lhe", 1}, {"lmv", 1}, {"lni", 1}, {"lnw", 1}, {"lrp", 1}, {"lsl", 1}, {"lsn", 1}, {"lsa", 1},
-          {"lsh", 1}, {"lth", 1}},
+        {{{"", 1},
+          {"eu", 1},
+          {"lbw", 1},
+          {"lby", 1},
+          {"lbe", 1},
+          {"lbb", 1},
+          {"lhb", 1},
+          {"lhh", 1},
+          {"lhe", 1},
+          {"lmv", 1},
+          {"lni", 1},
+          {"lnw", 1},
+          {"lrp", 1},
+          {"lsl", 1},
+          {"lsn", 1},
+          {"lsa", 1},
+          {"lsh", 1},
+          {"lth", 1}},
          "Bund, alle sechzehn Länder und Europarecht"},
     };
     for (const auto& fall : faelle) {
@@ -250,7 +271,7 @@ TEST(EinstellungenModel, LibraryStateTexts) {
     EinstellungenModelUmfeld u;
     u.bibliothek = "/gibt/es/nicht.sqlite";
     EXPECT_EQ(u.neuesModel()->bestandsmonat(), "unbekannt");
-    u.bibliothek = app::bibliothekMitStand();
+    u.bibliothek = testhilfe::echteBibliothekMitStand();
     const auto echt = u.neuesModel()->bestand();
     ASSERT_TRUE(echt);
     EXPECT_EQ(EinstellungenModel::gesetzeText(*echt),

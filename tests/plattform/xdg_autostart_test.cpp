@@ -93,8 +93,10 @@ TEST_F(XdgAutostartOrdner, TheDefaultFolderFollowsXdgConfigHome) {
     ::setenv("XDG_CONFIG_HOME", "relativ/config", 1);
     EXPECT_EQ(plattform::x11::autostartOrdner().filename(), "autostart");
     EXPECT_TRUE(plattform::x11::autostartOrdner().is_absolute());
-    if (vorher) ::setenv("XDG_CONFIG_HOME", gesichert.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (vorher)
+        ::setenv("XDG_CONFIG_HOME", gesichert.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(XdgAutostart, ExecArgumentsAreQuotedThenEscapedAsAStringValue) {
@@ -118,8 +120,8 @@ TEST_F(XdgAutostartOrdner, TheLauncherStartsExactlyTheProgramPathWithItsArgument
     if (std::system("command -v gio >/dev/null 2>&1") != 0) GTEST_SKIP() << "no gio to launch desktop entries";
     // No "%": the launchers of GLib and systemd look for the program before they undo "%%", so
     // they refuse such a path however it is written.
-    const std::string namen[] = {"Tessa luma", "mit \"Anf\xC3\xBChrung\"", "schr\xC3\xA4g\\strich",
-                                 "$HOME und `id`", "apo'stroph; & | <>"};
+    const std::string namen[] = {"Tessa luma", "mit \"Anf\xC3\xBChrung\"", "schr\xC3\xA4g\\strich", "$HOME und `id`",
+                                 "apo'stroph; & | <>"};
     for (const auto& name : namen) {
         const auto programmordner = tmp.pfad() / name;
         std::filesystem::create_directories(programmordner);

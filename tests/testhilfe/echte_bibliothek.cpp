@@ -13,8 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "basis/datum.h"
 #include "basis/sha256.h"
 #include "basis/uuid.h"
+#include "library/bibliothek_stand.h"
 #include "library/gesetz_importer.h"
 #include "testhilfe/gii_normen.h"
 #include "testhilfe/temporaerer_ordner.h"
@@ -149,11 +151,31 @@ struct Bibliothek {
     Bibliothek() { fs::copy_file(gemeinsameBibliothek(), pfad); }
 };
 
+struct BibliothekMitStand {
+    TemporaererOrdner ordner;
+    std::string pfad = ordner.datei("normen.sqlite3");
+
+    BibliothekMitStand() {
+        fs::copy_file(gemeinsameBibliothek(), pfad);
+        const auto zaehlung = library::BibliothekStand::zaehlen(pfad);
+        library::BibliothekStand{.version = "2026.03",
+                                 .gebaut = *basis::iso8601Lesen("2026-03-15T12:00:00Z"),
+                                 .normen = zaehlung.normen,
+                                 .quellen = zaehlung.quellen}
+            .schreiben(fs::path(pfad));
+    }
+};
+
 }  // namespace
 
 const std::string& echteBibliothek() {
     // Kept until the program ends, so every test of the program reads the same file.
     static const auto bibliothek = std::make_unique<Bibliothek>();
+    return bibliothek->pfad;
+}
+
+const std::string& echteBibliothekMitStand() {
+    static const auto bibliothek = std::make_unique<BibliothekMitStand>();
     return bibliothek->pfad;
 }
 

@@ -13,5 +13,8 @@ namespace testhilfe {
 // may write to it. The first call copies it (and builds the shared file when it is missing).
 // Throws when the import fails.
 const std::string& echteBibliothek();
+// A copy of its own with the stored state of a collection built in March 2026, the norm counts the
+// library's own.
+const std::string& echteBibliothekMitStand();
 
 }  // namespace testhilfe

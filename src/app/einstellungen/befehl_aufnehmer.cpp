@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/einstellungen/einstellungen_stil.h"
 
@@ -48,6 +49,8 @@ BefehlAufnehmer::~BefehlAufnehmer() {
 
 void BefehlAufnehmer::anzeigen() {
     knopf_->setText(nimmtAuf_ ? QStringLiteral("…") : QString::fromStdString(lesen_().beschriftung()));
+    // Room around the title, so that "Strg+Super+L" does not touch the button's edges.
+    knopf_->setMinimumWidth(std::max(68, knopf_->fontMetrics().horizontalAdvance(knopf_->text()) + 28));
     if (hinweis_) {
         hinweisZeile_->setText(*hinweis_);
         stil::faerben(*hinweisZeile_, stil::Farbrolle::warnung);
@@ -104,9 +107,17 @@ void BefehlAufnehmer::tasteVerarbeiten(const QKeyEvent& ereignis) {
     }
     // A modifier pressed on its way to a combination is no key of its own yet.
     switch (ereignis.key()) {
-        case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Shift:
-        case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_AltGr: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R:
-        case Qt::Key_CapsLock: case Qt::Key_NumLock:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_Shift:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_AltGr:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
             return;
         default:
             break;

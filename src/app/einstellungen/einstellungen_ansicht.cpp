@@ -70,6 +70,7 @@ QWidget* einstellungenZeile(QWidget* beschriftung, QWidget* steuerung) {
 QPushButton* einstellungenKnopf(const QString& titel) {
     auto* knopf = new QPushButton(titel);
     knopf->setFont(stil::schrift(13, QFont::Normal));
+    knopf->setMinimumWidth(knopf->fontMetrics().horizontalAdvance(titel) + 28);
     return knopf;
 }
 
@@ -94,9 +95,13 @@ QPixmap freigabeZeichen(bool erteilt) {
     return bild;
 }
 
-int haltedauerStufe(double sekunden) { return static_cast<int>(std::lround((sekunden - 0.25) / 0.05)); }
+int haltedauerStufe(double sekunden) {
+    return static_cast<int>(std::lround((sekunden - 0.25) / 0.05));
+}
 // Exact hundredths, so that the stored value is 0.55 and not a neighbour of it.
-double haltedauerVonStufe(int stufe) { return (25 + 5 * stufe) / 100.0; }
+double haltedauerVonStufe(int stufe) {
+    return (25 + 5 * stufe) / 100.0;
+}
 
 }  // namespace
 
@@ -244,8 +249,9 @@ QWidget* EinstellungenAnsicht::aufrufen(const Aufnahmegriffe& griffe) {
     reglerLayout->addWidget(haltedauer_);
     reglerLayout->addWidget(haltedauerWert_);
     haltedauerZeile_ = einstellungenZeile(
-        beschriftung(QStringLiteral("Haltedauer"),
-                     QStringLiteral("Kürzer reagiert schneller, länger verwechselt sich seltener mit Alt-Kürzeln wie Alt+Tab")),
+        beschriftung(
+            QStringLiteral("Haltedauer"),
+            QStringLiteral("Kürzer reagiert schneller, länger verwechselt sich seltener mit Alt-Kürzeln wie Alt+Tab")),
         regler);
     haltedauerZeile_->setObjectName(QStringLiteral("haltedauerZeile"));
     haltedauerTrenner_ = einstellungenTrenner();
@@ -291,14 +297,16 @@ QWidget* EinstellungenAnsicht::recht() {
         model_.heimatSichern();
     });
     auto* heimatZeile = einstellungenZeile(
-        beschriftung(QStringLiteral("Landesrecht bevorzugen"),
-                     QStringLiteral("Bundesrecht steht vorn; bei Kürzeln, die mehrere Länder haben, dieses Land zuerst")),
+        beschriftung(
+            QStringLiteral("Landesrecht bevorzugen"),
+            QStringLiteral("Bundesrecht steht vorn; bei Kürzeln, die mehrere Länder haben, dieses Land zuerst")),
         heimat_);
 
     auto* verwerfen = einstellungenKnopf(QStringLiteral("Verwerfen"));
     verwerfen->setObjectName(QStringLiteral("verwerfenKnopf"));
     connect(verwerfen, &QPushButton::clicked, this, [this] { model_.gemerkteVerwerfen(); });
-    gemerkteZeile_ = einstellungenZeile(beschriftung(QStringLiteral("Gemerkte Auswahl"), {}, &gemerkteText_), verwerfen);
+    gemerkteZeile_ =
+        einstellungenZeile(beschriftung(QStringLiteral("Gemerkte Auswahl"), {}, &gemerkteText_), verwerfen);
     gemerkteZeile_->setObjectName(QStringLiteral("gemerkteZeile"));
     gemerkteTrenner_ = einstellungenTrenner();
     return abschnitt(QStringLiteral("Recht"), {heimatZeile, gemerkteTrenner_, gemerkteZeile_}, nullptr);
@@ -307,11 +315,12 @@ QWidget* EinstellungenAnsicht::recht() {
 QWidget* EinstellungenAnsicht::gesetze() {
     // Read once, when the window is built: the library changes only with a new start.
     const auto stand = model_.bestand();
-    auto* standZeile = einstellungenZeile(
-        beschriftung(stand ? QString::fromStdString("Stand " + model_.bestandsmonat()) : QStringLiteral("Gesetzesstand"),
-                     stand ? QString::fromStdString(EinstellungenModel::gesetzeText(*stand))
-                           : QStringLiteral("Nicht angegeben")),
-        nullptr);
+    auto* standZeile =
+        einstellungenZeile(beschriftung(stand ? QString::fromStdString("Stand " + model_.bestandsmonat())
+                                              : QStringLiteral("Gesetzesstand"),
+                                        stand ? QString::fromStdString(EinstellungenModel::gesetzeText(*stand))
+                                              : QStringLiteral("Nicht angegeben")),
+                           nullptr);
     standZeile->setObjectName(QStringLiteral("gesetzeZeile"));
     spotlight_ = new Schalter(QStringLiteral("In der Desktop-Suche"));
     spotlight_->setObjectName(QStringLiteral("spotlightSchalter"));
@@ -320,9 +329,10 @@ QWidget* EinstellungenAnsicht::gesetze() {
         model_.spotlightSichern();
     });
     auto* sucheZeile = einstellungenZeile(
-        beschriftung(QStringLiteral("In der Desktop-Suche"),
-                     QStringLiteral("„823 bgb“ in der Desktop-Suche führt zur Norm. Die Normen erscheinen dann auch bei "
-                                    "alltäglichen Suchen; das Anmelden dauert wenige Sekunden")),
+        beschriftung(
+            QStringLiteral("In der Desktop-Suche"),
+            QStringLiteral("„823 bgb“ in der Desktop-Suche führt zur Norm. Die Normen erscheinen dann auch bei "
+                           "alltäglichen Suchen; das Anmelden dauert wenige Sekunden")),
         spotlight_);
     return abschnitt(QStringLiteral("Gesetze"), {standZeile, einstellungenTrenner(), sucheZeile}, nullptr);
 }
@@ -336,7 +346,8 @@ QWidget* EinstellungenAnsicht::start() {
         model_.setBeimAnmelden(an);
         model_.anmeldenSichern();
     });
-    auto* zeile = einstellungenZeile(beschriftung(QStringLiteral("Beim Anmelden starten"), {}, &anmeldenText_), anmelden_);
+    auto* zeile =
+        einstellungenZeile(beschriftung(QStringLiteral("Beim Anmelden starten"), {}, &anmeldenText_), anmelden_);
     return abschnitt(QStringLiteral("Start"), {zeile}, nullptr);
 }
 
@@ -344,10 +355,10 @@ QWidget* EinstellungenAnsicht::diagnose() {
     auto* knopf = einstellungenKnopf(QStringLiteral("Im Dateimanager zeigen"));
     knopf->setObjectName(QStringLiteral("berichteKnopf"));
     connect(knopf, &QPushButton::clicked, this, [this] { model_.berichtsordnerZeigen(); });
-    auto* zeile = einstellungenZeile(
-        beschriftung(QStringLiteral("Fehlerberichte"),
-                     QStringLiteral("Der Ordner, in dem „Falsches Ergebnis melden“ ablegt")),
-        knopf);
+    auto* zeile =
+        einstellungenZeile(beschriftung(QStringLiteral("Fehlerberichte"),
+                                        QStringLiteral("Der Ordner, in dem „Falsches Ergebnis melden“ ablegt")),
+                           knopf);
     return abschnitt(QStringLiteral("Diagnose"), {zeile}, nullptr);
 }
 
@@ -409,7 +420,9 @@ void EinstellungenAnsicht::aktualisieren() {
     schreibtModell_ = false;
 }
 
-void EinstellungenAnsicht::freigabeBeobachten() { model_.freigabePruefen(); }
+void EinstellungenAnsicht::freigabeBeobachten() {
+    model_.freigabePruefen();
+}
 
 void EinstellungenAnsicht::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);

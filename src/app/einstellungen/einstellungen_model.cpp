@@ -108,7 +108,8 @@ void EinstellungenModel::heimatSichern() {
 void EinstellungenModel::spotlightSichern() {
     umgebung_.vorgaben.setzen(suchindex::Spotlightbestand::schalterSchluessel, spotlight_);
     if (umgebung_.spotlightbestand)
-        umgebung_.spotlightbestand->aktualisieren(umgebung_.bibliothek, library::BibliothekStand::laden(umgebung_.bibliothek));
+        umgebung_.spotlightbestand->aktualisieren(umgebung_.bibliothek,
+                                                  library::BibliothekStand::laden(umgebung_.bibliothek));
 }
 
 std::optional<std::string> EinstellungenModel::anmeldungSetzen(plattform::Autostart& autostart, bool an) {
@@ -156,7 +157,9 @@ std::string EinstellungenModel::bestandsmonat() const {
     return basis::deutschFormatiert(stand->gebaut, "LLLL yyyy");
 }
 
-std::string EinstellungenModel::version() { return versionsText(); }
+std::string EinstellungenModel::version() {
+    return versionsText();
+}
 
 std::string EinstellungenModel::gesetzeText(const library::BibliothekStand& stand) {
     bool bund = false;
@@ -166,15 +169,21 @@ std::string EinstellungenModel::gesetzeText(const library::BibliothekStand& stan
         if (anzahl <= 0) continue;
         const auto rechtskreis = library::Rechtskreis::ausCode(code);
         if (!rechtskreis) continue;
-        if (rechtskreis->fall() == library::Rechtskreis::bund) bund = true;
-        else if (rechtskreis->istUeberstaatlich()) europa = true;
-        else ++laender;
+        if (rechtskreis->fall() == library::Rechtskreis::bund)
+            bund = true;
+        else if (rechtskreis->istUeberstaatlich())
+            europa = true;
+        else
+            ++laender;
     }
     std::vector<std::string> teile;
     if (bund) teile.emplace_back("Bund");
-    if (laender == 16) teile.emplace_back("alle sechzehn Länder");
-    else if (laender == 1) teile.emplace_back("1 Land");
-    else if (laender > 1) teile.push_back(std::to_string(laender) + " Länder");
+    if (laender == 16)
+        teile.emplace_back("alle sechzehn Länder");
+    else if (laender == 1)
+        teile.emplace_back("1 Land");
+    else if (laender > 1)
+        teile.push_back(std::to_string(laender) + " Länder");
     if (europa) teile.emplace_back("Europarecht");
     const std::string nachsatz = "neue Stände kommen als App-Aktualisierung, die App lädt nichts nach";
     if (teile.empty()) return nachsatz;

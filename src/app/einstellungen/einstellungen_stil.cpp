@@ -18,16 +18,20 @@ QColor farbe(Farbrolle rolle) {
     const auto e = panel::aktuelleErscheinung();
     const bool dunkel = e == panel::Erscheinung::dunkel;
     switch (rolle) {
-        case Farbrolle::tinte: return panel::Marke::tinte.aufloesen(e);
-        case Farbrolle::leise: return panel::Marke::tinteLeise.aufloesen(e);
+        case Farbrolle::tinte:
+            return panel::Marke::tinte.aufloesen(e);
+        case Farbrolle::leise:
+            return panel::Marke::tinteLeise.aufloesen(e);
         case Farbrolle::akzent: {
             QColor c = panel::Marke::akzent.aufloesen(e);
             c.setAlphaF(0.85F);
             return c;
         }
         // The desktop's usual warning orange and confirmation green, a little lighter on dark.
-        case Farbrolle::warnung: return dunkel ? QColor(255, 159, 10) : QColor(222, 120, 0);
-        case Farbrolle::erfolg: return dunkel ? QColor(48, 209, 88) : QColor(36, 160, 70);
+        case Farbrolle::warnung:
+            return dunkel ? QColor(255, 159, 10) : QColor(222, 120, 0);
+        case Farbrolle::erfolg:
+            return dunkel ? QColor(48, 209, 88) : QColor(36, 160, 70);
     }
     return {};
 }

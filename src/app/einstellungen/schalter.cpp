@@ -13,7 +13,9 @@ Schalter::Schalter(const QString& name, QWidget* eltern) : QAbstractButton(elter
     setFixedSize(sizeHint());
 }
 
-QSize Schalter::sizeHint() const { return {40, 24}; }
+QSize Schalter::sizeHint() const {
+    return {40, 24};
+}
 
 void Schalter::paintEvent(QPaintEvent*) {
     QPainter maler(this);

@@ -30,7 +30,8 @@ bool autostartVerborgen(const std::string& inhalt) {
         if (!hauptgruppe) continue;
         const auto gleich = z.find('=');
         if (gleich == std::string::npos) continue;
-        if (autostartLeerraumWeg(z.substr(0, gleich)) == "Hidden" && autostartLeerraumWeg(z.substr(gleich + 1)) == "true")
+        if (autostartLeerraumWeg(z.substr(0, gleich)) == "Hidden" &&
+            autostartLeerraumWeg(z.substr(gleich + 1)) == "true")
             return true;
     }
     return false;
@@ -48,7 +49,8 @@ std::filesystem::path autostartOrdner() {
     const char* wert = std::getenv("XDG_CONFIG_HOME");
     if (wert && *wert && std::filesystem::path(wert).is_absolute()) return std::filesystem::path(wert) / "autostart";
     const char* home = std::getenv("HOME");
-    const std::filesystem::path basis = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    const std::filesystem::path basis =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
     return basis / ".config" / "autostart";
 }
 
@@ -66,11 +68,20 @@ std::string execArgument(const std::string& argument) {
     std::string wert;
     for (const char c : gequotet) {
         switch (c) {
-            case '\\': wert += "\\\\"; break;
-            case '\n': wert += "\\n"; break;
-            case '\t': wert += "\\t"; break;
-            case '\r': wert += "\\r"; break;
-            default: wert += c;
+            case '\\':
+                wert += "\\\\";
+                break;
+            case '\n':
+                wert += "\\n";
+                break;
+            case '\t':
+                wert += "\\t";
+                break;
+            case '\r':
+                wert += "\\r";
+                break;
+            default:
+                wert += c;
         }
     }
     return wert;
@@ -95,14 +106,17 @@ std::optional<std::string> XdgAutostart::setzen(bool an) {
     }
     std::filesystem::create_directories(ordner_, fehler);
     if (fehler) return fehler.message();
-    const std::string eintrag = "[Desktop Entry]\n"
-                                "Type=Application\n"
-                                "Name=Tessaluma\n"
-                                "Exec=" + execArgument(programm_.string()) + " --anmeldeobjekt\n"
-                                "Icon=tessaluma-symbolic\n"
-                                "Terminal=false\n"
-                                "NoDisplay=true\n"
-                                "X-GNOME-Autostart-enabled=true\n";
+    const std::string eintrag =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Tessaluma\n"
+        "Exec=" +
+        execArgument(programm_.string()) +
+        " --anmeldeobjekt\n"
+        "Icon=tessaluma-symbolic\n"
+        "Terminal=false\n"
+        "NoDisplay=true\n"
+        "X-GNOME-Autostart-enabled=true\n";
     try {
         basis::dateiAtomarSchreiben(datei(), eintrag);
     } catch (const std::filesystem::filesystem_error& e) {
