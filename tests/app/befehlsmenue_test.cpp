@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "testhilfe/geduld.h"
+
 namespace app {
 namespace {
 
@@ -57,7 +59,7 @@ TEST(Befehlsmenue, APassedPressClosesTheMenuAndReachesTheShortcut) {
     auto ereignis = druck(Qt::Key_L, Qt::ControlModifier | Qt::MetaModifier, XK_l);
     QCoreApplication::sendEvent(&menue, &ereignis);
     EXPECT_FALSE(menue.isVisible());
-    QTest::qWait(20);
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !erhalten.empty(); }));
     ASSERT_EQ(erhalten.size(), 1u);
     EXPECT_EQ(erhalten[0].keyCode, ablage.keyCode);
     EXPECT_EQ(erhalten[0].modifiers, ablage.modifiers);

@@ -9,6 +9,7 @@
 #include "app/einfuehrung/einfuehrung_ansicht.h"
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
 #include "einfuehrung_hilfe.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -78,7 +79,7 @@ TEST(EinfuehrungAnsicht, ThePermissionIsRecheckedOnlyOnItsStepWhileTheWindowIsOp
     s.model->setIstOffen(true);
     EXPECT_TRUE(s.ansicht->pruefungLaeuft());
     EXPECT_EQ(s.b.abfragen, vorher + 1) << "the first check runs at once";
-    QTest::qWait(EinfuehrungAnsicht::freigabeIntervallMs + 300);
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return s.b.abfragen >= vorher + 2; }));
     EXPECT_EQ(s.b.abfragen, vorher + 2);
     s.model->setSchritt(Schritt::ausprobieren);
     EXPECT_FALSE(s.ansicht->pruefungLaeuft());
@@ -101,25 +102,16 @@ TEST(EinfuehrungAnsicht, TheAltPollRunsOnlyOnTheTryOutStepAndCountsAltAlone) {
     EXPECT_TRUE(s.ansicht->optionGehalten());
 
     using E = plattform::Eingabestand;
-    const struct {
-        std::uint16_t modifikatoren;
-        bool gehalten;
-    } faelle[] = {
-        {E::alt, true},
-        {E::alt | E::umschalt, false},
-        {E::alt | E::strg, false},
-        {E::alt | E::super, false},
-        {E::altGr, false},
-        {0, false},
-    };
-    for (const auto& f : faelle) {
-        s.b.eingaben.stand.modifikatoren = f.modifikatoren;
-        QTest::qWait(EinfuehrungAnsicht::wahltasteIntervallMs * 2 + 40);
-        EXPECT_EQ(s.ansicht->optionGehalten(), f.gehalten) << f.modifikatoren;
+    // Each combination follows Alt alone, so that the poll is seen to let go for it.
+    const std::uint16_t nichtAltAllein[] = {E::alt | E::umschalt, E::alt | E::strg, E::alt | E::super, E::altGr, 0};
+    for (const std::uint16_t modifikatoren : nichtAltAllein) {
+        s.b.eingaben.stand.modifikatoren = E::alt;
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return s.ansicht->optionGehalten(); }));
+        s.b.eingaben.stand.modifikatoren = modifikatoren;
+        EXPECT_TRUE(testhilfe::wartenBis([&] { return !s.ansicht->optionGehalten(); })) << modifikatoren;
     }
     s.b.eingaben.stand.modifikatoren = E::alt;
-    QTest::qWait(EinfuehrungAnsicht::wahltasteIntervallMs * 2 + 40);
-    ASSERT_TRUE(s.ansicht->optionGehalten());
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return s.ansicht->optionGehalten(); }));
     s.model->setSchritt(Schritt::recht);
     EXPECT_FALSE(s.ansicht->wahltasteLaeuft());
     EXPECT_FALSE(s.ansicht->optionGehalten()) << "leaving the step lets go";
@@ -152,7 +144,7 @@ TEST(EinfuehrungAnsicht, AStepChangeEasesOutUnlessMotionIsReduced) {
         EXPECT_EQ(animation.state() == QAbstractAnimation::Running, bewegt);
         EXPECT_EQ(animation.duration(), EinfuehrungAnsicht::schrittwechselMs);
         EXPECT_EQ(animation.easingCurve().type(), QEasingCurve::OutCubic);
-        QTest::qWait(EinfuehrungAnsicht::schrittwechselMs + 100);
+        EXPECT_TRUE(testhilfe::wartenBis([&] { return animation.state() == QAbstractAnimation::Stopped; }));
         EXPECT_EQ(s.ansicht->seite()->graphicsEffect(), nullptr) << "the page ends fully shown";
         EXPECT_EQ(s.ansicht->seite()->y(), s.ansicht->seite()->parentWidget()->contentsRect().y());
     }

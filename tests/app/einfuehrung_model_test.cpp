@@ -8,6 +8,7 @@
 #include "app/einfuehrung/einfuehrung_model.h"
 #include "einfuehrung_hilfe.h"
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -131,8 +132,7 @@ TEST(EinfuehrungModel, ASuccessfulTestMovesOnAfterItsDelayAndLeavingInTimeCancel
     m->setSchritt(Schritt::freigabe);
     b.antworten(true);
     ASSERT_TRUE(m->weiterGeplant());
-    QTest::qWait(EinfuehrungModel::bestaetigungsdauerMs + 200);
-    EXPECT_EQ(m->schritt(), Schritt::ausprobieren);
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return m->schritt() == Schritt::ausprobieren; }));
     EXPECT_FALSE(m->gehtGleichWeiter());
     EXPECT_EQ(b.vorgaben.ganzzahl(EinfuehrungModel::schrittSchluessel), 2);
 

@@ -10,6 +10,7 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "einfuehrung_hilfe.h"
 #include "library/rechtskreis.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -156,8 +157,7 @@ TEST_F(Einfuehrungsseiten, TheTryOutPageMirrorsAltAndALookupAndOffersTheSheet) {
     EXPECT_TRUE(s.ueberspringen()->isVisible());
     EXPECT_FALSE(s.weiterKnopf()->isVisible());
     b->eingaben.stand.modifikatoren = plattform::Eingabestand::alt;
-    QTest::qWait(EinfuehrungAnsicht::wahltasteIntervallMs * 2 + 40);
-    EXPECT_EQ(s.ueberschrift(), "Jetzt aufs Zitat klicken");
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return s.ueberschrift() == "Jetzt aufs Zitat klicken"; }));
     QTest::mouseClick(s.uebungsblatt(), Qt::LeftButton);
     EXPECT_EQ(blaetter, 1);
 

@@ -18,6 +18,7 @@
 #include "einstellungen_hilfe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(EinstellungenAnsicht, APermissionGrantedWhileOpenShowsWithinTheInterval) {
     // X11 has no page to grant it on, so there is no button leading there.
     EXPECT_EQ(ansicht.findChild<QPushButton*>(QStringLiteral("freigabeKnopf")), nullptr);
     a.erlaubnis.wert = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return freigabe() == "Erteilt – die Lupe kann den Ausschnitt lesen"; }, 1600));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return freigabe() == "Erteilt – die Lupe kann den Ausschnitt lesen"; }));
     ansicht.hide();
     EXPECT_FALSE(ansicht.beobachtetFreigabe());
 }

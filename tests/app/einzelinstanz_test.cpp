@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/geduld.h"
 
 namespace plattform::x11 {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(EinzelinstanzTest, ALaterStartHandsOverItsArgumentsAndTheFirstHearsThem) 
     EXPECT_EQ(zweite.beanspruchen({"--anmeldeobjekt", "Straße"}, false), Ergebnis::uebergeben);
     LokaleEinzelinstanz dritte(pfad());
     EXPECT_EQ(dritte.beanspruchen({}, false), Ergebnis::uebergeben);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gehoert.size() == 2; }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return gehoert.size() == 2; }));
     EXPECT_EQ(gehoert[0], (std::vector<std::string>{"--anmeldeobjekt", "Straße"}));
     EXPECT_TRUE(gehoert[1].empty());
     EXPECT_TRUE(erste.socketPfad().endsWith(".sock"));
@@ -74,7 +75,7 @@ TEST_F(EinzelinstanzTest, MessagesThatAreNoTextOrTooLongChangeNothing) {
     EXPECT_TRUE(gehoert.empty());
     // The most that may come, and the socket still answers.
     roh(erste.socketPfad(), nachricht(QByteArray(64 * 1024, 'a'), 64 * 1024));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gehoert.size() == 1; }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return gehoert.size() == 1; }));
     EXPECT_EQ(gehoert[0], (std::vector<std::string>{std::string(64 * 1024, 'a')}));
 }
 
@@ -134,7 +135,7 @@ protected:
         p->setProcessEnvironment(umgebung);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(TESSALUMA_PROGRAMM, argumente);
-        EXPECT_TRUE(p->waitForStarted(5000));
+        EXPECT_TRUE(p->waitForStarted(testhilfe::geduldMs));
         return p;
     }
     // Whether an instance listens on the socket.

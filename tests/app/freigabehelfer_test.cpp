@@ -11,6 +11,7 @@
 #include "plattform/bildschirmpunkte.h"
 #include "plattform/fake/fake_fensterstapel.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -88,7 +89,7 @@ TEST(Freigabehelfer, ShowsTheCardAtOnceAndFollowsTheMovedWindowOnTheNextTick) {
     testhilfe::bildSpeichern(*tafel, "freigabetafel.png");
 
     stapel->liste->front().rahmen = {500, 200, 800, 600};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tafel->pos() == QPoint(900 - tafel->width() / 2, 808); }, 1000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return tafel->pos() == QPoint(900 - tafel->width() / 2, 808); }));
     EXPECT_TRUE(a.gezeigt());
 
     // Stopping hides it at once; a new start shows the same card without waiting for a tick.

@@ -20,6 +20,7 @@
 #include "browser/fenster/zitat_feld.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace app {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 using Fenstermodell = browser::GesetzesModel;
 
 bool obenSteht(const Fenstermodell& m, const std::string& paragraph) {
-    return QTest::qWaitFor([&] { return m.sichtbarerParagraph() == paragraph; }, 5000);
+    return testhilfe::wartenBis([&] { return m.sichtbarerParagraph() == paragraph; });
 }
 
 TEST(GesetzesfensterVomInfobereich, ZitatWortGliederungZurueckUndVorwaerts) {
@@ -49,12 +50,12 @@ TEST(GesetzesfensterVomInfobereich, ZitatWortGliederungZurueckUndVorwaerts) {
     fenster->resize(1200, 800);
     const Fenstermodell& m = *delegat.gesetzesModel();
     auto* ansicht = fenster->ansicht();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.gesetzesregister() != nullptr; }, 10000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m.gesetzesregister() != nullptr; }));
 
     // A citation, confirmed as soon as its hit is there.
     QLineEdit* zitat = ansicht->zitatFeld()->eingabe();
     QTest::keyClicks(zitat, "823 bgb");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.fundstellen().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m.fundstellen().empty(); }));
     QTest::keyClick(zitat, Qt::Key_Return);
     EXPECT_EQ(m.gesetz(), "BGB");
     ASSERT_TRUE(obenSteht(m, "823"));

@@ -19,6 +19,7 @@
 #include "palette/marke.h"
 #include "panel/views/aussehen.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -75,7 +76,7 @@ TEST(Miniaturen, PhasesRunInOrderAndStartOverAfterTheLast) {
     std::vector<int> betreten;
     QObject::connect(&lauf, &Phasenlauf::phaseBetreten, [&](int p) { betreten.push_back(p); });
     lauf.starten();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return betreten.size() >= 5; }, 2000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return betreten.size() >= 5; }));
     lauf.anhalten();
     betreten.resize(5);
     EXPECT_EQ(betreten, (std::vector<int>{0, 1, 2, 0, 1}));
@@ -114,7 +115,7 @@ TEST(Miniaturen, LookupSceneStandsStillInItsResultWithReducedMotionAndPlaysOther
     EXPECT_NE(ergebnis.copy(karte), lesen.copy(karte));
 
     // The ring closes on the citation by itself, and stays while the card comes.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return spiel.phase() == WasMiniatur::Phase::ergebnis; }, 3000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return spiel.phase() == WasMiniatur::Phase::ergebnis; }));
     EXPECT_GT(spiel.darstellung().ring, 0.99);
     EXPECT_GT(spiel.darstellung().toenung, 0.99);
     spiel.setReduceMotion(true);
@@ -150,7 +151,7 @@ TEST(Miniaturen, PermissionRowCyclesOnlyWithoutPermissionAndMarksASuccessfulTest
     // The switch that came on holds on; granting while it flips stops it, on.
     FreigabeMiniatur m(false, false, false);
     m.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.phase() == FreigabeMiniatur::Phase::halten; }, 3000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return m.phase() == FreigabeMiniatur::Phase::halten; }));
     EXPECT_GT(m.schalter(), 0.99);
     m.setFreigegeben(true);
     EXPECT_FALSE(m.bewegt());
@@ -206,11 +207,11 @@ TEST(Miniaturen, KeyCapShowsHeldReleasedAndDoneStates) {
     WahltasteKappe k(false, true, false);
     k.setGedrueckt(true);
     EXPECT_TRUE(k.bewegt());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !k.bewegt(); }, 1000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return !k.bewegt(); }));
     EXPECT_DOUBLE_EQ(k.aussehen().versatz, 2);
     testhilfe::bildSpeichern(k, "wahltaste_gedrueckt.png");
     k.setGedrueckt(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !k.bewegt(); }, 1000));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return !k.bewegt(); }));
     EXPECT_DOUBLE_EQ(k.aussehen().versatz, 0);
     EXPECT_TRUE(miniaturAehnlich(k.aussehen().rand, systemgruen()));
     testhilfe::bildSpeichern(k, "wahltaste_geschafft.png");

@@ -3,6 +3,7 @@
 #include "browser/gesetzes_model.h"
 #include "gesetzes_model_hilfe.h"
 #include "library/verlauf.h"
+#include "testhilfe/geduld.h"
 
 namespace browser {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(Navigation, ZurueckImOffenenGesetzSpringtUndZuEinemAnderenOeffnetEs) {
     EXPECT_EQ(m->gesetz(), "BGB");
     EXPECT_EQ(m->angeforderterParagraph(), "823");
     EXPECT_EQ(m->ausstehenderSprung(), "823");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->markiert() == std::optional<std::string>("823"); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->markiert() == std::optional<std::string>("823"); }));
 
     m->zurueck();
     EXPECT_EQ(m->sichtbar(), m->eintragZuParagraph("1")->reihenfolge);
@@ -52,7 +53,7 @@ TEST_F(Navigation, BlaetternFuehrtDenVerlaufNachUndSchreibtIhnErstNachDerPause) 
     EXPECT_EQ(m->verlauf().eintraege.front().titel, "Sittenwidrige vorsätzliche Schädigung");
     EXPECT_TRUE(m->verlaufAufgabe().isActive());
     EXPECT_EQ(gespeichert().front().paragraph, "823");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gespeichert().front().paragraph == "826"; }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return gespeichert().front().paragraph == "826"; }));
 
     // At quit the shell saves at once.
     m->setSichtbar(m->eintragZuParagraph("1")->reihenfolge);

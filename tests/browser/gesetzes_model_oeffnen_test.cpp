@@ -6,6 +6,7 @@
 #include "gesetzes_model_hilfe.h"
 #include "library/gesetzesverzeichnis.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser {
 namespace {
@@ -121,12 +122,12 @@ TEST_F(KleinesModellOeffnen, DasOffeneGesetzSpringtSofortEinAnderesNachEinerPaus
     EXPECT_FALSE(m->ziel().has_value());
 
     m->oeffneGesetz("ZPO", "", "12");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->ziel().has_value(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->ziel().has_value(); }));
     EXPECT_EQ(m->ziel(), m->eintragZuParagraph("12")->reihenfolge);
     EXPECT_FALSE(m->ausstehenderSprung().has_value());
     // The highlight clears itself after its pause.
     EXPECT_EQ(m->markiert(), "12");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->markiert().has_value(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->markiert().has_value(); }));
 
     EXPECT_EQ(m->schnellwahl().wechsel.at("|BGB").at("|ZPO"), 3);
     EXPECT_EQ(u.vorgaben.text(GesetzesModel::letztesGesetzSchluessel), "ZPO|");

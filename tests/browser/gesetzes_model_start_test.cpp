@@ -9,6 +9,7 @@
 #include "testhilfe/hintergrund.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/verdorbene_datei.h"
+#include "testhilfe/geduld.h"
 
 namespace browser {
 namespace {
@@ -98,7 +99,7 @@ TEST(GesetzesModelStart, LeereBibliothekMeldetKeineGesetze) {
     EXPECT_FALSE(m->bestandFehler().has_value());
     m->starten();
     EXPECT_FALSE(m->bestandsmonat().has_value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->gesetzesregister() != nullptr; }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->gesetzesregister() != nullptr; }));
     EXPECT_EQ(m->bestandFehler(), "Keine Gesetze geladen");
 }
 
@@ -109,13 +110,13 @@ TEST_F(KleinesModellStart, DasRegisterOeffnetEinAndersGeschriebenesGesetzAnDerSt
     ASSERT_TRUE(m->eintragZuParagraph("20"));
     m->setSichtbar(m->eintragZuParagraph("20")->reihenfolge);
     m->starten();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->gesetzesregister() != nullptr; }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->gesetzesregister() != nullptr; }));
 
     EXPECT_EQ(m->gesetz(), "BGB");
     EXPECT_EQ(m->gesetzLang(), "Bürgerliches Gesetzbuch");
     EXPECT_EQ(m->angeforderterParagraph(), "20");
     EXPECT_TRUE(m->schnellwahl().wechsel.empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->markiert() == std::optional<std::string>("20"); }, 2000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->markiert() == std::optional<std::string>("20"); }));
 }
 
 TEST_F(KleinesModellStart, NachEinemFehlgeschlagenenOeffnenGleichtDasRegisterNichtsAb) {
@@ -141,7 +142,7 @@ TEST_F(KleinesModellStart, EinBeschaedigtesVerzeichnisLaesstDasModellBrauchbar) 
     m->sucheAusfuehren();
     EXPECT_TRUE(m->treffer().empty());
     m->sucheGeaendert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->suchAufgabe().isActive(); }));
     testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());
     testing::internal::GetCapturedStderr();

@@ -7,6 +7,7 @@
 #include "gesetzes_model_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/hintergrund.h"
+#include "testhilfe/geduld.h"
 
 namespace browser {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Wortsuche, EineSucheNachDerPauseZeigtDenErstenTrefferUndMerktDieStelleEin
         m->sucheGeaendert();
     }
     EXPECT_TRUE(m->suchAufgabe().isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->treffer().empty(); }, 2000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->treffer().empty(); }));
     EXPECT_EQ(trefferSpy.count(), 1);
     EXPECT_EQ(m->treffer().front().paragraph, "622");
     EXPECT_EQ(m->markiert(), "622");
@@ -63,7 +64,7 @@ TEST_F(Wortsuche, EinGesetzwechselVerwirftDasSpaeteErgebnis) {
     m->setSuchtext("Kündigung");
     m->sucheGeaendert();
     // The pause runs out and the search starts on the thread pool; then the reader switches.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->suchAufgabe().isActive(); }));
     m->oeffneGesetz("ZPO", "");
     testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());
@@ -109,7 +110,7 @@ TEST(WortsucheEcht, KuendigungImBGBHoechstensSechzigTreffer) {
     m->oeffneGesetz("BGB", "");
     m->setSuchtext("Kündigung");
     m->sucheGeaendert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->treffer().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->treffer().empty(); }));
     EXPECT_EQ(m->treffer().size(), 60u);
     EXPECT_EQ(m->markiert(), m->treffer().front().paragraph);
     EXPECT_EQ(m->zurueckStellen().size(), 1u);
@@ -118,7 +119,7 @@ TEST(WortsucheEcht, KuendigungImBGBHoechstensSechzigTreffer) {
     // result is dropped.
     m->setSuchtext("Vertrag");
     m->sucheGeaendert();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->suchAufgabe().isActive(); }));
     m->oeffneGesetz("StGB", "");
     testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());

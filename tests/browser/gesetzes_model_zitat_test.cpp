@@ -5,6 +5,7 @@
 #include "browser/gesetzes_model.h"
 #include "gesetzes_model_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser {
 namespace {
@@ -172,7 +173,7 @@ TEST_F(Zitatfeld, SchnellesTippenLoestNurEinmalAuf) {
     }
     EXPECT_TRUE(m->zitatAufgabe().isActive());
     EXPECT_EQ(fundstellen.count(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->fundstellen().empty(); }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->fundstellen().empty(); }));
     EXPECT_EQ(fundstellen.count(), 1);
     EXPECT_EQ(m->fundstellen().front().paragraph, "823");
 }

@@ -22,6 +22,7 @@
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/testbibliothek.h"
 #include "testhilfe/verdorbene_datei.h"
+#include "testhilfe/geduld.h"
 
 namespace scanner {
 namespace {
@@ -519,7 +520,7 @@ TEST_F(ScannerControllerTest, ARecogniserThatThrowsGivesTheFailedReadMessageAndT
     // Every outcome of a read shows the panel; it is hidden before each.
     const auto lesenUndWarten = [&] {
         k.ausschnittLesen(lupe);
-        return QTest::qWaitFor([&] { return k.panel().isVisible(); }, 10000);
+        return testhilfe::wartenBis([&] { return k.panel().isVisible(); });
     };
 
     testing::internal::CaptureStderr();

@@ -61,8 +61,10 @@ std::vector<std::string> laufreste(const fs::path& ordner) {
     return reste;
 }
 
+// Opened for writing, as the next run opens it: a run killed inside a transaction leaves a hot
+// journal, which only a writer may roll back (a reader gets "attempt to write a readonly database").
 std::int64_t normenIn(const fs::path& datei) {
-    const auto db = basis::oeffne(datei, basis::Zugriff::lesen);
+    const auto db = basis::oeffne(datei, basis::Zugriff::aendern);
     EXPECT_EQ(db->execAndGet("PRAGMA integrity_check").getString(), "ok") << datei;
     return db->execAndGet("SELECT COUNT(*) FROM normen").getInt64();
 }

@@ -13,6 +13,7 @@
 #include "panel/views/aussehen.h"
 #include "panel/views/symbol_knopf.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -143,7 +144,7 @@ TEST(Dokumentblock, MarkierungRuecktUmZwoelfEinUndBlendetAus) {
     QApplication::setEffectEnabled(Qt::UI_General, true);
     block.setMarkiert(false);
     EXPECT_GT(block.markierung(), 0.5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block.markierung() == 0; }, 1000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return block.markierung() == 0; }));
     EXPECT_EQ(block.layout()->contentsMargins(), QMargins(0, 11, 0, 11));
 
     QApplication::setEffectEnabled(Qt::UI_General, false);

@@ -9,6 +9,7 @@
 #include "browser/fenster/lesebereich.h"
 #include "browser/fenster/start_hinweis_leiste.h"
 #include "fenster_hilfe.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(GesetzesansichtTest, EinAusstehendesZielKommtNachDerPauseWieder) {
         if (vorDerPauseVerborgen) {
             ansicht.hide();
         } else {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return ziele.size() == 3; }, 2000));
+            EXPECT_TRUE(testhilfe::wartenBis([&] { return ziele.size() == 3; }));
             EXPECT_GE(uhr.elapsed(), 145);
         }
         EXPECT_EQ(ziele, (std::vector<std::optional<long long>>{std::nullopt, ziel, std::nullopt}));
@@ -109,7 +110,7 @@ TEST_F(GesetzesansichtTest, DieTrefferkarteKommtUndGehtMitDenTreffern) {
     ansicht.show();
     EXPECT_TRUE(ansicht.fundstellenKarte()->isHidden());
     m->setZitatText("823 BGB");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->fundstellen().empty(); }, 2000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->fundstellen().empty(); }));
     EXPECT_FALSE(ansicht.fundstellenKarte()->isHidden());
     m->fundstellenVerwerfen();
     EXPECT_TRUE(ansicht.fundstellenKarte()->isHidden());

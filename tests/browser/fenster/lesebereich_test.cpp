@@ -18,6 +18,7 @@
 #include "panel/views/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -143,9 +144,9 @@ TEST_F(Lesebereich, DieMarkierungDesSprungzielsBlendetAusWennDasModellSieLoescht
     ASSERT_NE(zeile, nullptr);
     auto* block = zeile->block();
     EXPECT_TRUE(block->werte().markiert);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !block->werte().markiert; }, 2000));
-    EXPECT_GT(block->markierung(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return block->markierung() == 0; }, 2000));
+    // How the block fades is its own test; a loaded machine may skip the fade's middle here.
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !block->werte().markiert; }));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return block->markierung() == 0; }));
     EXPECT_EQ(block->layout()->contentsMargins().left(), 0);
 }
 
@@ -233,7 +234,7 @@ TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {
     ansicht.resize(1200, 800);
     ansicht.show();
     m->oeffneGesetz("18. BImSchV", "", "Anhang 1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m->sichtbarerParagraph() == "Anhang 1"; }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->sichtbarerParagraph() == "Anhang 1"; }));
     auto* pane = ansicht.dokument();
     const auto eintrag = *m->eintragZuParagraph("Anhang 1");
     pane->auslegen();

@@ -8,6 +8,7 @@
 #include "browser/fenster/trefferzeile.h"
 #include "browser/fenster/verlaufszeile.h"
 #include "fenster_hilfe.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -40,7 +41,7 @@ protected:
 TEST_F(Seitenleiste, DieErsteZutreffendeArtGewinnt) {
     m->oeffneGesetz("BGB", "");
     m->setZitatText("bg");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->zitatVorschlaege().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatVorschlaege().empty(); }));
     const auto vorschlaege = m->zitatVorschlaege().size();
     m->verlaufUmschalten();
     m->setSuchtext("Xylophon");

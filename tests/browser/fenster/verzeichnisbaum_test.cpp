@@ -8,6 +8,7 @@
 #include "browser/fenster/verzeichnisbaum.h"
 #include "fenster_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -137,7 +138,7 @@ TEST(VerzeichnisbaumBGB, DieSichtbareNormOeffnetIhreGruppenUndStehtMittig) {
 
     // Scrolling the pane, not a jump: the model opens the outline down to the norm.
     ansicht.dokument()->zumZiel(e823.reihenfolge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return baum->indexVon(e823.reihenfolge).isValid(); }, 2000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return baum->indexVon(e823.reihenfolge).isValid(); }));
     QTest::qWait(20);
     const auto index = baum->indexVon(e823.reihenfolge);
     EXPECT_TRUE(baum->zeilen()->zeile(index.row()).gewaehlt);

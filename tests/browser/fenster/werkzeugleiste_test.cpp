@@ -9,6 +9,7 @@
 #include "browser/schnellwahl.h"
 #include "fenster_hilfe.h"
 #include "library/verlauf.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     m->setSuchtext("Xylophon");
     m->sucheAusfuehren();
     m->setZitatText("bg");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->zitatVorschlaege().empty(); }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatVorschlaege().empty(); }));
     EXPECT_EQ(leiste->verzeichnisKnopf()->text(), "Treffer (0)");
 
     // Choosing in the popover closes it.

@@ -8,6 +8,7 @@
 #include "fenster_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/verdorbene_datei.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Wortsuche, TippenSuchtEinmalNachDerPauseUndReturnSofortAuchBeiGleichenTre
     QObject::connect(modell.get(), &GesetzesModel::trefferChanged, [&] { ++suchen; });
     QTest::keyClicks(echt.wortsuchFeld()->eingabe(), "verpflichtet");
     EXPECT_EQ(suchen, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell->treffer().empty(); }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !modell->treffer().empty(); }));
     QTest::qWait(200);
     EXPECT_EQ(suchen, 1);
     const auto erster = modell->treffer().front().paragraph;
@@ -127,7 +128,7 @@ TEST_F(Wortsuche, EineBibliothekDieMittenInDerSucheVersagtLaesstTrefferUndLesebe
         {"Return", [&] { QTest::keyClick(feld->eingabe(), Qt::Key_Return); }},
         {"nach der Pause", [&] {
              QTest::keyClicks(feld->eingabe(), "e");
-             ASSERT_TRUE(QTest::qWaitFor([&] { return !m->suchAufgabe().isActive(); }, 2000));
+             ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->suchAufgabe().isActive(); }));
              QTest::qWait(100);
          }},
     };
@@ -157,7 +158,7 @@ TEST(WortsucheBGB, SchadenListetTrefferUndZeigtDenErsten) {
     ansicht.show();
     m->oeffneGesetz("BGB", "");
     QTest::keyClicks(ansicht.wortsuchFeld()->eingabe(), "Schaden");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->treffer().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->treffer().empty(); }));
     const auto anzahl = m->treffer().size();
     EXPECT_EQ(ansicht.seitenleiste()->titel()->text(), QStringLiteral("Wortsuche \u00B7 %1").arg(anzahl));
     EXPECT_EQ(ansicht.seitenleiste()->zeilen().size(), anzahl);

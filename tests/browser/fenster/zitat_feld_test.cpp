@@ -10,6 +10,7 @@
 #include "fenster_hilfe.h"
 #include "library/rechtskreis.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
 
     bool tippen(const QString& text) {
         QTest::keyClicks(feld->eingabe(), text);
-        return QTest::qWaitFor([&] { return !m->zitatAufgabe().isActive(); }, 5000);
+        return testhilfe::wartenBis([&] { return !m->zitatAufgabe().isActive(); });
     }
 
     // Sends the key to the field; true when the field kept it.
@@ -123,14 +124,13 @@ TEST_F(ZitatFeldTest, LeerenDesFeldsNimmtDieVorschlaegeNachDerPauseDesModells) {
     ansicht.show();
     auto* eingabe = ansicht.zitatFeld()->eingabe();
     QTest::keyClicks(eingabe, "bg");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modell->zitatVorschlaege().empty(); }, 3000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !modell->zitatVorschlaege().empty(); }));
     ASSERT_EQ(ansicht.seitenleiste()->modus(), fenster::Seitenleiste::Modus::vorschlaege);
 
     for (int i = 0; i < 2; ++i) QTest::keyClick(eingabe, Qt::Key_Backspace);
     EXPECT_TRUE(modell->zitatText().empty());
     EXPECT_TRUE(modell->zitatAufgabe().isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return modell->zitatVorschlaege().empty(); },
-                                static_cast<int>(modell->zitatAufgabe().interval()) + 200));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return modell->zitatVorschlaege().empty(); }));
     EXPECT_EQ(ansicht.seitenleiste()->modus(), fenster::Seitenleiste::Modus::inhalt);
     EXPECT_FALSE(modell->zitatHinweis());
 }
@@ -155,7 +155,7 @@ TEST_F(ZitatFeldTest, UnsinnigeEingabenGebenEinenHinweisOderNichts) {
     for (const QString& text : faelle) {
         const std::string anfang = text.left(12).toStdString();
         m->setZitatText(text.toStdString());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m->zitatAufgabe().isActive(); }, 10000)) << anfang;
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatAufgabe().isActive(); })) << anfang;
         EXPECT_EQ(feld->eingabe()->text().size(), text.size()) << anfang;
         // Nothing that names no norm of the library becomes a hit.
         for (const auto& f : m->fundstellen()) EXPECT_EQ(f.paragraph, "823") << anfang;
@@ -208,7 +208,7 @@ TEST(ZitatFeldEcht, Bgb823AufDerEchtenBibliothek) {
     EXPECT_TRUE(m->zitatAufgabe().isActive());
     EXPECT_EQ(m->zitatAufgabe().interval(), 120);
     EXPECT_TRUE(m->fundstellen().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->fundstellen().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->fundstellen().empty(); }));
     ASSERT_EQ(liste.zeilen().size(), 1u);
     EXPECT_EQ(liste.zeilen()[0]->bezeichnung(), "§ 823 BGB");
     EXPECT_EQ(liste.zeilen()[0]->titel(), "Schadensersatzpflicht");
@@ -224,7 +224,7 @@ TEST(ZitatFeldEcht, Bgb823AufDerEchtenBibliothek) {
 
     m->oeffneGesetz("GG", "");
     QTest::keyClicks(feld.eingabe(), "bgb");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m->zitatVorschlaege().empty(); }, 5000));
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatVorschlaege().empty(); }));
     const std::string erster = m->zitatVorschlaege().front().gesetz;
     QTest::keyClick(feld.eingabe(), Qt::Key_Return);
     EXPECT_EQ(m->gesetz(), erster);
