@@ -282,7 +282,10 @@ TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
         // Counted from the moment the program holds its socket, early in its start.
         ASSERT_TRUE(s.socketAbwarten());
         if (mitTray) {
-            EXPECT_FALSE(warten([&] { return !suche.fensterVon(s.pid()).empty(); }, kFrist));
+            std::vector<X11Fenster> offen;
+            EXPECT_FALSE(warten([&] { return !(offen = suche.fensterVon(s.pid())).empty(); }, kFrist))
+                << "„" << offen.front().name << "“ " << offen.front().rahmen.width() << "×"
+                << offen.front().rahmen.height() << " at " << offen.front().rahmen.x() << "," << offen.front().rahmen.y();
             EXPECT_TRUE(suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid()));
         } else {
             EXPECT_TRUE(fenster("Gesetze", kFrist));
