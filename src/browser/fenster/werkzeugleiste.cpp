@@ -173,9 +173,13 @@ Werkzeugleiste::Werkzeugleiste(GesetzesModel& model, GesetzKopf* kopf, QWidget* 
     knoepfe->setContentsMargins(0, 0, 0, 0);
     knoepfe->setSpacing(0);
     knoepfe->addWidget(zurueck_);
-    auto* trenner = new QFrame;
-    trenner->setFrameShape(QFrame::VLine);
-    trenner->setFixedHeight(16);
+    // A hairline in the separator tone: the frame style's dark line read as a text caret.
+    auto* trenner = new QWidget;
+    trenner->setFixedSize(1, 16);
+    trenner->setAutoFillBackground(true);
+    QPalette trennpalette = trenner->palette();
+    trennpalette.setColor(QPalette::Window, farbe(Marke::trennlinie));
+    trenner->setPalette(trennpalette);
     knoepfe->addWidget(trenner, 0, Qt::AlignVCenter);
     knoepfe->addWidget(vorwaerts_);
     navigation_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
