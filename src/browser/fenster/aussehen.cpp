@@ -160,6 +160,7 @@ Einzeiler::Einzeiler(const QFont& f, const panel::Marke::Farbe& tinte, Qt::TextE
 void Einzeiler::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    vorschub_ = -1;
     updateGeometry();
     update();
 }
@@ -174,7 +175,8 @@ QString Einzeiler::gezeigt() const {
 }
 
 QSize Einzeiler::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(text_) + 1, fontMetrics().height()};
+    if (vorschub_ < 0) vorschub_ = fontMetrics().horizontalAdvance(text_);
+    return {vorschub_ + 1, fontMetrics().height()};
 }
 
 QSize Einzeiler::minimumSizeHint() const {
@@ -188,6 +190,11 @@ void Einzeiler::paintEvent(QPaintEvent*) {
     maler.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, gezeigt());
 }
 
+void Einzeiler::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) vorschub_ = -1;
+    QWidget::changeEvent(e);
+}
+
 Mehrzeiler::Mehrzeiler(const QFont& f, const QColor& tinte, int hoechstensZeilen, QWidget* eltern)
     : QWidget(eltern), tinte_(tinte), hoechstens_(std::max(1, hoechstensZeilen)) {
     setFont(f);
@@ -199,13 +206,35 @@ Mehrzeiler::Mehrzeiler(const QFont& f, const QColor& tinte, int hoechstensZeilen
 void Mehrzeiler::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
+    vergessen();
     updateGeometry();
     update();
 }
 
+void Mehrzeiler::vergessen() {
+    umbrueche_.clear();
+    vorschub_ = -1;
+}
+
+void Mehrzeiler::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) vergessen();
+    QWidget::changeEvent(e);
+}
+
 QStringList Mehrzeiler::zeilen(int breite) const {
+    for (const auto& [b, gebrochen] : umbrueche_)
+        if (b == breite) return gebrochen;
+    constexpr std::size_t gemerkteBreiten = 4;
+    if (umbrueche_.size() == gemerkteBreiten) umbrueche_.erase(umbrueche_.begin());
     QStringList out;
-    if (text_.isEmpty() || breite <= 0) return out;
+    if (text_.isEmpty() || breite <= 0) return umbrueche_.emplace_back(breite, out).second;
+    // Layouts also ask at the width of the whole text; a character's width more than that holds it
+    // on one line without setting it.
+    if (vorschub_ < 0) vorschub_ = fontMetrics().horizontalAdvance(text_);
+    const bool bricht = text_.contains(QChar::LineSeparator) || text_.contains(QChar::ParagraphSeparator) ||
+                        text_.contains(QLatin1Char('\n'));
+    if (!bricht && breite >= vorschub_ + fontMetrics().averageCharWidth())
+        return umbrueche_.emplace_back(breite, QStringList{text_.trimmed()}).second;
     QTextLayout satz(text_, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -221,7 +250,7 @@ QStringList Mehrzeiler::zeilen(int breite) const {
         out << text_.mid(zeile.textStart(), zeile.textLength()).trimmed();
     }
     satz.endLayout();
-    return out;
+    return umbrueche_.emplace_back(breite, out).second;
 }
 
 int Mehrzeiler::heightForWidth(int breite) const {
@@ -230,7 +259,9 @@ int Mehrzeiler::heightForWidth(int breite) const {
 
 QSize Mehrzeiler::sizeHint() const {
     // Wide enough for its whole text on one line; the layout gives it less and asks how tall.
-    return {fontMetrics().horizontalAdvance(text_) + 1, heightForWidth(fontMetrics().horizontalAdvance(text_) + 1)};
+    // At that width the whole text stands on one line.
+    if (vorschub_ < 0) vorschub_ = fontMetrics().horizontalAdvance(text_);
+    return {vorschub_ + 1, text_.isEmpty() ? 0 : fontMetrics().lineSpacing()};
 }
 
 QSize Mehrzeiler::minimumSizeHint() const {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "palette/marke.h"
 
@@ -90,11 +92,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     QString text_;
     panel::Marke::Farbe tinte_;
     Qt::TextElideMode kuerzen_;
+    // Layouts ask for the size hint many times per pass; shaping the text once is enough.
+    mutable int vorschub_ = -1;
 };
 
 // Text wrapped within the width to at most a few lines, the last one cut at its end; as tall as
@@ -113,11 +118,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
+    void vergessen();
+
     QString text_;
     QColor tinte_;
     int hoechstens_;
+    // A layout pass asks for the height at the same few widths again and again, each answer a
+    // shaping of the whole text; the lines of the last widths asked for are kept until the text
+    // or the font changes.
+    mutable std::vector<std::pair<int, QStringList>> umbrueche_;
+    mutable int vorschub_ = -1;
 };
 
 }  // namespace browser::fenster

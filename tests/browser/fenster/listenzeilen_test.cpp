@@ -55,6 +55,35 @@ TEST(Trefferzeile, AuszugStehtUnterDerKopfzeileInHoechstensZweiZeilen) {
     }
 }
 
+// The lines are kept per width; a new text or font must not show the old ones.
+TEST(Mehrzeiler, ZeilenFolgenTextUndSchriftBeiGleicherBreite) {
+    const QString kurz = QStringLiteral("zum Ersatz verpflichtet");
+    const QString lang = QStringLiteral("Wer vorsätzlich oder fahrlässig das Leben, den Körper, die Gesundheit, "
+                                        "die Freiheit, das Eigentum oder ein sonstiges Recht verletzt");
+    Mehrzeiler text(schrift(11), Qt::black, 2);
+    const int breite = 200;
+    text.setText(kurz);
+    EXPECT_EQ(text.zeilen(breite), QStringList{kurz});
+    text.setText(lang);
+    ASSERT_EQ(text.zeilen(breite).size(), 2);
+    EXPECT_TRUE(text.zeilen(breite).back().endsWith(QStringLiteral("…")));
+    EXPECT_EQ(text.heightForWidth(breite), 2 * text.fontMetrics().lineSpacing());
+    // As wide as its whole text it stands on one line.
+    EXPECT_EQ(text.zeilen(text.sizeHint().width()), QStringList{lang});
+
+    text.setText(kurz);
+    const QString vorher = text.zeilen(breite).front();
+    const int breiteVorher = text.sizeHint().width();
+    text.setFont(schrift(30));
+    EXPECT_GT(text.sizeHint().width(), breiteVorher);
+    EXPECT_EQ(text.zeilen(breite).size(), 2);
+    EXPECT_NE(text.zeilen(breite).front(), vorher);
+
+    // A line separator breaks the line even where the width would hold the whole text.
+    text.setText(QStringLiteral("Satz 1") + QChar(QChar::LineSeparator) + QStringLiteral("Satz 2"));
+    EXPECT_EQ(text.zeilen(2000).size(), 2);
+}
+
 TEST(Gesetzeszeile, AnzahlOhneTrennzeichenUndKennungMitLangname) {
     Gesetzeszeile bgb({"BGB", "Bürgerliches Gesetzbuch", "", 2502, true}, {});
     EXPECT_EQ(bgb.findChild<QLabel*>("anzahl")->text(), "2502");
