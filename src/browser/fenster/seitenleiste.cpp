@@ -259,7 +259,10 @@ void Seitenleiste::trefferNeu() {
 
 void Seitenleiste::trefferMarkieren() {
     if (model_.treffer().empty() || model_.sichtbarerParagraph() == markierterParagraph_) return;
-    trefferNeu();
+    markierterParagraph_ = model_.sichtbarerParagraph();
+    for (auto* w : trefferListe_->zeilen())
+        if (auto* zeile = qobject_cast<Trefferzeile*>(w))
+            zeile->setGewaehlt(markierterParagraph_ && *markierterParagraph_ == zeile->paragraph());
 }
 
 void Seitenleiste::vorschlaegeNeu() {

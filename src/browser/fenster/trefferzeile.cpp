@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "browser/fenster/aussehen.h"
+#include "panel/views/aussehen.h"
 
 namespace browser::fenster {
 
@@ -15,15 +16,15 @@ std::string trefferBeschriftung(const library::Gesetzesverzeichnis::Treffer& t) 
 
 Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool gewaehlt,
                            std::function<void()> waehlen, QWidget* eltern)
-    : Zeilenknopf(new QVBoxLayout, 5, gewaehlt, 0.18, eltern) {
+    : Zeilenknopf(new QVBoxLayout, 5, gewaehlt, 0.18, eltern), paragraph_(t.paragraph) {
     auto* spalte = static_cast<QBoxLayout*>(layout());
     spalte->setSpacing(3);
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(6);
-    auto* label = beschriftung(QString::fromStdString(trefferBeschriftung(t)), schrift(12, QFont::DemiBold),
-                               gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
-    label->setObjectName("beschriftung");
-    kopf->addWidget(label, 0, Qt::AlignVCenter);
+    beschriftung_ = beschriftung(QString::fromStdString(trefferBeschriftung(t)), schrift(12, QFont::DemiBold),
+                                 gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
+    beschriftung_->setObjectName("beschriftung");
+    kopf->addWidget(beschriftung_, 0, Qt::AlignVCenter);
     auto* titel = new Einzeiler(schrift(12), panel::Marke::tinteLeise, Qt::ElideRight);
     titel->setText(QString::fromStdString(t.titel));
     titel->setObjectName("titel");
@@ -40,6 +41,12 @@ Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool 
     connect(this, &QAbstractButton::clicked, this, [w = std::move(waehlen)] {
         if (w) w();
     });
+}
+
+void Trefferzeile::setGewaehlt(bool gewaehlt) {
+    if (gewaehlt == this->gewaehlt()) return;
+    Zeilenknopf::setGewaehlt(gewaehlt);
+    panel::views::textfarbeSetzen(beschriftung_, gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
 }
 
 }  // namespace browser::fenster

@@ -1,7 +1,9 @@
 #pragma once
 // One hit of the word search in the open law: its label and title, below them the excerpt.
 
+#include <QLabel>
 #include <functional>
+#include <string>
 
 #include "browser/fenster/zeilenknopf.h"
 #include "library/gesetzesverzeichnis.h"
@@ -17,6 +19,13 @@ class Trefferzeile : public Zeilenknopf {
 public:
     Trefferzeile(const library::Gesetzesverzeichnis::Treffer& treffer, bool gewaehlt, std::function<void()> waehlen,
                  QWidget* eltern = nullptr);
+    const std::string& paragraph() const { return paragraph_; }
+    // The mark follows the reading pane without building the row anew.
+    void setGewaehlt(bool gewaehlt) override;
+
+private:
+    std::string paragraph_;
+    QLabel* beschriftung_;
 };
 
 }  // namespace browser::fenster

@@ -15,6 +15,12 @@ Zeilenknopf::Zeilenknopf(QBoxLayout* inhalt, int vertikal, bool gewaehlt, double
     setCursor(Qt::PointingHandCursor);
 }
 
+void Zeilenknopf::setGewaehlt(bool gewaehlt) {
+    if (gewaehlt == gewaehlt_) return;
+    gewaehlt_ = gewaehlt;
+    update();
+}
+
 QSize Zeilenknopf::sizeHint() const {
     return layout()->sizeHint();
 }

@@ -13,6 +13,7 @@ public:
     // `tint`: the chosen row's opacity of the accent colour; 0 for a row that is never chosen.
     Zeilenknopf(QBoxLayout* inhalt, int vertikal, bool gewaehlt, double tint, QWidget* eltern = nullptr);
     bool gewaehlt() const { return gewaehlt_; }
+    virtual void setGewaehlt(bool gewaehlt);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

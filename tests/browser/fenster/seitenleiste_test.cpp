@@ -98,9 +98,15 @@ TEST_F(SeitenleisteAllein, TrefferMarkeFolgtDemLesebereichUndZurueckFuehrtVorDie
     const auto vorher = m->aktuelleStelle();
     zeilen[1]->click();
     EXPECT_EQ(m->sichtbarerParagraph(), m->treffer()[1].paragraph);
-    zeilen = knoepfe();
+    // The mark moves within the rows shown; the label of the marked hit takes the accent colour.
+    EXPECT_EQ(knoepfe(), zeilen);
+    const auto beschriftungsFarbe = [](Zeilenknopf* z) {
+        return z->findChild<QLabel*>("beschriftung")->palette().color(QPalette::WindowText);
+    };
     EXPECT_FALSE(zeilen[0]->gewaehlt());
     EXPECT_TRUE(zeilen[1]->gewaehlt());
+    EXPECT_EQ(beschriftungsFarbe(zeilen[0]), farbe(panel::Marke::tinte));
+    EXPECT_EQ(beschriftungsFarbe(zeilen[1]), farbe(panel::Marke::akzent));
 
     m->zurueck();
     EXPECT_EQ(m->aktuelleStelle(), vorher);
