@@ -3,6 +3,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "browser/fenster/gesetz_kopf.h"
 #include "panel/views/aussehen.h"
@@ -22,6 +23,42 @@ constexpr double leereStapelDeckkraft = 0.45;
 QFont chipSchrift() {
     return schrift(11.5, QFont::DemiBold);
 }
+
+// The table-of-contents button: its title, then the symbol, as far apart as symbol and title of
+// the header button beside it. The style's own gap between text and icon is next to none.
+class VerzeichnisKnopfMitSymbol : public QPushButton {
+public:
+    static constexpr int luecke = 8;
+    static constexpr int rand = 2;
+    static constexpr int symbolGroesse = 12;
+
+    VerzeichnisKnopfMitSymbol() {
+        setFlat(true);
+        setFont(schrift(12));
+        setIcon(QIcon(panel::views::symbol(QStringLiteral("sidebar.left"), farbe(Marke::tinte), symbolGroesse)));
+        setIconSize(QSize(symbolGroesse, symbolGroesse));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override {
+        const int breite = fontMetrics().horizontalAdvance(text()) + luecke + symbolGroesse;
+        return {breite + 2 * rand, std::max(fontMetrics().height(), symbolGroesse) + 2 * rand};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        const QRect innen = rect().adjusted(rand, rand, -rand, -rand);
+        const int textBreite = fontMetrics().horizontalAdvance(text());
+        const int x = innen.left() + std::max(0, (innen.width() - textBreite - luecke - symbolGroesse) / 2);
+        maler.setFont(font());
+        maler.setPen(farbe(Marke::tinte));
+        maler.drawText(QRect(x, innen.top(), textBreite, innen.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        icon().paint(&maler, QRect(x + textBreite + luecke, innen.center().y() - symbolGroesse / 2 + 1, symbolGroesse,
+                                   symbolGroesse));
+    }
+};
 
 QToolButton* navigationsKnopf(const QString& symbolName, const QString& hilfe) {
     auto* knopf = new QToolButton;
@@ -164,7 +201,7 @@ Werkzeugleiste::Werkzeugleiste(GesetzesModel& model, GesetzKopf* kopf, QWidget* 
       hinweisText_(new Einzeiler(schrift(12), Marke::tinteLeise, Qt::ElideMiddle)),
       imTextSuchen_(textKnopf(QStringLiteral("im Text suchen"), 12)),
       schnellwahl_(new SchnellwahlLeiste(model)),
-      verzeichnisKnopf_(new QPushButton),
+      verzeichnisKnopf_(new VerzeichnisKnopfMitSymbol),
       spalte_(new QVBoxLayout(this)),
       reihe1_(new QHBoxLayout),
       reihe2_(new QHBoxLayout),
@@ -193,14 +230,7 @@ Werkzeugleiste::Werkzeugleiste(GesetzesModel& model, GesetzKopf* kopf, QWidget* 
     imTextSuchen_->setToolTip(QStringLiteral("Die Eingabe im Wortlaut des offenen Gesetzes suchen"));
     connect(imTextSuchen_, &QPushButton::clicked, &model_, &GesetzesModel::imWortlautSuchen);
 
-    verzeichnisKnopf_->setFlat(true);
-    verzeichnisKnopf_->setFont(schrift(12));
-    verzeichnisKnopf_->setIcon(
-        QIcon(panel::views::symbol(QStringLiteral("sidebar.left"), farbe(Marke::tinte), 12)));
-    verzeichnisKnopf_->setLayoutDirection(Qt::RightToLeft);
     verzeichnisKnopf_->setToolTip(QStringLiteral("Inhaltsverzeichnis, Gesetzesauswahl oder Suchtreffer öffnen"));
-    verzeichnisKnopf_->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px; color: %1; }")
-                                         .arg(farbe(Marke::tinte).name(QColor::HexArgb)));
     connect(verzeichnisKnopf_, &QPushButton::clicked, this, [w = std::move(verzeichnisUmschalten)] {
         if (w) w();
     });

@@ -128,15 +128,37 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     EXPECT_TRUE(leiste->verzeichnisKnopf()->isVisible());
     EXPECT_EQ(leiste->verzeichnisKnopf()->text(), "Inhalt");
     EXPECT_EQ(leiste->verzeichnisKnopf()->toolTip(), "Inhaltsverzeichnis, Gesetzesauswahl oder Suchtreffer öffnen");
+    // Title and symbol stand apart as in the header button: the widest blank run of columns
+    // between the inked ones is the gap before the symbol.
+    {
+        auto* knopf = leiste->verzeichnisKnopf();
+        QImage bild(knopf->size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        knopf->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        std::vector<int> tinte;
+        for (int x = 0; x < bild.width(); ++x)
+            for (int y = 0; y < bild.height(); ++y)
+                if (qAlpha(bild.pixel(x, y)) > 40) {
+                    tinte.push_back(x);
+                    break;
+                }
+        ASSERT_GE(tinte.size(), 2u);
+        int luecke = 0;
+        for (std::size_t i = 1; i < tinte.size(); ++i) luecke = std::max(luecke, tinte[i] - tinte[i - 1] - 1);
+        EXPECT_GE(luecke, 6);
+        EXPECT_LE(luecke, 10);
+    }
 
     const struct {
         const char* text;
         bool suchen;
     } faelle[] = {{"Schadensersatz", true}, {"bg", false}, {"Schadensersatz", true}, {"", false}};
+    // A fixed pause loses to a busy machine; the resolution ends when its pending timer has run.
+    const auto aufgeloest = [&] { return testhilfe::wartenBis([&] { return !m->zitatAufgabe().isActive(); }); };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         m->setZitatText(f.text);
-        QTest::qWait(30);
+        ASSERT_TRUE(aufgeloest());
         EXPECT_EQ(leiste->imTextSuchen()->isVisible(), f.suchen);
         if (f.suchen) {
             EXPECT_EQ(leiste->reihen(), 3);
@@ -147,7 +169,7 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     }
     EXPECT_EQ(leiste->imTextSuchen()->toolTip(), "Die Eingabe im Wortlaut des offenen Gesetzes suchen");
     m->setZitatText("Schadensersatz");
-    QTest::qWait(30);
+    ASSERT_TRUE(aufgeloest());
     testhilfe::bildSpeichern(ansicht, "ansicht_899_drei_reihen.png");
     leiste->imTextSuchen()->click();
     EXPECT_EQ(m->suchtext(), "Schadensersatz");
