@@ -137,27 +137,49 @@ std::vector<QRect> Kopfzeile::plaetze(int breite) const {
     // In the order heading, buttons beside it, buttons at the edge.
     std::vector<QRect> out;
     const bool neben = nebeneinander(breite);
-    int rechts = breite;
-    std::vector<QRect> rand;
-    for (auto it = amRand_.rbegin(); it != amRand_.rend(); ++it) {
-        const QSize g = (*it)->sizeHint();
-        rechts -= g.width();
-        rand.insert(rand.begin(), QRect(QPoint(rechts, 0), g));
-        rechts -= abstand;
-    }
+    int randBreite = 0;
+    for (const auto* w : amRand_) randBreite += w->sizeHint().width() + abstand;
     int knoepfeNeben = 0;
     for (const auto* w : nebenTitel_) knoepfeNeben += w->sizeHint().width() + abstand;
-    const int titelBreite = std::max(neben ? rechts - knoepfeNeben : breite, 1);
+    const int titelBreite = std::max(neben ? breite - randBreite - knoepfeNeben : breite, 1);
     const QRect titel(0, 0, titelBreite, titel_->heightForWidth(titelBreite));
     out.push_back(titel);
     // Beside each other, everything starts at the top; else the buttons form a row below.
-    const int oben = neben ? 0 : titel.height() + abstand;
+    int oben = neben ? 0 : titel.height() + abstand;
     int links = neben ? titel.right() + 1 + abstand : 0;
+    int zeilenhoehe = 0;
     for (const auto* w : nebenTitel_) {
         out.emplace_back(QPoint(links, oben), w->sizeHint());
         links += w->sizeHint().width() + abstand;
+        zeilenhoehe = std::max(zeilenhoehe, w->sizeHint().height());
     }
-    for (auto& r : rand) out.push_back(r.translated(0, oben));
+    // The buttons at the edge keep their ideal size: those that do not fit beside what stands
+    // left of them go on to rows of their own below, each row flush right.
+    std::vector<std::vector<QSize>> reihen{{}};
+    int frei = breite - links;
+    for (const auto* w : amRand_) {
+        const QSize g = w->sizeHint();
+        const bool erste = reihen.size() == 1;
+        if ((!reihen.back().empty() || (erste && links > 0)) && g.width() > frei) {
+            reihen.emplace_back();
+            frei = breite;
+        }
+        reihen.back().push_back(g);
+        frei -= g.width() + abstand;
+    }
+    for (const auto& reihe : reihen) {
+        int rechts = breite;
+        for (const QSize& g : reihe) rechts -= g.width() + abstand;
+        rechts += abstand;
+        for (const QSize& g : reihe) {
+            out.emplace_back(QPoint(std::max(rechts, 0), oben), g);
+            rechts += g.width() + abstand;
+            zeilenhoehe = std::max(zeilenhoehe, g.height());
+        }
+        if (reihe.empty() && zeilenhoehe == 0) continue;
+        oben += zeilenhoehe + abstand;
+        zeilenhoehe = 0;
+    }
     return out;
 }
 

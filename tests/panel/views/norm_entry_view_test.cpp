@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -96,6 +97,60 @@ TEST(NormEntryView, LangesWortDerUeberschriftWirdUmbrochenStattAbgeschnitten) {
         }
         EXPECT_GE(kopf->width(), kopf->wortbreite()) << breite;
         EXPECT_GE(kopf->height(), kopf->heightForWidth(kopf->width())) << breite;
+    }
+}
+
+// Sets the application font for one case and puts the old one back, so that other tests in the
+// same process keep theirs.
+class AnwendungsschriftFuerKopfknoepfe {
+public:
+    explicit AnwendungsschriftFuerKopfknoepfe(const QString& familie) : vorher_(QApplication::font()) {
+        if (familie.isEmpty()) return;
+        QFont f = vorher_;
+        f.setFamilies({familie});
+        QApplication::setFont(f);
+    }
+    ~AnwendungsschriftFuerKopfknoepfe() { QApplication::setFont(vorher_); }
+
+private:
+    QFont vorher_;
+};
+
+// A header button's label keeps the lines its title gives ("Fundstelle", "kopieren") whatever the
+// font family, a style sheet over the panel or the column width: every line fits the button on
+// one line and the whole button lies inside the header row.
+TEST(NormEntryView, KopfknopfbeschriftungBrichtNieUm) {
+    auto e = ansicht::echterEintrag("BGB", "823", "§ 823 BGB", "1");
+    e.id = "e1";
+    auto w = werte(e);
+    w.oeffne = [](const panel::NormEntry&, const std::string&) {};
+    struct Fall {
+        const char* familie;
+        const char* stil;
+        int breite;
+    };
+    for (const Fall& fall : {Fall{"", "", 464}, Fall{"DejaVu Sans", "", 464}, Fall{"Liberation Sans", "", 320},
+                             Fall{"", "* { font-family: 'DejaVu Sans'; font-size: 15px; }", 464},
+                             Fall{"", "* { font-size: 16pt; }", 320}}) {
+        AnwendungsschriftFuerKopfknoepfe schrift(fall.familie);
+        NormEntryView v(w);
+        v.setStyleSheet(fall.stil);
+        ansicht::bildSchreiben(v, "eintrag_kopfknoepfe", fall.breite);
+        const auto knoepfe = v.findChildren<panel::views::KopfKnopf*>();
+        ASSERT_EQ(knoepfe.size(), 2u);
+        for (const auto* k : knoepfe) {
+            const QString wo = QStringLiteral("%1 / %2 / %3: %4")
+                                   .arg(fall.familie, fall.stil)
+                                   .arg(fall.breite)
+                                   .arg(k->accessibleName());
+            const QFontMetricsF mass(k->font());
+            const QStringList zeilen = k->text().split('\n');
+            for (const QString& zeile : zeilen)
+                EXPECT_LT(mass.horizontalAdvance(zeile), k->width()) << qPrintable(wo);
+            EXPECT_GE(k->height(), qFloor(zeilen.size() * mass.height())) << qPrintable(wo);
+            EXPECT_GE(k->width(), k->sizeHint().width()) << qPrintable(wo);
+            EXPECT_TRUE(k->parentWidget()->rect().contains(k->geometry())) << qPrintable(wo);
+        }
     }
 }
 
