@@ -181,6 +181,20 @@ std::string repairLandSuffix(std::string_view text) {
     });
 }
 
+// The year of a Union act's number split by a blank („RL 201 1/83/EU“): sans fonts set a "1"
+// so wide apart that the engine reads a gap. Only four digits of a year from 1950 to 2099,
+// right after the act's kind and before "/" and its number, are joined.
+std::string repairSplitActYear(std::string_view text) {
+    static const basis::Regex regex(
+        R"((?<![\p{L}\d])((?:RL|Richtlinie|VO|Verordnung|\((?:EU|EG|EWG)\)) )(\d{1,3}) (\d{1,3})(?=/\d))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        const std::string jahr = std::string(t.gruppe(2)) + std::string(t.gruppe(3));
+        const auto wert = basis::ganzzahlLesen(jahr);
+        if (jahr.size() != 4 || !wert || *wert < 1950 || *wert > 2099) return std::optional<std::string>();
+        return std::optional(std::string(t.gruppe(1)) + jahr);
+    });
+}
+
 std::string repairSectionSign(std::string_view text) {
     static const basis::Regex regex(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
@@ -234,6 +248,7 @@ std::string correct(std::string_view text) {
     ergebnis = repairSectionSign(ergebnis);
     ergebnis = repairSmallL(ergebnis);
     ergebnis = repairLandSuffix(ergebnis);
+    ergebnis = repairSplitActYear(ergebnis);
     ergebnis = repairBarNumerals(ergebnis);
     ergebnis = repairDesignatorNumerals(ergebnis);
     return repairLongNumbers(ergebnis);

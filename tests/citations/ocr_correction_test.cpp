@@ -112,6 +112,19 @@ TEST(OCRCorrection, ALandSuffixWithItsVReadAsY) {
     });
 }
 
+TEST(OCRCorrection, AYearOfAUnionActSplitByABlankIsJoined) {
+    pruefe({
+        {"Art. 5 RL 201 1/83/EU im Einzelnen", "Art. 5 RL 2011/83/EU im Einzelnen"},
+        {"Art. 6 Verordnung (EU) 20 16/679", "Art. 6 Verordnung (EU) 2016/679"},
+        {"Richtlinie 199 3/13/EWG", "Richtlinie 1993/13/EWG"},
+        {"RL 12 3/45/EU", "RL 12 3/45/EU"},            // three digits are no year
+        {"RL 190 1/83/EU", "RL 190 1/83/EU"},          // nor is 1901 one of a Union act
+        {"VO (EG) Nr. 44/2001", "VO (EG) Nr. 44/2001"},
+        {"Seite 201 1/2", "Seite 201 1/2"},            // no act before it
+        {"XRL 201 1/83/EU", "XRL 201 1/83/EU"},
+    });
+}
+
 TEST(OCRCorrection, BarsAfterANumberAreRomanOnes) {
     pruefe({
         {"Art. 3 |", "Art. 3 I"},
