@@ -118,10 +118,17 @@ std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& r
     if (kandidaten.empty()) kandidaten = lines;
     // A row cut by the capture's top or bottom edge shows only half its letters, and what is
     // read there are wrong citations ("§ 195 RGA" for a cut "§ 195 BGB"): such lines are left
-    // out, unless nothing else was read.
+    // out, unless nothing else was read. A row whose ink merely reaches the edge's own pixels is
+    // whole, and then exactly as tall as the tallest row the edges leave alone, while the edge
+    // takes a part of a cut row's height.
+    double hoechste = 0;
+    for (const auto& line : kandidaten)
+        if (!vomRandAngeschnitten(line.box)) hoechste = std::max(hoechste, line.box.height());
     std::vector<Line> ganz;
     for (const auto& line : kandidaten)
-        if (!vomRandAngeschnitten(line.box)) ganz.push_back(line);
+        if (!vomRandAngeschnitten(line.box) ||
+            (hoechste > 0 && std::abs(line.box.height() - hoechste) <= randToleranz))
+            ganz.push_back(line);
     if (!ganz.empty()) kandidaten = std::move(ganz);
 
     const std::vector<Line> geordnet = readingOrder(kandidaten, seitenverhaeltnis);

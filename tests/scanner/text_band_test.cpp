@@ -186,6 +186,9 @@ TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead
     const Line knapp = zeile("§ 1 GG", 0.1, 0.9, 0.90, 0.18);  // 0.99 at the top: still whole
     // One pixel below the top of a four-row lens read at twice its size (272 pixels high).
     const Line einPixel = zeile("§ 1 GG", 0.1, 0.9, 1.0 - 1.0 / 272 - 0.09, 0.18);
+    const Line beruehrt = zeile("§ 1 GG", 0.1, 0.9, 0.90, 0.20);
+    const Line kuerzer = zeile("§ 1 GG", 0.1, 0.9, 1.0 - (0.20 - 1.0 / 272) / 2, 0.20 - 1.0 / 272);
+    const Line groesser = zeile("§ 1 GG", 0.1, 0.9, 0.85, 0.30);
     struct Fall {
         const char* name;
         std::vector<Line> lines;
@@ -195,6 +198,12 @@ TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead
         {"both edges cut", {oben, erste, zweite, unten}, "nach § 823 BGB\nund § 242 StGB"},
         {"a line close to the edge but not touching it stays", {knapp, zweite}, "§ 1 GG\nund § 242 StGB"},
         {"a line a pixel from the edge stays", {einPixel, zweite}, "§ 1 GG\nund § 242 StGB"},
+        // Its ink reaches the edge's pixels, but it is as tall as the rows the edges leave alone.
+        {"a line touching the edge at its full height stays", {beruehrt, erste, zweite},
+         "§ 1 GG\nnach § 823 BGB\nund § 242 StGB"},
+        {"a line touching the edge a pixel shorter is cut", {kuerzer, erste, zweite}, "nach § 823 BGB\nund § 242 StGB"},
+        {"a taller line of a larger font cut to more than the rows' height is cut", {groesser, erste},
+         "nach § 823 BGB"},
         {"the only line stays although cut", {oben}, "§ 195 RGA"},
         {"only cut lines: all stay", {oben, unten}, "§ 195 RGA\n§ 13 BGB"},
     };

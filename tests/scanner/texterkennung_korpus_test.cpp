@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "citations/norm_parser.h"
+#include "library/rechtskreis.h"
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
@@ -172,10 +173,16 @@ double vergroesserung() {
     return scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
 }
 
-// Law, paragraph or article, sub-units and "ff.": what must come back equal.
+// Law, paragraph or article, sub-units and "ff.": what must come back equal. A Land's suffix
+// counts in the Land's first spelling: "KAG MV" and "KAG M-V" are one law, whose lookup tries
+// every spelling of the suffix.
 std::vector<std::string> zitate(const std::string& text) {
     std::vector<std::string> liste;
-    for (const auto& zitat : citations::NormParser::parse(text)) liste.push_back(zitat.description());
+    for (auto zitat : citations::NormParser::parse(text)) {
+        if (const auto zusatz = library::Rechtskreis::ausKuerzelZusatz(zitat.gesetz))
+            zitat.gesetz = zusatz->namen.front() + " " + zusatz->rechtskreis.kuerzelZusaetze().front();
+        liste.push_back(zitat.description());
+    }
     return liste;
 }
 

@@ -82,6 +82,39 @@ TEST(TexterkennungTest, ADarkStrokeAlongTheEdgeAddsNoLine) {
     }
 }
 
+// Rows 13 px high under a lens whose top edge lies a quarter of a row into the first one: that
+// row's tallest letters reach the capture's first pixel row, yet the row is whole and comes back
+// as it stands, at both enlargements a screen gives.
+TEST(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
+    ASSERT_TRUE(erkenner().verfuegbar());
+    const char* const zeilen[] = {
+        "Der Anspruch folgt aus § 823 Abs. 1 BGB in Verbindung mit § 249 BGB.",
+        "Nach §§ 280, 281 BGB kann der Gläubiger Schadensersatz statt der Leistung verlangen.",
+        "Die Vorschriften der §§ 433 bis 480 BGB gelten entsprechend.",
+        "Art. 6 Abs. 1 lit. f DSGVO erlaubt die Verarbeitung zur Wahrung berechtigter Interessen.",
+    };
+    // Drawn as the screen shows it and enlarged smoothly, as the capture is.
+    QImage bildschirm(1200, 136, QImage::Format_RGB32);
+    bildschirm.fill(Qt::white);
+    QPainter maler(&bildschirm);
+    QFont schrift("DejaVu Serif");
+    schrift.setPixelSize(13);
+    maler.setFont(schrift);
+    maler.setPen(QColor(20, 20, 20));
+    const double zeilenhoehe = 13 * 1.6;
+    for (int i = 0; i < 4; ++i) maler.drawText(QPointF(10, zeilenhoehe * (i + 0.5)), QString::fromUtf8(zeilen[i]));
+    maler.end();
+    for (const double faktor : {2.0, 1.5}) {
+        plattform::FakeBildschirmaufnahme aufnahme;
+        aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), faktor == 2.0 ? 1.0 : faktor, 0u}};
+        aufnahme.bild = bildschirm.scaled(bildschirm.size() * faktor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(100, 500, 1200, 136), aufnahme, erkenner());
+        ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis)) << faktor;
+        const std::string& text = std::get<scanner::Reading>(ergebnis).text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), zeilen[0]) << faktor << ":\n" << text;
+    }
+}
+
 TEST(TexterkennungTest, AMissingModelMakesTheEngineUnavailable) {
     scanner::TesseractErkenner ohneModell(1, "/nonexistent-tessdata");
     EXPECT_FALSE(ohneModell.verfuegbar());

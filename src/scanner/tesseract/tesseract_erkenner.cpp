@@ -5,7 +5,9 @@
 
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <future>
@@ -87,14 +89,44 @@ std::vector<QRect> zeilenFinden(tesseract::TessBaseAPI& api, const Graubild& gra
     return zeilen;
 }
 
+// The grey value most pixels of a part of the image have: the background of a line of text.
+int hintergrundVon(const QImage& bild, const QRect& teil) {
+    std::array<int, 256> anzahl{};
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int x = teil.left(); x <= teil.right(); ++x) ++anzahl[zeile[x]];
+    }
+    return static_cast<int>(std::max_element(anzahl.begin(), anzahl.end()) - anzahl.begin());
+}
+
+// The part `teil` of the image inside the larger room `raum`, the rest filled with its background.
+QImage mitRaum(const QImage& bild, const QRect& teil, const QRect& raum) {
+    QImage ergebnis(raum.size(), QImage::Format_Grayscale8);
+    ergebnis.fill(hintergrundVon(bild, teil));
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        std::memcpy(ergebnis.scanLine(y - raum.top()) + (teil.left() - raum.left()), bild.constScanLine(y) + teil.left(),
+                    static_cast<std::size_t>(teil.width()));
+    }
+    return ergebnis;
+}
+
 // One line, cut out with a little room above and below so that no glyph touches the edge.
+// A line at the image's own edge gets that room as well, filled with its background: a row
+// whose letters touch the edge is read far worse than the same row with room around it.
 // Boxes come back normalised to the whole image, origin bottom-left.
 std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api, const Graubild& grau,
                                                      const QRect& zeile) {
     const int luft = std::max(2, zeile.height() / 4);
-    const QRect teil = zeile.adjusted(-luft, -luft, luft, luft).intersected(grau.bild.rect());
+    const QRect raum = zeile.adjusted(-luft, -luft, luft, luft);
+    const QRect teil = raum.intersected(grau.bild.rect());
+    if (teil.isEmpty()) return std::vector<ErkannteZeile>{};
+    const Graubild gepolstert{teil == raum ? QImage() : mitRaum(grau.bild, teil, raum), grau.dpi};
+    const QPoint versatz = teil == raum ? teil.topLeft() : raum.topLeft();
     api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-    grau.setzen(api, teil);
+    if (teil == raum)
+        grau.setzen(api, teil);
+    else
+        gepolstert.setzen(api, gepolstert.bild.rect());
     struct Aufraeumen {
         tesseract::TessBaseAPI& api;
         ~Aufraeumen() { api.Clear(); }
@@ -108,7 +140,7 @@ std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api
     const auto box = [&](tesseract::PageIteratorLevel ebene) -> std::optional<QRectF> {
         int l, t, r, b;
         if (!it->BoundingBox(ebene, &l, &t, &r, &b)) return std::nullopt;
-        l += teil.left(), r += teil.left(), t += teil.top(), b += teil.top();
+        l += versatz.x(), r += versatz.x(), t += versatz.y(), b += versatz.y();
         return QRectF(l / w, 1.0 - b / h, (r - l) / w, (b - t) / h);
     };
     do {
