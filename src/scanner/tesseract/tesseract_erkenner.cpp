@@ -180,7 +180,15 @@ struct TesseractErkenner::Impl {
     bool ende = false;
     std::vector<std::thread> arbeiter;
 
-    void arbeiten(const std::string& datenpfad, const std::string& modell) {
+    // The engines start one after the other: the first is ready sooner than when all start at once,
+    // and a program that ends early waits for one start at most, not for all of them (an engine's
+    // start cannot be broken off).
+    void arbeiten(int nummer, const std::string& datenpfad, const std::string& modell) {
+        {
+            std::unique_lock lock(mutex);
+            gestartetSignal.wait(lock, [&] { return ende || gestartet == nummer; });
+            if (ende) return;
+        }
         auto api = starten(datenpfad, modell);
         {
             std::lock_guard lock(mutex);
@@ -220,7 +228,7 @@ TesseractErkenner::TesseractErkenner(int engines, std::string datenpfad, std::st
     : impl(std::make_unique<Impl>()) {
     impl->anzahl = std::max(1, engines);
     for (int i = 0; i < impl->anzahl; ++i) {
-        impl->arbeiter.emplace_back([this, datenpfad, modell] { impl->arbeiten(datenpfad, modell); });
+        impl->arbeiter.emplace_back([this, i, datenpfad, modell] { impl->arbeiten(i, datenpfad, modell); });
     }
 }
 
@@ -230,6 +238,7 @@ TesseractErkenner::~TesseractErkenner() {
         impl->ende = true;
     }
     impl->auftragSignal.notify_all();
+    impl->gestartetSignal.notify_all();
     for (auto& t : impl->arbeiter) t.join();
 }
 
