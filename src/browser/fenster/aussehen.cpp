@@ -234,7 +234,8 @@ QStringList Mehrzeiler::zeilen(int breite) const {
     const bool bricht = text_.contains(QChar::LineSeparator) || text_.contains(QChar::ParagraphSeparator) ||
                         text_.contains(QLatin1Char('\n'));
     if (!bricht && breite >= vorschub_ + fontMetrics().averageCharWidth())
-        return umbrueche_.emplace_back(breite, QStringList{text_.trimmed()}).second;
+        return umbrueche_.emplace_back(breite, QStringList{hoechstens_ == 1 ? text_.simplified() : text_.trimmed()})
+            .second;
     QTextLayout satz(text_, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -82,6 +82,11 @@ TEST(Mehrzeiler, ZeilenFolgenTextUndSchriftBeiGleicherBreite) {
     // A line separator breaks the line even where the width would hold the whole text.
     text.setText(QStringLiteral("Satz 1") + QChar(QChar::LineSeparator) + QStringLiteral("Satz 2"));
     EXPECT_EQ(text.zeilen(2000).size(), 2);
+
+    // A single line is the cut last line: its blanks run together as where it is cut.
+    Mehrzeiler einzeilig(schrift(11), Qt::black, 1);
+    einzeilig.setText(QStringLiteral(" zum  Ersatz "));
+    EXPECT_EQ(einzeilig.zeilen(2000), QStringList{QStringLiteral("zum Ersatz")});
 }
 
 TEST(Gesetzeszeile, AnzahlOhneTrennzeichenUndKennungMitLangname) {
