@@ -49,6 +49,8 @@ private:
 };
 
 // Runs Qt's event loop until the condition holds or the time is up; the condition's last answer.
-bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::seconds(3));
+// The default is for what must happen: generous, since a sanitizer build on two loaded cores is
+// slow, and free when the condition comes true at once.
+bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::seconds(20));
 
 }  // namespace testhilfe
