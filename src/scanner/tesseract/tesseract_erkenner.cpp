@@ -120,13 +120,15 @@ std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api
     const QRect raum = zeile.adjusted(-luft, -luft, luft, luft);
     const QRect teil = raum.intersected(grau.bild.rect());
     if (teil.isEmpty()) return std::vector<ErkannteZeile>{};
-    const Graubild gepolstert{teil == raum ? QImage() : mitRaum(grau.bild, teil, raum), grau.dpi};
-    const QPoint versatz = teil == raum ? teil.topLeft() : raum.topLeft();
+    const bool amRand = teil != raum;
+    const Graubild gepolstert{amRand ? mitRaum(grau.bild, teil, raum) : QImage(), grau.dpi};
+    // Either way the engine's pixel (0, 0) is the room's top left corner.
+    const QPoint versatz = raum.topLeft();
     api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
-    if (teil == raum)
-        grau.setzen(api, teil);
-    else
+    if (amRand)
         gepolstert.setzen(api, gepolstert.bild.rect());
+    else
+        grau.setzen(api, teil);
     struct Aufraeumen {
         tesseract::TessBaseAPI& api;
         ~Aufraeumen() { api.Clear(); }
