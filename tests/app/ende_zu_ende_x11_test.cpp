@@ -22,6 +22,7 @@
 #include "basis/dateien.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/x11_bildschirm.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,7 @@ constexpr const char* kGesehen = "TSEinfuehrungGesehen";
 
 class EndeZuEnde : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024)); }
+    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm)); }
     void TearDown() override {
         if (xclip) {
             xclip->kill();
@@ -60,7 +61,7 @@ protected:
     // The result panel: the window of the program that is neither titled nor covers the screen.
     std::optional<X11Fenster> panel() {
         for (auto& f : suche.fensterVon(sitzung->pid()))
-            if (f.name != "Gesetze" && f.rahmen.width() < 1280 && f.rahmen.height() > 60) return f;
+            if (f.name != "Gesetze" && f.rahmen.width() < testhilfe::x11Bildschirm.width() && f.rahmen.height() > 60) return f;
         return std::nullopt;
     }
     void klicken(QPoint p) {
@@ -155,7 +156,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     std::optional<X11Fenster> menue;
     ASSERT_TRUE(warten([&] {
         for (auto& f : suche.fensterVon(s.pid()))
-            if (f.rahmen.height() > 100 && f.rahmen.width() < 1280) menue = f;
+            if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
         return menue.has_value();
     }, 10s));
     std::optional<QPoint> lupe;
@@ -164,7 +165,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     klicken(*lupe);
     ASSERT_TRUE(warten([&] {
         for (auto& f : suche.fensterVon(s.pid()))
-            if (f.rahmen == QRect(0, 0, 1280, 1024)) return true;
+            if (f.rahmen == QRect(QPoint(), testhilfe::x11Bildschirm)) return true;
         return false;
     }, 10s));
 

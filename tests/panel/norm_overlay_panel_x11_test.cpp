@@ -11,6 +11,7 @@
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/x11_bildschirm.h"
 
 namespace panel {
 namespace {
@@ -84,8 +85,8 @@ protected:
 };
 
 TEST_F(NormOverlayPanelX11Test, ShowsBesideThePointerWithoutTakingTheFocus) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024))
-        << "run under xvfb-run with a 1280 × 1024 screen";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm))
+        << "run under xvfb-run with the screen scripts/test gives";
     panel.zeigen(QPointF(600, 400));
     EXPECT_TRUE(angezeigtBei(QRect(740, 490, 500, 300))) << panel.geometry().x() << "," << panel.geometry().y();
     EXPECT_FALSE(panel.contentModel().festgehalten());

@@ -1,4 +1,4 @@
-// Capture on a real X server (Xvfb, 1280 × 1024).
+// Capture on a real X server (Xvfb, the screen scripts/test gives).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -9,6 +9,7 @@
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/views/scanner_overlay_window.h"
+#include "testhilfe/x11_bildschirm.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void setzen() {
 }  // namespace
 
 TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayPixelIsInIt) {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm));
     QWidget fenster(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     fenster.setAutoFillBackground(true);
     QPalette palette;

@@ -1,4 +1,4 @@
-// The whole road of a magnifier lookup on a real X server (Xvfb, 1280 × 1024): the overlay, the
+// The whole road of a magnifier lookup on a real X server (Xvfb, the screen scripts/test gives): the overlay, the
 // click through XTest, the capture, Tesseract, the parser, the real library and the result panel.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "scanner/views/scanner_overlay_window.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/x11_bildschirm.h"
 
 namespace scanner {
 namespace {
@@ -48,7 +49,7 @@ bool escFrei(testhilfe::XTestEingabe& eingabe) {
 class ScannerControllerX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm));
         seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
         seite.setStyleSheet("background: white; color: black;");
         QFont schrift("DejaVu Sans");
@@ -132,7 +133,7 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
 
     // In Qt's coordinates: the lens centre and lower edge of the y-up rectangle.
     const double mitteX = linse.center().x();
-    const double unterkante = 1024 - linse.top();
+    const double unterkante = testhilfe::x11Bildschirm.height() - linse.top();
     EXPECT_EQ(c.panel().geometry().left(), qRound(mitteX + 140));
     EXPECT_EQ(c.panel().geometry().top(), qRound(unterkante + 90));
     warten([] { return false; }, 300ms);

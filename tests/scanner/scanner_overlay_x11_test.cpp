@@ -1,4 +1,4 @@
-// The magnifier overlay on a real X server (Xvfb, 1280 × 1024, no compositing manager), driven
+// The magnifier overlay on a real X server (Xvfb, 1920 × 1080, no compositing manager), driven
 // through XTest as a user would.
 #include <gtest/gtest.h>
 
@@ -101,8 +101,8 @@ TEST(ScannerOverlayX11Test, ClicksAndTheWheelOnTheRealOverlayReachTheCallbacks) 
     eingabe.knopf(1, false);
     eingabe.abgleichen();
     EXPECT_TRUE(testhilfe::warten([&] { return !a.auswahl.empty(); }));
-    // Centred on the pointer, in y-up points: 1024 − 300 = 724.
-    EXPECT_EQ(a.auswahl, (std::vector<QRectF>{QRectF(400 - 132, 724 - 17, 264, 34)}));
+    // Centred on the pointer, in y-up points: 1080 − 300 = 780.
+    EXPECT_EQ(a.auswahl, (std::vector<QRectF>{QRectF(400 - 132, 780 - 17, 264, 34)}));
     EXPECT_EQ(a.abbruch, 1);
     EXPECT_TRUE(overlay.model().isCapturing());
 }

@@ -41,8 +41,7 @@ bool X11Fenstersuche::sichtbar(xcb_window_t fenster) const {
 
 std::optional<std::uint32_t> X11Fenstersuche::pidVon(xcb_window_t fenster) const {
     XcbAntwort<xcb_get_property_reply_t> p(xcb_get_property_reply(
-        verbindung_, xcb_get_property(verbindung_, 0, fenster, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
+        verbindung_, xcb_get_property(verbindung_, 0, fenster, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!p || xcb_get_property_value_length(p.get()) != 4) return std::nullopt;
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(p.get()));
 }
@@ -80,11 +79,22 @@ QRect X11Fenstersuche::rahmenVon(xcb_window_t fenster) const {
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }
 
+xcb_window_t X11Fenstersuche::klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const {
+    if (pidVon(fenster) == static_cast<std::uint32_t>(pid)) return fenster;
+    if (tiefe == 0) return XCB_NONE;
+    for (xcb_window_t kind : kinder(fenster))
+        if (const auto klient = klientIn(kind, pid, tiefe - 1); klient != XCB_NONE) return klient;
+    return XCB_NONE;
+}
+
 std::vector<X11Fenster> X11Fenstersuche::fensterVon(std::int64_t pid) const {
     std::vector<X11Fenster> gefunden;
     for (xcb_window_t f : kinder(wurzel_)) {
-        if (!sichtbar(f) || pidVon(f) != static_cast<std::uint32_t>(pid)) continue;
-        gefunden.push_back({f, nameVon(f), rahmenVon(f)});
+        if (!sichtbar(f)) continue;
+        // A window manager puts each window into a frame of its own; the frame is the root's child.
+        const auto klient = klientIn(f, pid, 2);
+        if (klient == XCB_NONE || !sichtbar(klient)) continue;
+        gefunden.push_back({klient, nameVon(klient), rahmenVon(klient), rahmenVon(f)});
     }
     return gefunden;
 }
@@ -97,15 +107,21 @@ std::optional<X11Fenster> X11Fenstersuche::fensterNamens(std::int64_t pid, const
 
 std::optional<X11Fenster> X11Fenstersuche::eingebettetIn(xcb_window_t behaelter, std::int64_t pid) const {
     for (xcb_window_t f : kinder(behaelter)) {
-        if (sichtbar(f) && pidVon(f) == static_cast<std::uint32_t>(pid)) return X11Fenster{f, nameVon(f), rahmenVon(f)};
+        if (sichtbar(f) && pidVon(f) == static_cast<std::uint32_t>(pid))
+            return X11Fenster{f, nameVon(f), rahmenVon(f), rahmenVon(f)};
         if (auto tiefer = eingebettetIn(f, pid)) return tiefer;
     }
     return std::nullopt;
 }
 
 std::optional<X11Fenster> X11Fenstersuche::fensterDerKlasse(const std::string& klasse) const {
-    for (xcb_window_t f : kinder(wurzel_))
-        if (sichtbar(f) && klasseVon(f) == klasse) return X11Fenster{f, nameVon(f), rahmenVon(f)};
+    for (xcb_window_t f : kinder(wurzel_)) {
+        if (!sichtbar(f)) continue;
+        if (klasseVon(f) == klasse) return X11Fenster{f, nameVon(f), rahmenVon(f), rahmenVon(f)};
+        for (xcb_window_t kind : kinder(f))
+            if (sichtbar(kind) && klasseVon(kind) == klasse)
+                return X11Fenster{kind, nameVon(kind), rahmenVon(kind), rahmenVon(f)};
+    }
     return std::nullopt;
 }
 

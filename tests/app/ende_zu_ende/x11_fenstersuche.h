@@ -15,6 +15,7 @@ struct X11Fenster {
     xcb_window_t id = 0;
     std::string name;  // _NET_WM_NAME, else WM_NAME
     QRect rahmen;      // on the root window
+    QRect aussen;      // with the window manager's frame around it (the same without one)
 };
 
 class X11Fenstersuche {
@@ -32,6 +33,8 @@ public:
 
 private:
     std::vector<xcb_window_t> kinder(xcb_window_t fenster) const;
+    // The window of the process in or below `fenster`, at most `tiefe` levels down, or none.
+    xcb_window_t klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const;
     bool sichtbar(xcb_window_t fenster) const;
     std::optional<std::uint32_t> pidVon(xcb_window_t fenster) const;
     std::string nameVon(xcb_window_t fenster) const;

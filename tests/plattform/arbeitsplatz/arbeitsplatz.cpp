@@ -1,0 +1,115 @@
+#include "plattform/arbeitsplatz/arbeitsplatz.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <xcb/xcb.h>
+
+#include <QTest>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "testhilfe/geduld.h"
+
+extern char** environ;
+
+namespace testhilfe {
+
+namespace {
+
+struct Frei {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// One short connection per question: the helpers are asked rarely, and a connection of their own
+// never mixes with the one the test's QApplication holds.
+class Frage {
+public:
+    Frage() : c_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(c_)) throw std::runtime_error("keine Verbindung zum X-Server");
+        wurzel_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~Frage() { xcb_disconnect(c_); }
+    Frage(const Frage&) = delete;
+    Frage& operator=(const Frage&) = delete;
+
+    xcb_atom_t atom(const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, Frei> a(xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+        return a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    // The window a property of type WINDOW on `fenster` names, or none.
+    xcb_window_t fensterEigenschaft(xcb_window_t fenster, const char* name) {
+        std::unique_ptr<xcb_get_property_reply_t, Frei> p(
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, fenster, atom(name), XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (!p || xcb_get_property_value_length(p.get()) != 4) return XCB_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(p.get()));
+    }
+    xcb_window_t besitzer(const char* auswahl) {
+        std::unique_ptr<xcb_get_selection_owner_reply_t, Frei> b(
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom(auswahl)), nullptr));
+        return b ? b->owner : xcb_window_t{XCB_NONE};
+    }
+    xcb_window_t wurzel() const { return wurzel_; }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t wurzel_ = 0;
+};
+
+}  // namespace
+
+Begleitprogramm::~Begleitprogramm() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+}
+
+void Begleitprogramm::starten(const std::vector<std::string>& befehl, bool (*bereit)()) {
+    if (bereit()) return;
+    std::vector<char*> argumente;
+    for (const auto& teil : befehl) argumente.push_back(const_cast<char*>(teil.c_str()));
+    argumente.push_back(nullptr);
+    if (::posix_spawnp(&pid_, argumente[0], nullptr, nullptr, argumente.data(), environ) != 0) {
+        pid_ = 0;
+        throw std::runtime_error(befehl[0] + " lässt sich nicht starten (scripts/install-deps installiert es)");
+    }
+    if (!QTest::qWaitFor(bereit, geduldMs)) throw std::runtime_error(befehl[0] + " wird nicht bereit");
+}
+
+Fenstermanager::Fenstermanager() {
+    // The session manager's part is left out: a test's display has none.
+    starten({"openbox", "--sm-disable"}, &Fenstermanager::laeuft);
+}
+
+bool Fenstermanager::laeuft() {
+    Frage f;
+    // The manager names a window of its own on the root, and that window names itself again.
+    const auto pruef = f.fensterEigenschaft(f.wurzel(), "_NET_SUPPORTING_WM_CHECK");
+    return pruef != XCB_NONE && f.fensterEigenschaft(pruef, "_NET_SUPPORTING_WM_CHECK") == pruef;
+}
+
+Compositor::Compositor() {
+    starten({"xcompmgr"}, &Compositor::laeuft);
+}
+
+bool Compositor::laeuft() {
+    return Frage().besitzer("_NET_WM_CM_S0") != XCB_NONE;
+}
+
+QProcessEnvironment dunklesFarbschema(QProcessEnvironment umgebung, const std::filesystem::path& ordner) {
+    const auto konfiguration = ordner / "qt6ct";
+    std::filesystem::create_directories(konfiguration);
+    std::ofstream(konfiguration / "qt6ct.conf") << "[Appearance]\n"
+                                                   "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                                                   "custom_palette=true\n";
+    umgebung.insert("XDG_CONFIG_HOME", QString::fromStdString(ordner.string()));
+    umgebung.insert("QT_QPA_PLATFORMTHEME", "qt6ct");
+    return umgebung;
+}
+
+}  // namespace testhilfe
