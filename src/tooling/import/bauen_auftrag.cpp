@@ -61,6 +61,7 @@ BauenAuftrag bauenAuftragLesen(const std::vector<std::string>& argumente) {
     if (!std::filesystem::is_directory(auftrag.xml, fehler))
         throw Aufruffehler("Ordner fehlt: " + auftrag.xml.string());
     if (const auto* bestand = wert("--bestand")) auftrag.bestand = *bestand;
+    ordnerVerlangen("--bestand", auftrag.bestand);
     if (const auto* basis = wert("--herkunft-basis")) {
         basisAdressePruefen("--herkunft-basis", *basis);
         auftrag.herkunftBasis = *basis;

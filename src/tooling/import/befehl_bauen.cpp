@@ -66,8 +66,9 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
 int bauen(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
     const BauenAuftrag auftrag = bauenAuftragLesen(argumente);
     std::filesystem::create_directories(auftrag.bestand);
-    const Bestandssperre sperre(auftrag.bestand);
+    Bestandssperre sperre(auftrag.bestand);
     beschreibbarPruefen(auftrag.bestand / "normen-bund.sqlite3");
+    sperre.arbeitBeginnt();
     // The norms, their origins and namen-bund.json are written one after the other: until all
     // are, the mark tells paket that the bestand is half-built.
     const Laufmarke marke(auftrag.bestand, "bund");
