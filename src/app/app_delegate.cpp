@@ -10,6 +10,7 @@
 #include "app/menueleistenbild.h"
 #include "app/probeaufnahme.h"
 #include "app/protokoll.h"
+#include "basis/fehlertext.h"
 #include "scanner/fehlerbericht.h"
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
@@ -161,7 +162,7 @@ void AppDelegate::bibliothekBereitstellen() {
         }
     } catch (const std::exception& e) {
         // The launch goes on with the library that is there; the lookups say when there is none.
-        std::cerr << "Tessaluma: " << e.what() << std::endl;
+        std::cerr << "Tessaluma: " << basis::fehlertext(e) << std::endl;
     }
 }
 

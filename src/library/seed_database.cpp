@@ -33,10 +33,16 @@ void entfernenWennDa(const std::filesystem::path& pfad) {
     std::filesystem::remove(pfad, ignoriert);
 }
 
+// The files an installation works in beside the library: the unpacked bytes while they are
+// written (".teil"), then checked (SQLite's side files) and renamed into place.
+void arbeitsdateienEntfernen(const std::filesystem::path& einlesen) {
+    for (const char* endung : {"", ".teil", "-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(einlesen, endung));
+}
+
 // LZFSE carries no checksum: a damaged package that no manifest vouched for can unpack into
-// bytes that are no sound database, and those must not replace the library. Removes the file
-// and throws like a failed installation step when SQLite finds fault with it.
-void datenbankPruefen(const std::filesystem::path& einlesen) {
+// bytes that are no sound database, and those must not replace the library. Throws like a failed
+// installation step when SQLite finds fault with it.
+void datenbankPruefen(const std::filesystem::path& einlesen, const std::filesystem::path& paket) {
     std::string befund;
     try {
         const auto db = basis::oeffne(einlesen, basis::Zugriff::aendern);
@@ -50,9 +56,8 @@ void datenbankPruefen(const std::filesystem::path& einlesen) {
         befund = e.what();
     }
     if (befund == "ok") return;
-    for (const char* endung : {"", "-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(einlesen, endung));
-    throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek ist keine intakte Datenbank: " + befund, einlesen,
-                                            std::make_error_code(std::errc::io_error));
+    throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek ist keine intakte Datenbank", paket,
+                                            std::make_error_code(std::errc::bad_message));
 }
 
 [[noreturn]] void nichtLesbar(const std::filesystem::path& paket, std::error_code fehler) {
@@ -79,10 +84,16 @@ public:
 
     void schreiben(const std::function<void(std::string_view)>& schreiben) {
         if (abbild_) {
-            basis::lzfse::dekodieren(abbild_->inhalt(), hoechstGroesse, [&](std::string_view teil, std::size_t gelesen) {
-                schreiben(teil);
-                abbild_->freigeben(gelesen);
-            });
+            try {
+                basis::lzfse::dekodieren(abbild_->inhalt(), hoechstGroesse,
+                                         [&](std::string_view teil, std::size_t gelesen) {
+                                             schreiben(teil);
+                                             abbild_->freigeben(gelesen);
+                                         });
+            } catch (const basis::lzfse::Fehler& e) {
+                throw basis::lzfse::Fehler("Mitgelieferte Bibliothek nicht zu entpacken: " + paket_.string() + " (" +
+                                           e.what() + ")");
+            }
             return;
         }
         std::string puffer(std::size_t{4} << 20, '\0');
@@ -99,23 +110,29 @@ private:
     std::ifstream ein_;
 };
 
-// Call with the lock held. `geprueft`: a manifest's size and digest vouched for the package.
+// Call with the lock held. `geprueft`: a manifest's size and digest vouched for the package. A
+// failure leaves none of the files it worked in.
 void einsetzen(const std::filesystem::path& paket, const std::filesystem::path& bibliothek, bool geprueft) {
     Paketinhalt inhalt(paket);
     const std::filesystem::path ordner = bibliothek.parent_path();
     if (!ordner.empty()) std::filesystem::create_directories(ordner);
     const std::filesystem::path einlesen = ordner / einlesenName;
-    entfernenWennDa(einlesen);
-    dauerhaftSchreiben(einlesen, [&](const auto& schreiben) { inhalt.schreiben(schreiben); });
-    if (!geprueft) datenbankPruefen(einlesen);
+    arbeitsdateienEntfernen(einlesen);
+    try {
+        dauerhaftSchreiben(einlesen, [&](const auto& schreiben) { inhalt.schreiben(schreiben); });
+        if (!geprueft) datenbankPruefen(einlesen, paket);
 
-    // Side files of the old library would be applied to the new one, so they go first. The old
-    // library was opened and closed by the decision before (which settles an interrupted write),
-    // so it stays whole without them until the rename below replaces it.
-    for (const char* endung : {"-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(bibliothek, endung));
-    // Renaming over the old file replaces it in one step: removing it first would leave no
-    // library at all if the program stopped in between.
-    std::filesystem::rename(einlesen, bibliothek);
+        // Side files of the old library would be applied to the new one, so they go first. The
+        // old library was opened and closed by the decision before (which settles an interrupted
+        // write), so it stays whole without them until the rename below replaces it.
+        for (const char* endung : {"-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(bibliothek, endung));
+        // Renaming over the old file replaces it in one step: removing it first would leave no
+        // library at all if the program stopped in between.
+        std::filesystem::rename(einlesen, bibliothek);
+    } catch (...) {
+        arbeitsdateienEntfernen(einlesen);
+        throw;
+    }
     ordnerSichern(ordner);
 }
 
@@ -133,20 +150,28 @@ bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<
             // An unreadable manifest skips the check and, for a library with norms, the update.
         }
     }
-    const bool geprueft = manifest && manifest->groesse > 0 && !manifest->sha256.empty();
-    if (geprueft) {
-        if (auto grund = manifest->pruefen(*paket)) throw SeedFehler::paketBeschaedigt(*grund);
-    }
 
-    if (!bibliothek.parent_path().empty()) std::filesystem::create_directories(bibliothek.parent_path());
+    const auto ordner = bibliothek.parent_path();
+    if (!ordner.empty()) std::filesystem::create_directories(ordner);
     const basis::Dateisperre sperre(sperrPfad(bibliothek));
+    // Holding the lock, no other instance installs: work files here are an earlier installation's
+    // that was killed or failed, each as large as the library.
+    arbeitsdateienEntfernen(ordner / einlesenName);
     bool ersetzen = !hatNormen(bibliothek);
     if (!ersetzen && manifest) {
         const auto stand = BibliothekStand::laden(bibliothek);
         ersetzen = !stand || istNeuer(*manifest, *stand);
     }
-    if (ersetzen) einsetzen(*paket, bibliothek, geprueft);
-    return ersetzen;
+    if (!ersetzen) return false;
+
+    // Read in full, the package's digest costs more than the rest of the launch; it is needed only
+    // by what is about to be installed.
+    const bool geprueft = manifest && manifest->groesse > 0 && !manifest->sha256.empty();
+    if (geprueft) {
+        if (auto grund = manifest->pruefen(*paket)) throw SeedFehler::paketBeschaedigt(*grund, *paket);
+    }
+    einsetzen(*paket, bibliothek, geprueft);
+    return true;
 }
 
 bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket) {

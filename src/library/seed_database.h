@@ -1,7 +1,8 @@
 #pragma once
 // Installing the library shipped with the program: at launch, before anything opens the
-// installed library, the shipped file is checked against its manifest and put in place when no
-// library is installed, the installed one holds no norms, or the manifest describes a newer one.
+// installed library, the shipped file is put in place when no library is installed, the installed
+// one holds no norms, or the manifest describes a newer one; before it is, it is checked against
+// its manifest.
 
 #include <cstddef>
 #include <filesystem>
@@ -19,16 +20,16 @@ public:
     enum class Fall { paketBeschaedigt };
 
     // The shipped file does not match its manifest; `grund` is the manifest check's reason.
-    static SeedFehler paketBeschaedigt(std::string grund) {
-        return SeedFehler(Fall::paketBeschaedigt, std::move(grund));
+    static SeedFehler paketBeschaedigt(std::string grund, const std::filesystem::path& paket) {
+        return SeedFehler(Fall::paketBeschaedigt, std::move(grund), paket);
     }
 
     Fall fall() const { return fall_; }
     const std::string& grund() const { return grund_; }
 
 private:
-    SeedFehler(Fall fall, std::string grund)
-        : std::runtime_error("Der mitgelieferte Bestand ist unbrauchbar: " + grund),
+    SeedFehler(Fall fall, std::string grund, const std::filesystem::path& paket)
+        : std::runtime_error("Der mitgelieferte Bestand ist unbrauchbar: " + paket.string() + " (" + grund + ")"),
           fall_(fall),
           grund_(std::move(grund)) {}
 
@@ -41,12 +42,14 @@ namespace SeedDatabase {
 // The largest library a shipped LZFSE file may unpack to; the unpacking stops before passing it.
 inline constexpr std::size_t hoechstGroesse = std::size_t{4} << 30;
 
-// True when it installed the shipped file, false when it left the library as it was. Throws
-// SeedFehler when the shipped file fails its manifest, and the error of a failed installation
-// step; in both cases the installed library is untouched. A shipped file that no manifest
-// vouched for (with size and digest) must unpack to a database that passes SQLite's quick check;
-// otherwise the installation fails. Two program instances never install
-// at the same time: the decision and the installation run under a lock file beside the library.
+// True when it installed the shipped file, false when it left the library as it was. When an
+// installation is due, throws SeedFehler when the shipped file fails its manifest, and the error
+// of a failed installation step; in both cases the installed library is untouched and no work
+// file is left. A shipped file that no manifest vouched for (with size and digest) must unpack to
+// a database that passes SQLite's quick check; otherwise the installation fails. Two program
+// instances never install at the same time: the decision and the installation run under a lock
+// file beside the library, and holding it, the call first removes the work files of an earlier
+// installation that did not end.
 bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket,
                    const std::optional<std::filesystem::path>& manifest);
 bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<std::filesystem::path>& paket);

@@ -10,24 +10,13 @@
 #include "basis/dateien.h"
 #include "basis/dateisperre.h"
 #include "basis/datum.h"
+#include "basis/fehlertext.h"
 
 namespace tooling {
 namespace {
 
-std::string ursache(int fehler) {
-    switch (fehler) {
-        case EACCES:
-        case EPERM:
-            return "Keine Berechtigung";
-        case EROFS:
-            return "Dateisystem nur lesbar";
-        default:
-            return std::generic_category().message(fehler);
-    }
-}
-
 [[noreturn]] void nichtBeschreibbar(const std::filesystem::path& pfad, int fehler) {
-    throw std::runtime_error("Bestand nicht beschreibbar: " + pfad.string() + " (" + ursache(fehler) + ")");
+    throw std::runtime_error("Bestand nicht beschreibbar: " + pfad.string() + " (" + basis::fehlerursache(fehler) + ")");
 }
 
 }  // namespace
@@ -93,7 +82,8 @@ Bestandssperre::Bestandssperre(const std::filesystem::path& bestand) {
     // SQLite needs to create its journal beside the files, so the folder itself must be writable.
     if (::access(bestand.c_str(), W_OK) != 0) nichtBeschreibbar(bestand, errno);
     try {
-        sperre_ = std::make_unique<basis::Dateisperre>(pfad, basis::Dateisperre::Warten::nein);
+        sperre_ = std::make_unique<basis::Dateisperre>(pfad, basis::Dateisperre::Warten::nein,
+                                                       basis::Dateisperre::Datei::angelegteEntfernen);
     } catch (const basis::Gesperrt&) {
         throw std::runtime_error("Ein anderer Lauf arbeitet am Bestand " + bestand.string() + " (Sperre " +
                                  pfad.string() + ")");
@@ -111,5 +101,9 @@ Bestandssperre::Bestandssperre(const std::filesystem::path& bestand) {
 }
 
 Bestandssperre::~Bestandssperre() = default;
+
+void Bestandssperre::arbeitBeginnt() {
+    sperre_->behalten();
+}
 
 }  // namespace tooling

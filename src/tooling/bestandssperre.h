@@ -24,6 +24,10 @@ public:
     Bestandssperre(const Bestandssperre&) = delete;
     Bestandssperre& operator=(const Bestandssperre&) = delete;
 
+    // From here the run changes the bestand. A run that ends before leaves the folder as it found
+    // it: the lock file it made is removed with the lock.
+    void arbeitBeginnt();
+
 private:
     std::unique_ptr<basis::Dateisperre> sperre_;
 };

@@ -46,6 +46,22 @@ void basisAdressePruefen(std::string_view option, std::string_view wert) {
                            std::string(wert) + "\"");
 }
 
+void ordnerVerlangen(std::string_view option, const std::filesystem::path& pfad) {
+    for (std::filesystem::path teil = pfad; !teil.empty(); teil = teil.parent_path()) {
+        std::error_code fehler;
+        const auto status = std::filesystem::status(teil, fehler);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            if (teil == teil.parent_path()) return;
+            continue;
+        }
+        // A part that cannot be looked at is left to the step that uses the folder.
+        if (fehler || std::filesystem::is_directory(status)) return;
+        throw Aufruffehler(std::string(option) + " " + pfad.string() + ": " +
+                           (teil == pfad ? std::string("eine Datei") : teil.string() + " ist eine Datei") +
+                           ", kein Ordner");
+    }
+}
+
 void dateiVerlangen(const std::filesystem::path& pfad, std::string_view meldung) {
     std::error_code kein;
     if (!std::filesystem::is_regular_file(pfad, kein)) throw Aufruffehler(std::string(meldung) + ": " + pfad.string());

@@ -29,4 +29,8 @@ void basisAdressePruefen(std::string_view option, std::string_view wert);
 // throws `Aufruffehler` as "<meldung>: <pfad>".
 void dateiVerlangen(const std::filesystem::path& pfad, std::string_view meldung = "Datei fehlt");
 
+// A folder that is there or can be made: neither the path nor the nearest part of it that exists
+// is a file. Otherwise throws `Aufruffehler` as "<option> <pfad>: <Ursache>".
+void ordnerVerlangen(std::string_view option, const std::filesystem::path& pfad);
+
 }  // namespace tooling

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "basis/fehlertext.h"
+
 namespace tooling {
 namespace {
 
@@ -54,7 +56,7 @@ int treiber(const std::vector<std::string>& argumente, std::ostream& aus, std::o
         fehler << programm << ": " << e.what() << "\nHilfe: " << programm << " --help\n";
         return falscherAufruf;
     } catch (const std::exception& e) {
-        fehler << programm << ": Fehler: " << e.what() << "\n";
+        fehler << programm << ": Fehler: " << basis::fehlertext(e) << "\n";
         return fehlgeschlagen;
     }
 }

@@ -159,7 +159,10 @@ TEST_F(Bibliothekspaket, ADamagedPackageLeavesTheInstalledLibraryByteForByteAndT
     AppDelegate delegat(d.umgebung());
     delegat.starten();
     const std::string fehler = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(fehler.starts_with("Tessaluma: Der mitgelieferte Bestand ist unbrauchbar: ")) << fehler;
+    const auto paket = d.ordner.pfad() / "share" / "normen.sqlite3.lzfse";
+    EXPECT_TRUE(fehler.starts_with("Tessaluma: Der mitgelieferte Bestand ist unbrauchbar: " + paket.string() +
+                                   " (Prüfsumme stimmt nicht)\n"))
+        << fehler;
     EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
     EXPECT_EQ(basis::dateiLesen(d.bibliothek), vorher);
     EXPECT_NE(delegat.scanner(), nullptr);

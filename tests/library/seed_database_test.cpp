@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "basis/dateien.h"
+#include "basis/dateisperre.h"
 #include "basis/lzfse.h"
 #include "basis/sha256.h"
 #include "library/bibliothek_meta.h"
 #include "library/gesetz_importer.h"
+#include "testhilfe/sperrwartende.h"
 #include "testhilfe/temporaerer_ordner.h"
 
 using testhilfe::TemporaererOrdner;
@@ -191,9 +193,9 @@ TEST_F(SeedDatabaseTest, ManifestWithoutCheckDataStillDecides) {
     EXPECT_TRUE(istGeliefertes());
 }
 
-TEST_F(SeedDatabaseTest, DamagedShippedFileFailsBeforeAnythingIsDecided) {
-    installieren({.version = "5.0"});
-    ausliefern({.version = "1.0"});
+TEST_F(SeedDatabaseTest, DamagedShippedFileFailsWhenItWouldBeInstalled) {
+    installieren({.version = "1.0"});
+    ausliefern({.version = "5.0"});
     const auto groesse = std::filesystem::file_size(paket());
     schreiben(paket(), lesen(paket()) + "x");
     try {
@@ -204,7 +206,8 @@ TEST_F(SeedDatabaseTest, DamagedShippedFileFailsBeforeAnythingIsDecided) {
         const std::string grund =
             "Größe stimmt nicht (" + std::to_string(groesse + 1) + " statt " + std::to_string(groesse) + ")";
         EXPECT_EQ(f.grund(), grund);
-        EXPECT_EQ(std::string(f.what()), "Der mitgelieferte Bestand ist unbrauchbar: " + grund);
+        EXPECT_EQ(std::string(f.what()),
+                  "Der mitgelieferte Bestand ist unbrauchbar: " + paket().string() + " (" + grund + ")");
     }
     EXPECT_TRUE(istUnveraendert());
 
@@ -213,14 +216,42 @@ TEST_F(SeedDatabaseTest, DamagedShippedFileFailsBeforeAnythingIsDecided) {
     EXPECT_TRUE(istUnveraendert());
 }
 
+// The package is read in full for its digest only when it is about to be installed: a launch
+// that keeps the library never looks at it.
+TEST_F(SeedDatabaseTest, DamagedShippedFileIsNotReadWhenNothingIsDue) {
+    installieren({.version = "5.0"});
+    ausliefern({.version = "1.0"});
+    schreiben(paket(), lesen(paket()) + "x");
+    EXPECT_FALSE(bereitstellen());
+    std::filesystem::remove(paket());
+    EXPECT_FALSE(bereitstellen());
+    EXPECT_TRUE(istUnveraendert());
+}
+
 TEST_F(SeedDatabaseTest, FailedInstallationLeavesTheInstalledLibrary) {
     installieren({.normen = 0});
     ausliefern({}, false);
     const std::string strom = lesen(paket());
     schreiben(paket(), strom.substr(0, strom.size() - 1));  // end mark cut off
-    EXPECT_THROW(bereitstellen(), basis::lzfse::Fehler);
+    try {
+        bereitstellen();
+        FAIL() << "no error";
+    } catch (const basis::lzfse::Fehler& e) {
+        EXPECT_EQ(std::string(e.what()), "Mitgelieferte Bibliothek nicht zu entpacken: " + paket().string() +
+                                             " (LZFSE: Strom abgeschnitten)");
+    }
     EXPECT_TRUE(istUnveraendert());
     EXPECT_FALSE(std::filesystem::exists(installiert().parent_path() / "normen.einlesen.sqlite3"));
+}
+
+// The unpacked library is as large as the library: wherever the installation fails, it goes.
+TEST_F(SeedDatabaseTest, AFailedFinalMoveLeavesNoWorkFile) {
+    ausliefern({});
+    std::filesystem::create_directories(installiert() / "belegt");
+    EXPECT_THROW(bereitstellen(), std::filesystem::filesystem_error);
+    for (const auto& eintrag : std::filesystem::directory_iterator(installiert().parent_path())) {
+        EXPECT_FALSE(eintrag.path().filename().string().starts_with("normen.einlesen")) << eintrag.path();
+    }
 }
 
 TEST_F(SeedDatabaseTest, OnlyTheExactExtensionIsUnpacked) {
@@ -294,6 +325,29 @@ TEST_F(SeedDatabaseTest, StaleTemporaryAndSideFilesAreGoneAfterwards) {
                              "normen.sqlite3-shm", "normen.sqlite3-journal"}) {
         EXPECT_FALSE(std::filesystem::exists(ordner / name)) << name;
     }
+}
+
+// A killed installation leaves its work files; the next launch removes them although it installs
+// nothing, but only once no other instance holds the installation's lock.
+TEST_F(SeedDatabaseTest, WorkFilesOfAnInstallationThatDidNotEndGoAtTheNextLaunch) {
+    installieren({.version = "1.0"});
+    ausliefern({.version = "1.0"});
+    const auto ordner = installiert().parent_path();
+    const std::vector<std::string> reste = {"normen.einlesen.sqlite3", "normen.einlesen.sqlite3.teil",
+                                            "normen.einlesen.sqlite3-journal"};
+    for (const auto& name : reste) schreiben(ordner / name, "halb");
+
+    std::optional<basis::Dateisperre> andereInstanz(std::in_place, ordner / "normen.sqlite3.lock");
+    std::optional<bool> ergebnis;
+    std::thread start([&] { ergebnis = bereitstellen(); });
+    EXPECT_TRUE(testhilfe::bisJemandAufSperreWartet(ordner / "normen.sqlite3.lock"));
+    for (const auto& name : reste) EXPECT_TRUE(std::filesystem::exists(ordner / name)) << name;
+    andereInstanz.reset();
+    start.join();
+
+    EXPECT_EQ(ergebnis, false);
+    EXPECT_TRUE(istUnveraendert());
+    for (const auto& name : reste) EXPECT_FALSE(std::filesystem::exists(ordner / name)) << name;
 }
 
 TEST_F(SeedDatabaseTest, ConcurrentInstancesInstallOnce) {

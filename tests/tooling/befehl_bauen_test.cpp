@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -26,9 +27,17 @@ constexpr const char* portal = "https://www.gesetze-im-internet.de/";
 
 using Lauf = testhilfe::Treiberlauf;
 
-Lauf bauen(const fs::path& xml, const fs::path& bestand, const std::string& threads = "8") {
-    return testhilfe::treiberStarten({"bauen", "--quellen", "bund", "--xml", xml.string(), "--bestand", bestand.string(),
-                                      "--herkunft-basis", portal, "--threads", threads});
+Lauf bauen(const fs::path& xml, const fs::path& bestand, const std::string& threads = "8",
+           const std::vector<std::string>& weitere = {}) {
+    std::vector<std::string> argumente{"bauen",   "--quellen", "bund",   "--xml",     xml.string(), "--bestand",
+                                       bestand.string(), "--herkunft-basis", portal, "--threads", threads};
+    argumente.insert(argumente.end(), weitere.begin(), weitere.end());
+    return testhilfe::treiberStarten(argumente);
+}
+
+std::string dateiinhalt(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 fs::path datenbank(const fs::path& bestand) {
@@ -111,9 +120,16 @@ TEST_F(BauenGii, BuildsTheEightLawsWithTheLatestBgbAndTheirAttachments) {
         spalte(bestand(), "SELECT gesetz || ' ' || kennung FROM norm_anlage ORDER BY gesetz, kennung"),
         (std::vector<std::string>{"GmbHG bgbl1_2021_j3364_0010.pdf", "Münz2EuroBek 2010 bgbl1_2010_j1976-1_0010.jpg",
                                   "Münz2EuroBek 2010 bgbl1_2010_j1976-1_0020.jpg"}));
-    EXPECT_NE(lauf_->fehler.find("Übersprungen: " + (gii() / "bgb_BJNR001950896_2019-05-27.xml").string()),
+    const fs::path liste = bestand() / "uebersprungen-bund.txt";
+    EXPECT_NE(lauf_->fehler.find("Übersprungen: 1 Dokument — ältere Fassung eines Dokuments (Liste: " +
+                                 liste.string() + ")\n"),
               std::string::npos)
         << lauf_->fehler;
+    EXPECT_EQ(dateiinhalt(liste).rfind((gii() / "bgb_BJNR001950896_2019-05-27.xml").string() +
+                                           " — ältere Fassung von BJNR001950896 (",
+                                       0),
+              0u)
+        << dateiinhalt(liste);
     const auto zeilen = lauf_->zeilen();
     ASSERT_GE(zeilen.size(), 2u);
     EXPECT_EQ(zeilen[zeilen.size() - 2],
@@ -181,15 +197,35 @@ TEST(Bauen, ADocumentWhoseNormsAreAllEmptyIsNamedAsSkipped) {
     };
     std::ofstream(xml / "abc.xml", std::ios::binary) << dokument("ABC", "Eins.");
     std::ofstream(xml / "leer.xml", std::ios::binary) << dokument("XYZ", " ");
-    const Lauf lauf = bauen(xml, ordner.pfad() / "bestand");
+    std::ofstream(xml / "leer2.xml", std::ios::binary) << dokument("XY", "");
+    const fs::path bestand = ordner.pfad() / "bestand";
+    const fs::path liste = bestand / "uebersprungen-bund.txt";
+    const std::string einzeln = "Übersprungen: " + (xml / "leer.xml").string() + " — keine Norm mit Text\n";
+
+    // By default one line per reason, and the documents in the list.
+    const Lauf lauf = bauen(xml, bestand);
     EXPECT_EQ(lauf.rueckgabe, 0) << lauf.fehler;
-    EXPECT_NE(lauf.fehler.find("Übersprungen: " + (xml / "leer.xml").string() + " — keine Norm mit Text\n"),
+    EXPECT_NE(lauf.fehler.find("Übersprungen: 2 Dokumente — keine Norm mit Text (Liste: " + liste.string() + ")\n"),
               std::string::npos)
         << lauf.fehler;
-    EXPECT_NE(lauf.aus.find("Bundesrecht: 2 Dokumente gelesen, 1 übersprungen, 0 fehlgeschlagen, 1 Normen geschrieben"),
+    EXPECT_EQ(lauf.fehler.find(einzeln), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(dateiinhalt(liste), (xml / "leer.xml").string() + " — keine Norm mit Text\n" +
+                                      (xml / "leer2.xml").string() + " — keine Norm mit Text\n");
+    EXPECT_NE(lauf.aus.find("Bundesrecht: 3 Dokumente gelesen, 2 übersprungen, 0 fehlgeschlagen, 1 Normen geschrieben"),
               std::string::npos)
         << lauf.aus;
-    EXPECT_EQ(spalte(ordner.pfad() / "bestand", "SELECT DISTINCT gesetz FROM normen"), std::vector<std::string>{"ABC"});
+    EXPECT_EQ(spalte(bestand, "SELECT DISTINCT gesetz FROM normen"), std::vector<std::string>{"ABC"});
+
+    // Asked for, each one as it comes.
+    const Lauf ausfuehrlich = bauen(xml, bestand, "8", {"--ausfuehrlich"});
+    EXPECT_EQ(ausfuehrlich.rueckgabe, 0) << ausfuehrlich.fehler;
+    EXPECT_NE(ausfuehrlich.fehler.find(einzeln), std::string::npos) << ausfuehrlich.fehler;
+
+    // A run that skips nothing leaves no list of an earlier one.
+    fs::remove(xml / "leer.xml");
+    fs::remove(xml / "leer2.xml");
+    EXPECT_EQ(bauen(xml, bestand).rueckgabe, 0);
+    EXPECT_FALSE(fs::exists(liste));
 }
 
 TEST(Bauen, AnEmptyFolderGivesNoResult) {

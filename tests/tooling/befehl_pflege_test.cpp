@@ -39,10 +39,13 @@ TEST(BefehlPflege, FalscheAufrufeEndenMitZwei) {
         {{"namen", datei, "--quelle", "bund"}, "--erhebung fehlt"},
         {{"namen", datei, "--quelle", "bund", "--erhebung", datei + "-namen.json"}, "Datei fehlt: "},
     };
+    // The call is checked before the bestand is locked: a wrong one leaves no lock file there.
+    const auto sperre = std::filesystem::path(datei).parent_path() / "lauf.sperre";
     for (const auto& fall : faelle) {
         const Lauf lauf = pflege(fall.argumente);
         EXPECT_EQ(lauf.rueckgabe, 2) << fall.meldung;
         EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << lauf.fehler;
+        EXPECT_FALSE(std::filesystem::exists(sperre)) << fall.meldung;
     }
     EXPECT_FALSE(std::filesystem::exists(datei + "-fehlt"));
 }

@@ -100,6 +100,24 @@ TEST_F(Bestandssperre, EinZweiterLaufWirdAbgewiesenUndNenntDieSperre) {
     }
     EXPECT_FALSE(fs::exists(ziel));
     EXPECT_FALSE(fs::exists(bestand / "normen.sqlite3"));
+    EXPECT_TRUE(fs::exists(bestand / "lauf.sperre"));
+}
+
+// A run that ends before it changes anything leaves the folder as it found it; a lock file that
+// was there before stays.
+TEST_F(Bestandssperre, EinLaufOhneArbeitHinterlaesstKeineSperrdatei) {
+    const fs::path leer = ordner.pfad() / "leer";
+    fs::create_directories(leer);
+    const auto paketLeer = [&] { return starten({"paket", "--bestand", leer.string(), "--ziel", ziel.string()}); };
+    const Treiberergebnis lauf = paketLeer();
+    EXPECT_EQ(lauf.rueckgabe, 1);
+    EXPECT_NE(lauf.text.find("Keine normen-*.sqlite3 Quelldateien in: " + leer.string()), std::string::npos)
+        << lauf.text;
+    EXPECT_TRUE(fs::is_empty(leer));
+
+    basis::dateiAtomarSchreiben(leer / "lauf.sperre", "");
+    EXPECT_EQ(paketLeer().rueckgabe, 1);
+    EXPECT_TRUE(fs::exists(leer / "lauf.sperre"));
 }
 
 TEST_F(Bestandssperre, EinNichtBeschreibbarerBestandWirdEinmalMitUrsacheGenannt) {

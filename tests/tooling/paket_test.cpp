@@ -1,7 +1,9 @@
 #include "tooling/pruefung/paket.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -126,6 +128,34 @@ TEST_F(Paket, PruefenFindetEinGekipptesByte) {
     lauf = treiberStarten({"pruefen", datei});
     EXPECT_EQ(lauf.rueckgabe, 1);
     EXPECT_TRUE(lauf.enthaelt("✗ Stichprobe ARBGG § 1: nicht im Bestand")) << lauf.aus;
+}
+
+// A file that is no database at all is named with the cause, and nothing else is checked in it.
+TEST(Pruefen, EineDateiDieKeineDatenbankIstWirdMitUrsacheGenannt) {
+    const testhilfe::TemporaererOrdner ordner;
+    const std::string datei = ordner.datei("normen.sqlite3");
+    // A database whose first page, which holds the schema, is overwritten past the file header.
+    const auto ohneSchema = [&] {
+        { SQLite::Database(datei, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE t (x)"); }
+        std::string bytes = *basis::dateiLesen(datei);
+        std::fill(bytes.begin() + 100, bytes.begin() + 4096, '\xff');
+        return bytes;
+    };
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        std::string ursache;
+    } faelle[] = {
+        {"Text", std::string(8192, 'x'), "keine SQLite-Datenbank"},
+        {"Schema überschrieben", ohneSchema(), "beschädigt"},
+    };
+    for (const auto& fall : faelle) {
+        basis::dateiAtomarSchreiben(datei, fall.inhalt);
+        const Lauf lauf = treiberStarten({"pruefen", datei});
+        EXPECT_EQ(lauf.rueckgabe, 1) << fall.fall;
+        EXPECT_EQ(lauf.zeilen(), std::vector<std::string>{"✗ Unversehrtheit: " + datei + ": " + fall.ursache})
+            << fall.fall << "\n" << lauf.aus << lauf.fehler;
+    }
 }
 
 TEST(PaketAufruf, FalscheAufrufe) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/treiberlauf.h"
 
 namespace {
@@ -32,9 +34,12 @@ TEST(Treiber, HelpListsSubcommandsOptionsDefaultsAndExitCodes) {
 }
 
 TEST(Treiber, WrongCallsExitWithTwoAndSayWhy) {
+    const testhilfe::TemporaererOrdner ordner;
+    const std::string datei = ordner.datei("datei.txt");
+    std::ofstream(datei) << "x";
     const struct {
         std::vector<std::string> argumente;
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
         {{}, "Aufruf:"},
         {{"backen"}, "Unbekannter Befehl: backen"},
@@ -54,6 +59,11 @@ TEST(Treiber, WrongCallsExitWithTwoAndSayWhy) {
          "--herkunft-basis braucht"},
         {{"bauen", "--quellen", "bund", "--xml", vorhanden, "--herkunft-basis=https:///"}, "--herkunft-basis braucht"},
         {{"bauen", "--quellen", "bund", "überzählig"}, "Unerwartetes Argument: überzählig"},
+        {{"bauen", "--quellen", "bund", "--xml", vorhanden, "--bestand", datei},
+         "--bestand " + datei + ": eine Datei, kein Ordner"},
+        {{"bauen", "--quellen", "bund", "--xml", vorhanden, "--bestand", datei + "/bestand"},
+         "--bestand " + datei + "/bestand: " + datei + " ist eine Datei, kein Ordner"},
+        {{"paket", "--bestand", vorhanden, "--ziel", datei}, "--ziel " + datei + ": eine Datei, kein Ordner"},
     };
     for (const auto& fall : faelle) {
         const Lauf lauf = treiberStarten(fall.argumente);

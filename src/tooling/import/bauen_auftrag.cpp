@@ -42,12 +42,16 @@ std::string bauenOptionen() {
            "  --portal-url URL       Basisadresse des Portals, mit \"/\" am Ende\n"
            "                         (Vorgabe: https://www.gesetze-im-internet.de/)\n"
            "  --threads N            Leser, die den Dokumenten vorauslesen (Vorgabe: Anzahl der Kerne, hier " +
-           std::to_string(kerne()) + ")\n";
+           std::to_string(kerne()) + ")\n" +
+           "  --ausfuehrlich         nennt jedes übersprungene Dokument, sobald es an der Reihe ist (Vorgabe: eine\n"
+           "                         Zeile je Grund am Ende; die Dokumente stehen in BESTAND/" +
+           uebersprungenListe + ")\n";
 }
 
 BauenAuftrag bauenAuftragLesen(const std::vector<std::string>& argumente) {
     const auto optionen =
-        optionenLesen(argumente, {"--quellen", "--xml", "--bestand", "--herkunft-basis", "--portal-url", "--threads"});
+        optionenLesen(argumente, {"--quellen", "--xml", "--bestand", "--herkunft-basis", "--portal-url", "--threads"},
+                      {"--ausfuehrlich"});
     BauenAuftrag auftrag;
     const auto wert = [&](const char* name) -> const std::string* {
         const auto it = optionen.find(name);
@@ -61,6 +65,7 @@ BauenAuftrag bauenAuftragLesen(const std::vector<std::string>& argumente) {
     if (!std::filesystem::is_directory(auftrag.xml, fehler))
         throw Aufruffehler("Ordner fehlt: " + auftrag.xml.string());
     if (const auto* bestand = wert("--bestand")) auftrag.bestand = *bestand;
+    ordnerVerlangen("--bestand", auftrag.bestand);
     if (const auto* basis = wert("--herkunft-basis")) {
         basisAdressePruefen("--herkunft-basis", *basis);
         auftrag.herkunftBasis = *basis;
@@ -71,6 +76,7 @@ BauenAuftrag bauenAuftragLesen(const std::vector<std::string>& argumente) {
     }
     auftrag.threads =
         wert("--threads") ? static_cast<std::size_t>(positiveZahl("--threads", *wert("--threads"))) : kerne();
+    auftrag.ausfuehrlich = optionen.contains("--ausfuehrlich");
     return auftrag;
 }
 

@@ -21,7 +21,12 @@ struct BauenAuftrag {
     std::string portalUrl = "https://www.gesetze-im-internet.de/";
     // Workers that read documents ahead of the writer.
     std::size_t threads = 1;
+    // Each skipped document is named as it is met, not only counted per reason at the end.
+    bool ausfuehrlich = false;
 };
+
+// The list of the documents a run skipped, in the bestand.
+inline constexpr const char* uebersprungenListe = "uebersprungen-bund.txt";
 
 // The options of `bauen --help`, one per line, with their defaults.
 std::string bauenOptionen();

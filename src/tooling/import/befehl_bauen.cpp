@@ -14,6 +14,7 @@
 #include "tooling/import/herkunft.h"
 #include "tooling/import/herkunft_nachlese.h"
 #include "tooling/import/laufbilanz.h"
+#include "tooling/import/uebersprungene.h"
 #include "tooling/import/verwaiste_gesetze.h"
 #include "tooling/portal/bund_dokumente.h"
 #include "tooling/portal/portal_einstellungen.h"
@@ -43,7 +44,8 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
     const std::string heute = basis::heuteIso();
     Laufnachlese nachlese;
     const auto bericht = bundLaufen(
-        importer, bundDokumenteWaehlen(auftrag.xml, auftrag.herkunftBasis), {.threads = auftrag.threads},
+        importer, bundDokumenteWaehlen(auftrag.xml, auftrag.herkunftBasis),
+        {.threads = auftrag.threads, .uebersprungeneNennen = auftrag.ausfuehrlich},
         mitNachlese(bundDokumentImport(portal), auftrag.xml, nachlese),
         [&](library::GesetzImporter& imp, const std::set<std::string>& geschrieben) {
             entferneVerwaiste(imp, "", geschrieben, {}, heute);
@@ -53,6 +55,7 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
     // Only now: the origins go in a transaction of their own, which the run's would refuse.
     merkeHerkunft(importer, nachlese.herkunft, "");
     Namenspflege::schreibeErhebung(nachlese.dokumente, auftrag.bestand / "namen-bund.json");
+    uebersprungeneZusammenfassen(bericht.uebersprungeneDokumente, auftrag.bestand / uebersprungenListe, fehler);
 
     SQLite::Database& db = importer.db();
     aus << library::BibliothekStand::quellenName("") << ": " << bericht.gelesen << " Dokumente gelesen, "
@@ -66,8 +69,9 @@ std::int64_t bundBauen(const BauenAuftrag& auftrag, std::ostream& aus, std::ostr
 int bauen(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
     const BauenAuftrag auftrag = bauenAuftragLesen(argumente);
     std::filesystem::create_directories(auftrag.bestand);
-    const Bestandssperre sperre(auftrag.bestand);
+    Bestandssperre sperre(auftrag.bestand);
     beschreibbarPruefen(auftrag.bestand / "normen-bund.sqlite3");
+    sperre.arbeitBeginnt();
     // The norms, their origins and namen-bund.json are written one after the other: until all
     // are, the mark tells paket that the bestand is half-built.
     const Laufmarke marke(auftrag.bestand, "bund");

@@ -23,11 +23,12 @@ BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentausw
                            const BundLaufEinstellungen& einstellungen, const DokumentImport& importieren,
                            const Abgleich& abgleichen, std::ostream& fehler) {
     BundLaufBericht bericht;
-    const auto uebersprungen = [&](const std::filesystem::path& pfad, const std::string& grund) {
+    const auto uebersprungen = [&](const std::filesystem::path& pfad, const std::string& art, const std::string& grund) {
         ++bericht.uebersprungen;
-        fehler << "Übersprungen: " << pfad.string() << " — " << grund << "\n";
+        bericht.uebersprungeneDokumente.push_back({pfad, art, grund});
+        if (einstellungen.uebersprungeneNennen) fehler << "Übersprungen: " << pfad.string() << " — " << grund << "\n";
     };
-    for (const auto& [pfad, grund] : auswahl.uebersprungen) uebersprungen(pfad, grund);
+    for (const auto& [pfad, grund] : auswahl.uebersprungen) uebersprungen(pfad, "ältere Fassung eines Dokuments", grund);
 
     const auto& dokumente = auswahl.lesen;
     auto letzteMeldung = std::chrono::steady_clock::now();
@@ -61,7 +62,8 @@ BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentausw
                             const auto ergebnis = importer.mitSicherungspunkt(
                                 [&] { return importieren(importer, dokument, std::move(vorgelesen)); });
                             bericht.normen += ergebnis.normen;
-                            if (!ergebnis.uebersprungen.empty()) uebersprungen(dokument.pfad, ergebnis.uebersprungen);
+                            if (!ergebnis.uebersprungen.empty())
+                                uebersprungen(dokument.pfad, ergebnis.uebersprungen, ergebnis.uebersprungen);
                         } catch (const std::exception& e) {
                             fehlschlag(dokument, e.what());
                         }

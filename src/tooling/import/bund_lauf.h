@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "library/gesetz_importer.h"
 #include "tooling/portal/bund_dokumente.h"
@@ -42,9 +43,19 @@ using DokumentImport = std::function<Dokumentergebnis(library::GesetzImporter&, 
 // Reconciles the laws of the source against the keys the run wrote.
 using Abgleich = std::function<void(library::GesetzImporter&, const std::set<std::string>& geschrieben)>;
 
+struct UebersprungenesDokument {
+    std::filesystem::path pfad;
+    // The reason as all documents skipped for it share it ("keine Norm mit Text").
+    std::string art;
+    // The reason with this document's particulars.
+    std::string grund;
+};
+
 struct BundLaufBericht {
     std::int64_t gelesen = 0;
     std::int64_t uebersprungen = 0;
+    // In the order they were met.
+    std::vector<UebersprungenesDokument> uebersprungeneDokumente;
     std::int64_t fehlgeschlagen = 0;
     // Norm rows the run wrote.
     std::int64_t normen = 0;
@@ -53,11 +64,14 @@ struct BundLaufBericht {
 
 struct BundLaufEinstellungen {
     std::size_t threads = 1;
+    // Names each skipped document on `fehler` as it is met.
+    bool uebersprungeneNennen = true;
     std::chrono::steady_clock::duration fortschritt = std::chrono::seconds(2);
 };
 
-// Names skipped documents (older versions, and those that stored nothing) and failed documents (XML errors with line and column) and reports progress on
-// `fehler`. Ends the importer's run state. Database errors outside a document's savepoint are
+// Names skipped documents (older versions, and those that stored nothing; see
+// `uebersprungeneNennen`) and failed documents (XML errors with line and column) and reports
+// progress on `fehler`. Ends the importer's run state. Database errors outside a document's savepoint are
 // thrown, and then nothing of the run is kept.
 BundLaufBericht bundLaufen(library::GesetzImporter& importer, const Dokumentauswahl& auswahl,
                            const BundLaufEinstellungen& einstellungen, const DokumentImport& importieren,

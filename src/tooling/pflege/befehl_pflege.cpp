@@ -77,9 +77,11 @@ Befehl befehlPflege() {
                 dateiVerlangen(aufruf.datei, "Keine Bibliotheksdatei");
                 aufruf.optionen = optionenLesen(std::vector<std::string>(argumente.begin() + 2, argumente.end()),
                                                 arbeit->mitWert, arbeit->schalter);
+                if (arbeit->pruefen) arbeit->pruefen(aufruf);
                 // The file's folder is the bestand it belongs to: no other run works on it meanwhile.
-                const Bestandssperre sperre(std::filesystem::absolute(aufruf.datei).parent_path());
+                Bestandssperre sperre(std::filesystem::absolute(aufruf.datei).parent_path());
                 beschreibbarPruefen(aufruf.datei);
+                sperre.arbeitBeginnt();
                 return arbeit->ausfuehren(aufruf, aus, fehler);
             },
     };

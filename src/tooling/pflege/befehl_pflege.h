@@ -27,6 +27,9 @@ struct Pflegearbeit {
     std::string optionen{};
     std::set<std::string, std::less<>> mitWert{};
     std::set<std::string, std::less<>> schalter{};
+    // Checks the options beyond their names before the bestand is locked, so that a wrong call
+    // leaves no trace there; throws `Aufruffehler`.
+    std::function<void(const PflegeAufruf& aufruf)> pruefen{};
     // Results go to `aus`, progress to `fehler`; returns a `Rueckgabe`. Throws `Aufruffehler` for a
     // wrong call and anything else for a failed job.
     std::function<int(const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler)> ausfuehren;

@@ -13,6 +13,7 @@ Pflegearbeit pflegeAufhebungen() {
         .zweck = "entfernt die Gesetze der Quelle, die nicht mehr gelten, und nennt sie",
         .optionen = "      --quelle CODE           Quelle wie bei --quellen, bund für das Bundesrecht (Pflicht)\n",
         .mitWert = {"--quelle"},
+        .pruefen = [](const PflegeAufruf& aufruf) { pflegeQuelle(aufruf); },
         .ausfuehren =
             [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
                 const std::string quelle = pflegeQuelle(aufruf);

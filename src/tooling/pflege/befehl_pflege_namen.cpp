@@ -15,13 +15,17 @@ Pflegearbeit pflegeNamen() {
             "      --quelle CODE           Quelle wie bei --quellen, bund für das Bundesrecht (Pflicht)\n"
             "      --erhebung DATEI        die Namensdatei, etwa bestand/namen-bund.json (Pflicht)\n",
         .mitWert = {"--quelle", "--erhebung"},
-        .ausfuehren =
-            [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
-                const std::string quelle = pflegeQuelle(aufruf);
+        .pruefen =
+            [](const PflegeAufruf& aufruf) {
+                pflegeQuelle(aufruf);
                 const auto erhebung = aufruf.optionen.find("--erhebung");
                 if (erhebung == aufruf.optionen.end()) throw Aufruffehler("--erhebung fehlt");
                 dateiVerlangen(erhebung->second);
-                const auto dokumente = Namenspflege::ladeErhebung(erhebung->second);
+            },
+        .ausfuehren =
+            [](const PflegeAufruf& aufruf, std::ostream& aus, std::ostream& fehler) {
+                const std::string quelle = pflegeQuelle(aufruf);
+                const auto dokumente = Namenspflege::ladeErhebung(aufruf.optionen.at("--erhebung"));
                 const auto veraltet = Namenspflege::veraltete(dokumente, Namenspflege::bestand(aufruf.datei, quelle));
                 for (const auto& name : veraltet) {
                     aus << name.name << "\t" << name.kennung << "\t";

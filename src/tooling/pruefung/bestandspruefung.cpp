@@ -1,5 +1,7 @@
 #include "tooling/pruefung/bestandspruefung.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -47,16 +49,33 @@ std::optional<library::BibliothekManifest> manifestLesen(const std::filesystem::
     return gelesen;
 }
 
-Befund unversehrtheit(SQLite::Database& db) {
+// What SQLite says when it cannot read the file at all, in German.
+std::string unlesbar(const SQLite::Exception& e) {
+    switch (e.getErrorCode() & 0xff) {
+        case SQLITE_NOTADB:
+            return "keine SQLite-Datenbank";
+        case SQLITE_CORRUPT:
+            return "beschädigt";
+        default:
+            return e.what();
+    }
+}
+
+// `lesbar` turns false when the file cannot be read as a database at all, which makes every
+// later check moot.
+Befund unversehrtheit(SQLite::Database& db, const std::filesystem::path& bestand, bool& lesbar) {
+    lesbar = true;
     try {
         SQLite::Statement abfrage(db, "PRAGMA integrity_check");
         if (abfrage.executeStep() && abfrage.getColumn(0).isText()) {
             const std::string antwort = abfrage.getColumn(0).getString();
             return {"Unversehrtheit", antwort == "ok", antwort};
         }
-    } catch (const std::exception&) {
+    } catch (const SQLite::Exception& e) {
+        lesbar = false;
+        return {"Unversehrtheit", false, bestand.string() + ": " + unlesbar(e)};
     }
-    return {"Unversehrtheit", false, "keine Antwort"};
+    return {"Unversehrtheit", false, bestand.string() + ": keine Antwort"};
 }
 
 Zaehlung normenJeQuelle(SQLite::Database& db) {
@@ -165,7 +184,9 @@ Ergebnis pruefe(const std::filesystem::path& bestand, const std::optional<std::f
         befunde.push_back({"Bestand", false, "nicht zu öffnen: " + bestand.string()});
         return ergebnis;
     }
-    befunde.push_back(unversehrtheit(*db));
+    bool lesbar = true;
+    befunde.push_back(unversehrtheit(*db, bestand, lesbar));
+    if (!lesbar) return ergebnis;
     const Zaehlung zaehlung = normenJeQuelle(*db);
     normenUndQuellen(zaehlung, befunde);
     if (gelesen) befunde.push_back(zahlen(zaehlung, *gelesen));

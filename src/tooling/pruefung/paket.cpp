@@ -46,7 +46,7 @@ void verschieben(const std::filesystem::path& von, const std::filesystem::path& 
     std::error_code fehler;
     std::filesystem::rename(von, nach, fehler);
     if (!fehler) return;
-    if (fehler != std::errc::cross_device_link) throw std::filesystem::filesystem_error("rename", von, nach, fehler);
+    if (fehler != std::errc::cross_device_link) throw std::filesystem::filesystem_error("Nicht umzubenennen", von, nach, fehler);
     const std::filesystem::path teil = nach.string() + ".teil";
     std::filesystem::copy_file(von, teil, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::rename(teil, nach);
@@ -90,6 +90,8 @@ PaketAuftrag paketAuftragLesen(const std::vector<std::string>& argumente) {
     auto ziel = optionen.find("--ziel");
     if (ziel == optionen.end()) throw Aufruffehler("--ziel fehlt");
     auftrag.ziel = ziel->second;
+    // Checked now, not when all is merged, packed and checked.
+    ordnerVerlangen("--ziel", auftrag.ziel);
     if (auto it = optionen.find("--version"); it != optionen.end()) {
         if (it->second.empty()) throw Aufruffehler("--version braucht einen Wert");
         auftrag.version = it->second;
@@ -103,10 +105,12 @@ PaketAuftrag paketAuftragLesen(const std::vector<std::string>& argumente) {
 }
 
 int paketBauen(const PaketAuftrag& auftrag, std::ostream& aus) {
-    const Bestandssperre sperre(auftrag.bestand);
+    Bestandssperre sperre(auftrag.bestand);
     Laufmarke::pruefen(auftrag.bestand);
     const auto bibliothek = auftrag.bestand / bibliotheksName;
+    // A merge that fails leaves the bestand as it was.
     const BuendelnBericht bericht = buendeln(auftrag.bestand, bibliothek);
+    sperre.arbeitBeginnt();
     aus << bericht.beschreibung() << "\n";
 
     // The merge leaves the version empty; an installed library without one would look older than
