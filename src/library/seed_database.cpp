@@ -11,6 +11,7 @@
 #include "basis/dateisperre.h"
 #include "basis/lzfse.h"
 #include "basis/sqlite.h"
+#include "library/paketbefund.h"
 #include "library/seed_dateien.h"
 
 namespace library::SeedDatabase {
@@ -162,14 +163,22 @@ bool bereitstellen(const std::filesystem::path& bibliothek, const std::optional<
         const auto stand = BibliothekStand::laden(bibliothek);
         ersetzen = !stand || istNeuer(*manifest, *stand);
     }
-    if (!ersetzen) return false;
 
-    // Read in full, the package's digest costs more than the rest of the launch; it is needed only
-    // by what is about to be installed.
+    // The package is checked before the decision counts, so that a damaged one is reported even
+    // when nothing would be installed; a launch that keeps the library takes the last check's
+    // finding while the file is the one checked. What is installed is always checked now.
     const bool geprueft = manifest && manifest->groesse > 0 && !manifest->sha256.empty();
     if (geprueft) {
-        if (auto grund = manifest->pruefen(*paket)) throw SeedFehler::paketBeschaedigt(*grund, *paket);
+        const auto befund = nebenDatei(bibliothek, ".paketbefund");
+        if (ersetzen || !Paketbefund::bestaetigt(befund, *paket, *manifest)) {
+            if (auto grund = manifest->pruefen(*paket)) {
+                Paketbefund::vergessen(befund);
+                throw SeedFehler::paketBeschaedigt(*grund, *paket);
+            }
+            Paketbefund::merken(befund, *paket, *manifest);
+        }
     }
+    if (!ersetzen) return false;
     einsetzen(*paket, bibliothek, geprueft);
     return true;
 }

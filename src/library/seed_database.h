@@ -42,8 +42,9 @@ namespace SeedDatabase {
 // The largest library a shipped LZFSE file may unpack to; the unpacking stops before passing it.
 inline constexpr std::size_t hoechstGroesse = std::size_t{4} << 30;
 
-// True when it installed the shipped file, false when it left the library as it was. When an
-// installation is due, throws SeedFehler when the shipped file fails its manifest, and the error
+// True when it installed the shipped file, false when it left the library as it was. Throws
+// SeedFehler when the shipped file fails its manifest (a file that passed before and is unchanged
+// since, by a record beside the library, is not read again unless it is to be installed), and the error
 // of a failed installation step; in both cases the installed library is untouched and no work
 // file is left. A shipped file that no manifest vouched for (with size and digest) must unpack to
 // a database that passes SQLite's quick check; otherwise the installation fails. Two program

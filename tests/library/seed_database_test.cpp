@@ -216,15 +216,47 @@ TEST_F(SeedDatabaseTest, DamagedShippedFileFailsWhenItWouldBeInstalled) {
     EXPECT_TRUE(istUnveraendert());
 }
 
-// The package is read in full for its digest only when it is about to be installed: a launch
-// that keeps the library never looks at it.
-TEST_F(SeedDatabaseTest, DamagedShippedFileIsNotReadWhenNothingIsDue) {
+TEST_F(SeedDatabaseTest, DamagedShippedFileFailsAlsoWhenNothingIsDue) {
     installieren({.version = "5.0"});
     ausliefern({.version = "1.0"});
+    EXPECT_FALSE(bereitstellen());  // sound: its check is recorded
     schreiben(paket(), lesen(paket()) + "x");
-    EXPECT_FALSE(bereitstellen());
+    EXPECT_THROW(bereitstellen(), SeedFehler);
     std::filesystem::remove(paket());
-    EXPECT_FALSE(bereitstellen());
+    EXPECT_THROW(bereitstellen(), SeedFehler);
+    EXPECT_TRUE(istUnveraendert());
+}
+
+// What the process has read through read() so far, by the kernel's count.
+std::uint64_t gelesen() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t wert = 0;
+    while (io >> name >> wert)
+        if (name == "rchar:") return wert;
+    return 0;
+}
+
+// Reading the whole package for its digest costs more than the rest of a launch: an unchanged
+// package that passed is not read again while the library stays, a changed one is.
+TEST_F(SeedDatabaseTest, AnUnchangedPackageThatPassedIsNotReadAgain) {
+    installieren({.version = "5.0"});
+    ausliefern({.version = "1.0"});
+    const auto groesse = std::filesystem::file_size(paket());
+    const auto lesenBeimBereitstellen = [&] {
+        const auto vorher = gelesen();
+        EXPECT_FALSE(bereitstellen());
+        return gelesen() - vorher;
+    };
+    const auto ersterStart = lesenBeimBereitstellen();
+    const auto zweiterStart = lesenBeimBereitstellen();
+    // Both read the library and the manifest; only the first read the package as well.
+    EXPECT_GT(ersterStart, zweiterStart + groesse / 2);
+
+    // The same bytes written again: the file is no longer the one checked.
+    schreiben(paket(), lesen(paket()));
+    const auto nachAenderung = lesenBeimBereitstellen();
+    EXPECT_GT(nachAenderung, zweiterStart + groesse / 2);
     EXPECT_TRUE(istUnveraendert());
 }
 
@@ -237,8 +269,8 @@ TEST_F(SeedDatabaseTest, FailedInstallationLeavesTheInstalledLibrary) {
         bereitstellen();
         FAIL() << "no error";
     } catch (const basis::lzfse::Fehler& e) {
-        EXPECT_EQ(std::string(e.what()), "Mitgelieferte Bibliothek nicht zu entpacken: " + paket().string() +
-                                             " (LZFSE: Strom abgeschnitten)");
+        EXPECT_EQ(std::string(e.what()),
+                  "Mitgelieferte Bibliothek nicht zu entpacken: " + paket().string() + " (LZFSE: Strom abgeschnitten)");
     }
     EXPECT_TRUE(istUnveraendert());
     EXPECT_FALSE(std::filesystem::exists(installiert().parent_path() / "normen.einlesen.sqlite3"));
