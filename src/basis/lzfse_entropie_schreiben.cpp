@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace basis::lzfse::detail {
@@ -49,17 +50,17 @@ private:
 
 // Scales the counts to frequencies that fill exactly `n` states, every symbol that occurs
 // keeping at least one. An empty table gets all states on symbol 0, so that it stays valid.
-template <std::size_t S>
-void normieren(const std::array<std::uint32_t, S>& zahl, int symbole, int n, std::uint16_t* haeufigkeit) {
+void normieren(std::span<const std::uint32_t> zahl, int n, std::span<std::uint16_t> haeufigkeit) {
     std::uint64_t summe = 0;
-    for (int s = 0; s < symbole; ++s) summe += zahl[s];
+    for (auto z : zahl) summe += z;
     if (summe == 0) {
-        std::fill(haeufigkeit, haeufigkeit + symbole, std::uint16_t{0});
+        std::fill(haeufigkeit.begin(), haeufigkeit.end(), std::uint16_t{0});
         haeufigkeit[0] = static_cast<std::uint16_t>(n);
         return;
     }
-    int verteilt = 0, groesster = 0;
-    for (int s = 0; s < symbole; ++s) {
+    int verteilt = 0;
+    std::size_t groesster = 0;
+    for (std::size_t s = 0; s < zahl.size(); ++s) {
         int f = 0;
         if (zahl[s] > 0) f = std::max(1, static_cast<int>((zahl[s] * std::uint64_t(n) + summe / 2) / summe));
         haeufigkeit[s] = static_cast<std::uint16_t>(f);
@@ -74,8 +75,7 @@ void normieren(const std::array<std::uint32_t, S>& zahl, int symbole, int n, std
         return;
     }
     while (differenz < 0) {
-        int s = int(std::max_element(haeufigkeit, haeufigkeit + symbole) - haeufigkeit);
-        --haeufigkeit[s];
+        --*std::max_element(haeufigkeit.begin(), haeufigkeit.end());
         ++differenz;
     }
 }
@@ -140,10 +140,10 @@ void blockSchreiben(std::string_view roh, std::vector<std::uint8_t>& literale, c
         ++mZahl[mSymbol(t.m)];
         ++dZahl[dSymbol(t.d)];
     }
-    normieren(literalZahl, literalSymbole, literalZustaende, k.literalHaeufigkeit.data());
-    normieren(lZahl, lSymbole, lZustaende, k.lHaeufigkeit.data());
-    normieren(mZahl, mSymbole, mZustaende, k.mHaeufigkeit.data());
-    normieren(dZahl, dSymbole, dZustaende, k.dHaeufigkeit.data());
+    normieren(literalZahl, literalZustaende, k.literalHaeufigkeit);
+    normieren(lZahl, lZustaende, k.lHaeufigkeit);
+    normieren(mZahl, mZustaende, k.mHaeufigkeit);
+    normieren(dZahl, dZustaende, k.dHaeufigkeit);
 
     std::string nutzdaten;
     {
