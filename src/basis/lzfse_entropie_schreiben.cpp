@@ -225,8 +225,12 @@ void entropieBloeckeSchreiben(const std::uint8_t* daten, std::span<const Folge> 
     // One triple, in a new block when this one is full.
     auto tripelAnhaengen = [&](std::uint32_t l, std::uint32_t m, std::uint32_t abstand) {
         if (literale.size() + l > hoechstLiterale || tripel.size() == hoechstTreffer) blockAbschliessen();
+        // A decoder checks the distance in force after every triple, one without a match too:
+        // that keeps the last one, or, before any in the block, takes 1, which the literals just
+        // written always cover.
+        if (m == 0) abstand = letzterAbstand != 0 ? letzterAbstand : 1;
         std::uint32_t d = 0;
-        if (m > 0 && abstand != letzterAbstand) d = letzterAbstand = abstand;
+        if (abstand != letzterAbstand) d = letzterAbstand = abstand;
         literale.insert(literale.end(), p, p + l);
         tripel.push_back({l, m, d});
         p += l + m;
