@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -98,8 +99,17 @@ const std::string& gespeicherterStrom() {
     return strom;
 }
 
+// Packed as paket packs it. A stream that does not decode to the library again ends the program
+// with an error (a refused one with the decoder's): its figures would mean nothing.
 const std::string& gepackterStrom() {
-    static const std::string strom = basis::lzfse::verpacken(korpusBibliothek());
+    static const std::string strom = [] {
+        std::string s = basis::lzfse::verpacken(korpusBibliothek());
+        if (basis::lzfse::dekodieren(s, grenze) != korpusBibliothek()) {
+            std::cerr << "FEHLER: die gepackte Korpusbibliothek entpackt nicht zu sich selbst" << std::endl;
+            std::exit(EXIT_FAILURE);
+        }
+        return s;
+    }();
     return strom;
 }
 

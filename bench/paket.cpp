@@ -1,15 +1,23 @@
 // Packing the library built from the whole federal corpus: `paket` (merge, pack and check) and the
 // consistency check alone. The per-source database comes from a `bauen` run over the corpus;
-// TESSALUMA_KORPUS_BESTAND names its folder (the one holding normen-bund.sqlite3).
+// TESSALUMA_KORPUS_BESTAND names its folder (the one holding normen-bund.sqlite3). Each package
+// made is decoded again and compared with the library byte for byte: a mismatch ends the
+// program with an error, since a package that installs wrongly has no figure worth reporting.
 #include "tooling/pruefung/paket.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "basis/dateien.h"
+#include "basis/lzfse.h"
 #include "basis/lzfse_schreiber.h"
 #include "basis/uuid.h"
 #include "library/bibliothek_manifest.h"
@@ -50,19 +58,53 @@ Arbeitsordner& ordner() {
     return einer;
 }
 
+// Decodes the package as installation does, piece by piece, and compares each piece with the
+// library; ends the program when they differ or the decoder refuses the stream.
+void paketPruefen(const fs::path& paket, const fs::path& bibliothek) {
+    const auto strom = basis::dateiLesen(paket);
+    std::ifstream original(bibliothek, std::ios::binary);
+    std::string fehler = !strom ? "Paket nicht lesbar" : !original ? "Bibliothek nicht lesbar" : "";
+    if (fehler.empty()) {
+        std::string vergleich;
+        std::uint64_t pos = 0;
+        try {
+            basis::lzfse::dekodieren(*strom, static_cast<std::size_t>(-1), [&](std::string_view teil, std::size_t) {
+                vergleich.resize(teil.size());
+                original.read(vergleich.data(), static_cast<std::streamsize>(teil.size()));
+                if (fehler.empty() && (static_cast<std::size_t>(original.gcount()) != teil.size() || teil != vergleich))
+                    fehler = "Abweichung im Stück ab Byte " + std::to_string(pos);
+                pos += teil.size();
+            });
+        } catch (const basis::lzfse::Fehler& e) {
+            fehler = std::string(e.what()) + " nach " + std::to_string(pos) + " Bytes";
+        }
+        if (fehler.empty() && original.peek() != std::ifstream::traits_type::eof())
+            fehler = "entpackt nur " + std::to_string(pos) + " Bytes";
+    }
+    if (!fehler.empty()) {
+        std::cerr << "FEHLER: " << paket.string() << " entpackt nicht zu " << bibliothek.string() << ": " << fehler
+                  << std::endl;
+        std::exit(EXIT_FAILURE);
+    }
+}
+
 void Paket(benchmark::State& state) {
     if (!ordner().bereit()) {
         state.SkipWithError("TESSALUMA_KORPUS_BESTAND fehlt");
         return;
     }
+    bool ausgeliefert = false;
     for (auto _ : state) {
         std::ostringstream aus;
         const int rueckgabe =
             tooling::paketBauen({.bestand = ordner().bestand(), .ziel = ordner().ziel(), .teilbestand = true}, aus);
         // A finding not in order (the corpus is older than today, so laws past their own end are
         // found) stops only the shipping; merge, pack and check ran in full.
-        state.counters["ausgeliefert"] = rueckgabe == 0 ? 1 : 0;
+        ausgeliefert = rueckgabe == 0;
+        state.counters["ausgeliefert"] = ausgeliefert ? 1 : 0;
     }
+    // A package not shipped is gone; `Pruefe` packs the same library and compares that one.
+    if (ausgeliefert) paketPruefen(ordner().ziel() / "normen.sqlite3.lzfse", ordner().bestand() / "normen.sqlite3");
 }
 BENCHMARK(Paket)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
 
@@ -78,6 +120,7 @@ void Pruefe(benchmark::State& state) {
     const auto manifest = ordner().ziel() / "bibliothek.json";
     fs::create_directories(ordner().ziel());
     basis::lzfse::dateiVerpacken(bibliothek, paket);
+    paketPruefen(paket, bibliothek);
     library::BibliothekManifest angaben;
     angaben.version = "1";
     angaben.quellen = {{"bund", library::BibliothekStand::zaehlen(bibliothek).normen}};

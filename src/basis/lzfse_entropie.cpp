@@ -230,12 +230,14 @@ void entropieBlockDekodieren(const Blockkopf& kopf, std::string_view nutzdaten, 
             wortweiseKopieren(ziel, literal, l);
             ziel += l;
             literal += l;
-            if (m != 0) {
-                if (abstand == 0 || abstand > static_cast<std::size_t>(ziel - fensterAnfang))
-                    throw Fehler("LZFSE: Trefferabstand vor dem Anfang");
-                rueckgriffKopieren(ziel, abstand, m);
-                ziel += m;
+            // Every triple's distance must name a byte already written, whether or not a match
+            // uses it: a conforming decoder refuses the stream otherwise.
+            if (abstand == 0 || abstand > static_cast<std::size_t>(ziel - fensterAnfang)) {
+                if (abstand != 0) throw Fehler("LZFSE: Trefferabstand vor dem Anfang");
+                throw Fehler("LZFSE: Abstandscode 0 (voriger Abstand) vor dem ersten Abstand im Block");
             }
+            rueckgriffKopieren(ziel, abstand, m);
+            ziel += m;
         }
         if (leser.ueberzogen()) throw Fehler("LZFSE: L/M/D-Strom zu kurz");
     }

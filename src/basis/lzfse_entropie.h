@@ -1,7 +1,8 @@
 #pragma once
 // The body of the entropy-coded LZFSE blocks ("bvx1", "bvx2"): four interleaved tANS streams of
 // literal bytes, then one tANS stream of (L, M, D) triples, each triple meaning "copy L literals,
-// then M bytes from D bytes back" (D = 0: the previous distance again).
+// then M bytes from D bytes back" (D = 0: the previous distance again, which a block starts
+// without).
 
 #include "basis/lzfse_ausgabe.h"
 #include "basis/lzfse_kopf.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace basis::lzfse::detail {
@@ -49,17 +50,17 @@ private:
 
 // Scales the counts to frequencies that fill exactly `n` states, every symbol that occurs
 // keeping at least one. An empty table gets all states on symbol 0, so that it stays valid.
-template <std::size_t S>
-void normieren(const std::array<std::uint32_t, S>& zahl, int symbole, int n, std::uint16_t* haeufigkeit) {
+void normieren(std::span<const std::uint32_t> zahl, int n, std::span<std::uint16_t> haeufigkeit) {
     std::uint64_t summe = 0;
-    for (int s = 0; s < symbole; ++s) summe += zahl[s];
+    for (auto z : zahl) summe += z;
     if (summe == 0) {
-        std::fill(haeufigkeit, haeufigkeit + symbole, std::uint16_t{0});
+        std::fill(haeufigkeit.begin(), haeufigkeit.end(), std::uint16_t{0});
         haeufigkeit[0] = static_cast<std::uint16_t>(n);
         return;
     }
-    int verteilt = 0, groesster = 0;
-    for (int s = 0; s < symbole; ++s) {
+    int verteilt = 0;
+    std::size_t groesster = 0;
+    for (std::size_t s = 0; s < zahl.size(); ++s) {
         int f = 0;
         if (zahl[s] > 0) f = std::max(1, static_cast<int>((zahl[s] * std::uint64_t(n) + summe / 2) / summe));
         haeufigkeit[s] = static_cast<std::uint16_t>(f);
@@ -74,8 +75,7 @@ void normieren(const std::array<std::uint32_t, S>& zahl, int symbole, int n, std
         return;
     }
     while (differenz < 0) {
-        int s = int(std::max_element(haeufigkeit, haeufigkeit + symbole) - haeufigkeit);
-        --haeufigkeit[s];
+        --*std::max_element(haeufigkeit.begin(), haeufigkeit.end());
         ++differenz;
     }
 }
@@ -140,10 +140,10 @@ void blockSchreiben(std::string_view roh, std::vector<std::uint8_t>& literale, c
         ++mZahl[mSymbol(t.m)];
         ++dZahl[dSymbol(t.d)];
     }
-    normieren(literalZahl, literalSymbole, literalZustaende, k.literalHaeufigkeit.data());
-    normieren(lZahl, lSymbole, lZustaende, k.lHaeufigkeit.data());
-    normieren(mZahl, mSymbole, mZustaende, k.mHaeufigkeit.data());
-    normieren(dZahl, dSymbole, dZustaende, k.dHaeufigkeit.data());
+    normieren(literalZahl, literalZustaende, k.literalHaeufigkeit);
+    normieren(lZahl, lZustaende, k.lHaeufigkeit);
+    normieren(mZahl, mZustaende, k.mHaeufigkeit);
+    normieren(dZahl, dZustaende, k.dHaeufigkeit);
 
     std::string nutzdaten;
     {
@@ -225,8 +225,12 @@ void entropieBloeckeSchreiben(const std::uint8_t* daten, std::span<const Folge> 
     // One triple, in a new block when this one is full.
     auto tripelAnhaengen = [&](std::uint32_t l, std::uint32_t m, std::uint32_t abstand) {
         if (literale.size() + l > hoechstLiterale || tripel.size() == hoechstTreffer) blockAbschliessen();
+        // A decoder checks the distance in force after every triple, one without a match too:
+        // that keeps the last one, or, before any in the block, takes 1, which the literals just
+        // written always cover.
+        if (m == 0) abstand = letzterAbstand != 0 ? letzterAbstand : 1;
         std::uint32_t d = 0;
-        if (m > 0 && abstand != letzterAbstand) d = letzterAbstand = abstand;
+        if (abstand != letzterAbstand) d = letzterAbstand = abstand;
         literale.insert(literale.end(), p, p + l);
         tripel.push_back({l, m, d});
         p += l + m;

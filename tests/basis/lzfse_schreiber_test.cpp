@@ -32,6 +32,12 @@ std::string zufall(std::size_t n) {
     return s;
 }
 
+std::string wiederholt(std::string_view text, int mal) {
+    std::string s;
+    for (int i = 0; i < mal; ++i) s += text;
+    return s;
+}
+
 std::string testdatei(const std::filesystem::path& pfad) {
     auto inhalt = basis::dateiLesen(pfad);
     EXPECT_TRUE(inhalt) << pfad;
@@ -55,6 +61,8 @@ TEST(LzfseSchreiber, JedeEingabeKommtUnveraendertZurueck) {
         {"Text unter 4 KiB", testdatei(beispiele() / "small_text_lt4096.txt"), "bvxn", 0.6},
         {"Zufall", zufall(300000), "bvx-", 1.001},
         {"Zufall unter 4 KiB", zufall(3000), "bvx-", 1.01},
+        // Its block opens with literals alone, before the block has any distance.
+        {"Zufall, dann Text", zufall(1000) + wiederholt("Der Schaden ist zu ersetzen. ", 400), "bvx2", 0.15},
         {"Nullen", std::string(5'000'000, '\0'), "bvx2", 0.001},
         {"XML", testdatei(gii / "bgb_BJNR001950896_2023-12-31.xml"), "bvx2", 0.2},
         {"Text und Zufall", testdatei(beispiele() / "german_legal_repeated_100KiB.txt") + zufall(70000) +

@@ -64,6 +64,24 @@ const std::vector<Beispiel> alleBeispiele = {
     {"independent/libfmos_lzfse.1", "independent/libfmos_lzfse.1.decoded_by_reference"},
 };
 
+// An entropy-coded block of `anzahl` equal triples: `l` literals "a", then `m` bytes from `d`
+// back (d = 0: the previous distance). Each table holds a single symbol, so no state takes bits,
+// and values below 16 (distances below 4) take no extra bits: both bit streams stay empty.
+std::string gleicheTripel(std::uint32_t l, std::uint32_t m, std::uint32_t d, std::uint32_t anzahl) {
+    namespace detail = basis::lzfse::detail;
+    detail::Blockkopf k;
+    k.rohBytes = anzahl * (l + m);
+    k.literale = (anzahl * l + 3) / 4 * 4;
+    k.treffer = anzahl;
+    k.literalBytes = 8;
+    k.lmdBytes = 8;
+    k.literalHaeufigkeit['a'] = detail::literalZustaende;
+    k.lHaeufigkeit[l] = detail::lZustaende;
+    k.mHaeufigkeit[m] = detail::mZustaende;
+    k.dHaeufigkeit[d] = detail::dZustaende;
+    return detail::kopfV2Schreiben(k) + std::string(16, '\0');
+}
+
 // The blocks of a stream without its end mark.
 std::string bloecke(const std::string& strom) { return strom.substr(0, strom.size() - endmarke.size()); }
 
@@ -126,6 +144,45 @@ TEST(Lzfse, SpelledOutHeaderDecodesLikeThePackedOne) {
     for (auto f : k.literalHaeufigkeit) setzen16(pos, f), pos += 2;
     const std::string v1 = kopf + strom.substr(g.groesse);
     EXPECT_TRUE(dekodieren(v1, reichlich) == lesen(beispiele() / "german_legal_repeated_100KiB.txt"));
+}
+
+// Distance code 0 repeats the block's previous distance. A block starts without one, and the
+// distance in force must name a byte already written after every triple, even one that copies
+// no match: a conforming decoder refuses the stream otherwise.
+TEST(Lzfse, EveryTriplesDistanceMustExistEvenWithoutAMatch) {
+    struct Fall {
+        const char* name;
+        std::string bloecke;
+        const char* ergebnis;  // or the error's text when refused
+        bool abgelehnt;
+    };
+    const std::vector<Fall> faelle = {
+        {"literals only, distance 1", gleicheTripel(4, 0, 1, 2), "aaaaaaaa", false},
+        {"literals only, distance 3 after four literals", gleicheTripel(4, 0, 3, 1), "aaaa", false},
+        {"literals only, code 0 at the block's start", gleicheTripel(4, 0, 0, 2),
+         "Abstandscode 0 (voriger Abstand) vor dem ersten Abstand im Block", true},
+        {"a match, code 0 at the block's start", gleicheTripel(4, 3, 0, 1),
+         "Abstandscode 0 (voriger Abstand) vor dem ersten Abstand im Block", true},
+        {"code 0 at the start of a block after one with a distance",
+         gleicheTripel(4, 3, 1, 1) + gleicheTripel(4, 0, 0, 1),
+         "Abstandscode 0 (voriger Abstand) vor dem ersten Abstand im Block", true},
+        {"literals only, distance 3 after one literal", gleicheTripel(1, 0, 3, 1), "Trefferabstand vor dem Anfang",
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string strom = f.bloecke + endmarke;
+        if (!f.abgelehnt) {
+            EXPECT_EQ(dekodieren(strom, reichlich), f.ergebnis);
+            continue;
+        }
+        try {
+            dekodieren(strom, reichlich);
+            ADD_FAILURE() << "accepted";
+        } catch (const Fehler& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("LZFSE: ") + f.ergebnis);
+        }
+    }
 }
 
 TEST(Lzfse, LzvnOpcodes) {

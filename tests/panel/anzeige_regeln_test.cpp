@@ -14,9 +14,9 @@ using panel::Unterteile;
 
 TEST(Stellenangabe, NenntDieUnterteileOhneUnterabsatz) {
     struct Fall {
-        std::string bezeichnung;
+        const char* bezeichnung;
         Unterteile teile;
-        std::string erwartet;
+        const char* erwartet;
     };
     const std::vector<Fall> faelle = {
         {"2", {.satz = 1, .nummer = 3}, "Absatz 2, Satz 1, Nr. 3"},
