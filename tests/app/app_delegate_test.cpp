@@ -68,8 +68,9 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         e.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
         e.argumente = f.argumente;
         e.infobereich.da = f.mitInfobereich;
-        // Missing when the state was made, granted when the launch refreshes it.
-        e.erlaubnis.zuerst = {false};
+        // Missing when the settings and the permission state were made, granted when the launch
+        // refreshes it.
+        e.erlaubnis.zuerst = {false, false};
         AppDelegate a(e.umgebung());
         a.starten();
         EXPECT_EQ(e.enthaelt("Neustart angeboten"), true);
