@@ -199,6 +199,22 @@ TEST_F(AppDelegateTest, GlobalShortcutsReachTheLookupAndChangedOnesTakeEffectAtO
     EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
 }
 
+TEST_F(AppDelegateTest, AltThreeQuickerThanOneSampleOpensTheMagnifierAndTheReleaseLeavesItOpen) {
+    starten();
+    auto& wahltaste = *delegat->optionKey();
+    d.eingabezustand.stand = {};
+    wahltaste.tick();
+    // Alt and 3 went down between two samples: the next one sees Alt alone and no key after it.
+    d.eingabezustand.stand = {plattform::Eingabestand::alt, false};
+    d.griffe.druecken(20, scanner::Kurzbefehl::option);
+    ASSERT_TRUE(delegat->scanner()->isScanning);
+    wahltaste.tick();
+    d.eingabezustand.stand = {};
+    wahltaste.tick();
+    EXPECT_TRUE(delegat->scanner()->isScanning);
+    delegat->toggleScanner();
+}
+
 TEST_F(AppDelegateTest, AnAltTapClosesTheMagnifierAndOnlyAnUnpinnedPanel) {
     starten();
     auto& s = *delegat->scanner();
