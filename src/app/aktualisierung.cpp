@@ -2,7 +2,11 @@
 
 namespace app {
 
-std::string versionsText() { return versionsText(TESSALUMA_PROGRAMMVERSION, TESSALUMA_BUILDNUMMER); }
+std::string versionsText() { return versionsText(programmversion(), buildnummer()); }
+
+std::string programmversion() { return TESSALUMA_PROGRAMMVERSION; }
+
+std::string buildnummer() { return TESSALUMA_BUILDNUMMER; }
 
 std::string versionsText(const std::string& version, const std::string& build) {
     // As in the wrong-result report: a build without a number says so rather than inventing one.

@@ -65,6 +65,9 @@ void AppDelegate::wahltasteEinrichten() {
         if (!s.panel().contentModel().festgehalten()) s.panelVerbergen();
     };
     optionKey_->starten();
+    hotkeyTabelle_.beimDruck = [schwach](std::uint32_t modifikatoren) {
+        if (schwach && schwach->optionKey_) schwach->optionKey_->kurzbefehlGedrueckt(modifikatoren);
+    };
 }
 
 void AppDelegate::einstellungenAnwenden() {

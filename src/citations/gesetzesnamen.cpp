@@ -156,6 +156,8 @@ std::optional<std::string> gesetzNachKette(Leser& leser) {
     leser.leerraumUeberspringen();
     std::optional<std::string> gesetz = unionsrechtsaktLesen(leser);
     if (!gesetz) gesetz = langnameLesen(leser);
+    // An ordinal before the name marks a numbered act ("der 18. BImSchV"), not an ordinary noun.
+    if (!gesetz) gesetz = nummeriertesGesetzLesen(leser);
     if (!gesetz) {
         // After "der" or "des" an unknown word is more likely an ordinary noun ("der Satzung").
         const std::size_t vorKuerzel = leser.position;
@@ -246,6 +248,18 @@ std::optional<std::string> landesgesetzLesen(Leser& leser) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> nummeriertesGesetzLesen(Leser& leser) {
+    Merker merker(leser);
+    auto ordinal = leser.ziffernLesen();
+    if (!ordinal || !leser.steht(U'.') || !leser.zeichen.leerraum(leser.position + 1)) return std::nullopt;
+    ++leser.position;
+    leser.leerraumUeberspringen();
+    auto gesetz = gesetzLesen(leser);
+    if (!gesetz) return std::nullopt;
+    merker.behalten();
+    return *ordinal + ". " + *gesetz;
 }
 
 std::optional<std::string_view> wortLesen(Leser& leser) {

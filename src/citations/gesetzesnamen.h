@@ -24,6 +24,10 @@ std::optional<std::string> langnameLesen(Leser& leser);
 std::optional<std::string> einfuehrungsgesetzLesen(Leser& leser, std::string_view wort);
 std::optional<std::string> unionsrechtsaktLesen(Leser& leser);
 std::optional<std::string> landesgesetzLesen(Leser& leser);
+// A numbered act as it is named after an article word: an ordinal, white space and an
+// abbreviation-like law ("der 18. BImSchV" gives "18. BImSchV", the form the library files it
+// under).
+std::optional<std::string> nummeriertesGesetzLesen(Leser& leser);
 
 // An upper-case character, then letters and "-", without trailing "-". Words are views into
 // the parsed text.

@@ -280,8 +280,12 @@ std::optional<Chain> anlagenketteLesen(Leser& leser, std::string_view wort, std:
     segment.ende = leser.position;
 
     leser.leerraumUeberspringen();
-    if (leser.passt(schluesselwoerter().anlagenArtikelWoerter)) leser.leerraumUeberspringen();
-    auto gesetz = gesetzLesen(leser);
+    std::optional<std::string> gesetz;
+    if (leser.passt(schluesselwoerter().anlagenArtikelWoerter)) {
+        leser.leerraumUeberspringen();
+        gesetz = nummeriertesGesetzLesen(leser);
+    }
+    if (!gesetz) gesetz = gesetzLesen(leser);
     if (!gesetz) return std::nullopt;
     Chain kette;
     kette.segments.push_back(std::move(segment));

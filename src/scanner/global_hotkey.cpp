@@ -6,7 +6,10 @@ namespace scanner {
 
 Registrierung GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler) {
     const std::uint32_t kennung = tabelle_.naechsteKennung++;
-    tabelle_.handler[kennung] = std::move(handler);
+    tabelle_.handler[kennung] = [t = &tabelle_, modifikatoren, h = std::move(handler)] {
+        if (t->beimDruck) t->beimDruck(modifikatoren);
+        h();
+    };
     if (!tabelle_.empfaengerInstalliert) {
         // The table outlives the grabs of every instance: it is the program's, made once at launch.
         tabelle_.griffe.empfaengerSetzen([t = &tabelle_](std::uint32_t k) {

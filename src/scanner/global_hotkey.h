@@ -22,6 +22,8 @@ public:
     std::uint32_t naechsteKennung = 1;
     std::map<std::uint32_t, std::function<void()>> handler;
     bool empfaengerInstalliert = false;
+    // Runs before the handler of every press, with the pressed shortcut's modifier mask.
+    std::function<void(std::uint32_t modifikatoren)> beimDruck;
 };
 
 // The outcome of one registration: whether the grab held, and else the status that was printed

@@ -16,6 +16,9 @@ struct KeyGesture {
     // sample that saw the press fires a tap; a spoiled press fires neither.
     std::optional<Outcome> update(bool down, bool clean, double now);
     void reset();
+    // The press in progress, or the one the next sample finds while Alt is still down, fires
+    // neither hold nor tap. A sample without Alt alone ends it as any press.
+    void verderben() { invalidated = true; }
 
     double dwell;
     std::optional<double> downSince;

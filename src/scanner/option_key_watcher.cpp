@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "scanner/kurzbefehl.h"
+
 namespace scanner {
 
 namespace {
@@ -62,6 +64,10 @@ void OptionKeyWatcher::isEnabledSetzen(bool wert) {
         starten();
     else
         stoppen();
+}
+
+void OptionKeyWatcher::kurzbefehlGedrueckt(std::uint32_t modifikatoren) {
+    if (modifikatoren & Kurzbefehl::option) gesture_.verderben();
 }
 
 void OptionKeyWatcher::tick() {

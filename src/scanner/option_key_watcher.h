@@ -3,6 +3,7 @@
 // into `onHold` and `onTap`. "TSHaltedauer" sets the hold duration, "OptionHoldEnabled" whether the
 // watcher polls at all.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,11 @@ public:
     bool isEnabled() const { return isEnabled_; }
     // Stores the value; true starts polling, false stops it.
     void isEnabledSetzen(bool wert);
+
+    // A global shortcut went off (its modifier mask as stored). One with Alt had Alt down, so that
+    // press of Alt is no gesture, whatever the samples saw: Alt and the key can both fall between
+    // two samples, and the key then seems to have come before Alt.
+    void kurzbefehlGedrueckt(std::uint32_t modifikatoren);
 
     // One sample.
     void tick();

@@ -7,6 +7,7 @@
 #include "basis/dateien.h"
 #include "basis/sqlite.h"
 #include "basis/text.h"
+#include "basis/zeichenklasse.h"
 
 namespace suchindex {
 
@@ -42,6 +43,15 @@ std::unique_ptr<SQLite::Database> angelegt(const std::filesystem::path& pfad) {
     auto db = basis::oeffne(pfad, basis::Zugriff::anlegen);
     schemaAnlegen(*db);
     return db;
+}
+
+// Whether the full-text tokenizer makes a word of the term: a term without a letter or digit ("§",
+// "–") would be an empty phrase, which matches no item, so that all terms together found nothing.
+bool hatWortzeichen(const std::string& begriff) {
+    for (const char32_t c : basis::zuUtf32(begriff)) {
+        if (basis::istBuchstabe(c) || basis::istNumerisch(c)) return true;
+    }
+    return false;
 }
 
 std::vector<Eintrag> eintraegeLesen(SQLite::Statement& abfrage) {
@@ -138,12 +148,14 @@ std::size_t Indexdatei::anzahl() const {
 
 std::string Indexdatei::suchausdruck(const std::vector<std::string>& begriffe) {
     std::string ausdruck;
-    for (const auto& begriff : begriffe) {
+    for (const auto& roh : begriffe) {
+        const std::string begriff = basis::gueltigesUtf8(roh);
+        if (!hatWortzeichen(begriff)) continue;
         if (!ausdruck.empty()) ausdruck += " AND ";
         // A quoted string is a phrase to the full-text parser, whatever it holds; "*" after the
         // closing quote makes its last word a prefix.
         ausdruck += '"';
-        for (char c : basis::gueltigesUtf8(begriff)) {
+        for (char c : begriff) {
             if (c == '"') ausdruck += '"';
             // The full-text parser takes a NUL for the end of the query.
             ausdruck += c == '\0' ? ' ' : c;
@@ -154,12 +166,13 @@ std::string Indexdatei::suchausdruck(const std::vector<std::string>& begriffe) {
 }
 
 std::vector<Eintrag> Indexdatei::suchen(const std::vector<std::string>& begriffe) const {
-    if (begriffe.empty()) return {};
+    const std::string ausdruck = suchausdruck(begriffe);
+    if (ausdruck.empty()) return {};
     SQLite::Statement abfrage(
         *db_,
         "SELECT e.kennung, e.titel, e.beschreibung FROM volltext JOIN eintraege e ON e.nr = volltext.rowid"
         " WHERE volltext MATCH ? AND e.bereich = ? ORDER BY volltext.rank, e.nr LIMIT ?");
-    abfrage.bind(1, suchausdruck(begriffe));
+    abfrage.bind(1, ausdruck);
     abfrage.bind(2, bereich);
     abfrage.bind(3, hoechstTreffer);
     return eintraegeLesen(abfrage);

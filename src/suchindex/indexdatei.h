@@ -41,12 +41,14 @@ public:
 
     // The items in which every term begins a word of the title or the description, best first,
     // at most `hoechstTreffer`. Terms are outside input: they never reach the query as syntax.
-    // Nothing for no terms.
+    // A term without a letter or digit ("§" of "§ 242 StGB") is left out; nothing for no terms
+    // or for such terms alone.
     std::vector<Eintrag> suchen(const std::vector<std::string>& begriffe) const;
     // The items of these identifiers, in the order asked; unknown ones are left out.
     std::vector<Eintrag> nachKennungen(const std::vector<std::string>& kennungen) const;
 
-    // The full-text expression of the terms: each a quoted prefix, all required.
+    // The full-text expression of the terms: each a quoted prefix, all required; empty when no
+    // term holds a letter or digit.
     static std::string suchausdruck(const std::vector<std::string>& begriffe);
 
     explicit Indexdatei(std::unique_ptr<SQLite::Database> db);

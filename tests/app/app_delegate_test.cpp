@@ -68,8 +68,9 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         e.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
         e.argumente = f.argumente;
         e.infobereich.da = f.mitInfobereich;
-        // Missing when the state was made, granted when the launch refreshes it.
-        e.erlaubnis.zuerst = {false};
+        // Missing when the settings and the permission state were made, granted when the launch
+        // refreshes it.
+        e.erlaubnis.zuerst = {false, false};
         AppDelegate a(e.umgebung());
         a.starten();
         EXPECT_EQ(e.enthaelt("Neustart angeboten"), true);
@@ -196,6 +197,22 @@ TEST_F(AppDelegateTest, GlobalShortcutsReachTheLookupAndChangedOnesTakeEffectAtO
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hotkey-Registrierung fehlgeschlagen: 10\n");
     EXPECT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
     EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
+}
+
+TEST_F(AppDelegateTest, AltThreeQuickerThanOneSampleOpensTheMagnifierAndTheReleaseLeavesItOpen) {
+    starten();
+    auto& wahltaste = *delegat->optionKey();
+    d.eingabezustand.stand = {};
+    wahltaste.tick();
+    // Alt and 3 went down between two samples: the next one sees Alt alone and no key after it.
+    d.eingabezustand.stand = {plattform::Eingabestand::alt, false};
+    d.griffe.druecken(20, scanner::Kurzbefehl::option);
+    ASSERT_TRUE(delegat->scanner()->isScanning);
+    wahltaste.tick();
+    d.eingabezustand.stand = {};
+    wahltaste.tick();
+    EXPECT_TRUE(delegat->scanner()->isScanning);
+    delegat->toggleScanner();
 }
 
 TEST_F(AppDelegateTest, AnAltTapClosesTheMagnifierAndOnlyAnUnpinnedPanel) {

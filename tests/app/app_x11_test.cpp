@@ -62,6 +62,26 @@ TEST_F(AppX11Test, TheMagnifierShortcutTogglesAndAChangedOneReplacesItAtOnce) {
               "Lupe einblenden\tAlt+Super+M");
 }
 
+TEST_F(AppX11Test, AltThreeTypedQuicklyOpensTheMagnifierAndLettingGoOfAltLeavesItOpen) {
+    starten();
+    // Alt, 3 at once, then Alt held on for a while shorter than the hold: from about one sample
+    // on, the Alt poll sees Alt alone with no key after it and would take the release for a tap.
+    for (const auto altDanach : {0ms, 40ms, 90ms, 150ms, 250ms}) {
+        for (int runde = 0; runde < 2; ++runde) {
+            SCOPED_TRACE(std::to_string(altDanach.count()) + " ms, Runde " + std::to_string(runde));
+            eingabe.halten(XK_Alt_L, true);
+            eingabe.tippen({XK_3});
+            warten([] { return false; }, altDanach);
+            eingabe.halten(XK_Alt_L, false);
+            ASSERT_TRUE(warten([&] { return lupeOffen(); }));
+            // Several samples after the release: a tap would have closed it by now.
+            warten([] { return false; }, 400ms);
+            EXPECT_TRUE(lupeOffen());
+            delegat->scanner()->stoppen();
+        }
+    }
+}
+
 TEST_F(AppX11Test, ACombinationAnotherClientGrabbedFirstIsReportedRefused) {
     auto* fremd = eingabe.verbindung();
     const auto maske = static_cast<std::uint16_t>(XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4);

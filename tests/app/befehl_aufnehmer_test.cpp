@@ -16,18 +16,23 @@ namespace {
 using app::einstellungen::BefehlAufnehmer;
 using scanner::Kurzbefehl;
 
-// A recorder bound to one shortcut, with the hot-key steps and the completions counted.
+// A recorder bound to one shortcut, with the hot-key steps and the completions counted, beside
+// the other command's shortcut.
 struct AufnehmerPruefstand {
     Kurzbefehl befehl = Kurzbefehl::standard(Kurzbefehl::Platz::zwischenablage);
+    Kurzbefehl nachbar{46, Kurzbefehl::control | Kurzbefehl::option, "⌃⌥M"};
     int fertig = 0;
     std::vector<std::string> griffe;
     bool belegt = false;
     QWidget anderes;
-    BefehlAufnehmer aufnehmer{QStringLiteral("Lupe ein- und ausblenden"), [this] { return befehl; },
-                              [this](const Kurzbefehl& k) { befehl = k; }, [this] { ++fertig; },
+    BefehlAufnehmer aufnehmer{QStringLiteral("Zwischenablage nachschlagen"),
+                              [this] { return befehl; },
+                              [this](const Kurzbefehl& k) { befehl = k; },
+                              [this] { ++fertig; },
                               BefehlAufnehmer::Griffe{.loslassen = [this] { griffe.push_back("los"); },
                                                       .binden = [this] { griffe.push_back("binden"); },
-                                                      .belegt = [this] { return belegt; }}};
+                                                      .belegt = [this] { return belegt; }},
+                              {QStringLiteral("Lupe ein- und ausblenden"), [this] { return nachbar; }}};
 
     void klicken() { aufnehmer.knopf()->click(); }
     // A press as the X server delivers it, sent to a widget other than the recorder: the recorder
@@ -123,6 +128,30 @@ TEST(BefehlAufnehmer, ARefusedRegistrationShowsTheOccupiedWarningAndKeepsTheValu
     EXPECT_EQ(p.befehl, (Kurzbefehl{96, 0x200, "⇧F5"}));
     EXPECT_EQ(p.hinweis(), "Von einem anderen Programm belegt – bitte ein anderes Kürzel wählen");
     EXPECT_TRUE(p.orange());
+}
+
+TEST(BefehlAufnehmer, TheOtherCommandsCombinationIsRefusedNamingItAndTheRecordingGoesOn) {
+    AufnehmerPruefstand p;
+    p.nachbar = Kurzbefehl::standard(Kurzbefehl::Platz::lupe);
+    p.klicken();
+    p.druecken(Qt::Key_3, Qt::AltModifier, XK_3);
+    EXPECT_EQ(p.befehl, Kurzbefehl::standard(Kurzbefehl::Platz::zwischenablage));
+    EXPECT_EQ(p.fertig, 0);
+    EXPECT_TRUE(p.aufnehmer.nimmtAuf());
+    EXPECT_EQ(p.hinweis(), "Schon für „Lupe ein- und ausblenden“ vergeben – bitte ein anderes Kürzel wählen");
+    EXPECT_TRUE(p.orange());
+    EXPECT_EQ(p.griffe, std::vector<std::string>{"los"});
+    // Another combination is free; the warning stays until the next recording.
+    p.druecken(Qt::Key_4, Qt::AltModifier, XK_4);
+    EXPECT_EQ(p.befehl, (Kurzbefehl{21, Kurzbefehl::option, "⌥4"}));
+    EXPECT_EQ(p.fertig, 1);
+    EXPECT_FALSE(p.aufnehmer.nimmtAuf());
+    EXPECT_EQ(p.hinweis(), "Schon für „Lupe ein- und ausblenden“ vergeben – bitte ein anderes Kürzel wählen");
+    // Its own combination recorded again is no clash.
+    p.klicken();
+    p.druecken(Qt::Key_4, Qt::AltModifier, XK_4);
+    EXPECT_EQ(p.fertig, 2);
+    EXPECT_EQ(p.hinweis(), "Klicken zum Ändern");
 }
 
 TEST(BefehlAufnehmer, HidingTheRowWhileRecordingEndsIt) {

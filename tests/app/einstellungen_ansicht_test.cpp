@@ -1,9 +1,11 @@
 #include "app/einstellungen/einstellungen_ansicht.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -251,6 +253,45 @@ TEST(EinstellungenAnsicht, ARecordingPausesTheHotKeysAndTheAltGestureUntilItEnds
     lupe->knopf()->click();
     EXPECT_EQ(d.griffe.gegriffen.size(), 2u);
     EXPECT_TRUE(delegat.optionKey()->laeuft());
+}
+
+TEST(EinstellungenAnsicht, EachRecorderRefusesTheOtherCommandsShortcutAndStoresNothing) {
+    const struct {
+        const char* zeile;
+        int taste;
+        Qt::KeyboardModifiers mods;
+        std::uint32_t symbol;
+        std::string anderer;
+        const char* bild;
+    } faelle[] = {
+        {"ablageAufnehmer", Qt::Key_3, Qt::AltModifier, XK_3, "Lupe ein- und ausblenden",
+         "einstellungen_vergeben_ablage.png"},
+        {"lupeAufnehmer", Qt::Key_L, Qt::ControlModifier | Qt::MetaModifier, XK_l, "Zwischenablage nachschlagen",
+         "einstellungen_vergeben_lupe.png"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        AnsichtsAufbau a;
+        auto& ansicht = a.bauen();
+        ansicht.resize(EinstellungenAnsicht::breite, EinstellungenAnsicht::hoehe);
+        ansicht.show();
+        int angewendet = 0;
+        a.model->setAnwenden([&] { ++angewendet; });
+        auto& zeile = a.teil<app::einstellungen::BefehlAufnehmer>(f.zeile);
+        zeile.knopf()->click();
+        QKeyEvent druck(QEvent::KeyPress, f.taste, f.mods, 0, f.symbol, 0, QString());
+        QApplication::sendEvent(&zeile, &druck);
+        EXPECT_EQ(a.model->scanner(), scanner::Kurzbefehl::standard(scanner::Kurzbefehl::Platz::lupe));
+        EXPECT_EQ(a.model->zwischenablage(), scanner::Kurzbefehl::standard(scanner::Kurzbefehl::Platz::zwischenablage));
+        EXPECT_FALSE(a.vorgaben.wert("TSKurzbefehlScanner"));
+        EXPECT_FALSE(a.vorgaben.wert("TSKurzbefehlZwischenablage"));
+        EXPECT_EQ(angewendet, 0);
+        EXPECT_EQ(zeile.hinweisZeile()->text().toStdString(),
+                  "Schon für „" + f.anderer + "“ vergeben – bitte ein anderes Kürzel wählen");
+        QCoreApplication::processEvents();
+        testhilfe::bildSpeichern(ansicht, QString::fromLatin1(f.bild));
+        zeile.knopf()->click();
+    }
 }
 
 TEST(EinstellungenAnsicht, Screenshots) {

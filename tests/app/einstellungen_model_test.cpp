@@ -279,9 +279,29 @@ TEST(EinstellungenModel, LibraryStateTexts) {
     EXPECT_EQ(u.neuesModel()->bestandsmonat(), "März 2026");
 }
 
+TEST(EinstellungenModel, ThePermissionIsReadWhenTheModelIsMade) {
+    for (const bool erlaubt : {false, true}) {
+        EinstellungenModelUmfeld u;
+        u.erlaubnis.wert = erlaubt;
+        EXPECT_EQ(u.neuesModel()->freigegeben(), erlaubt);
+    }
+}
+
 TEST(EinstellungenModel, VersionAndHoldDurationTexts) {
     EXPECT_EQ(app::versionsText("2.1", "57"), "Tessaluma 2.1 (57)");
     EXPECT_EQ(app::versionsText("0.1.0", ""), "Tessaluma 0.1.0 (?)");
+    // The settings read a value the build did not give as "1.0" and "1".
+    const struct {
+        std::string version, build, text;
+    } versionen[] = {
+        {"2.1", "57", "Tessaluma 2.1 (57)"},
+        {"0.1.0", "", "Tessaluma 0.1.0 (1)"},
+        {"", "57", "Tessaluma 1.0 (57)"},
+        {"", "", "Tessaluma 1.0 (1)"},
+    };
+    for (const auto& v : versionen) EXPECT_EQ(EinstellungenModel::version(v.version, v.build), v.text);
+    EXPECT_EQ(EinstellungenModel::version(), EinstellungenModel::version(app::programmversion(), app::buildnummer()));
+    EXPECT_FALSE(EinstellungenModel::version().ends_with("(?)")) << EinstellungenModel::version();
     EXPECT_EQ(EinstellungenModel::haltedauerText(0.25), "0,25 s");
     EXPECT_EQ(EinstellungenModel::haltedauerText(1.2), "1,20 s");
 }

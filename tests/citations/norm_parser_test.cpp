@@ -143,7 +143,14 @@ TEST(NormParser, ArticleAndAnnexAnchors) {
         {"Anhang IV BGB", {"Anhang IV BGB"}},
         {"Anlage B StVO", {"Anlage B StVO"}},
         {"Anlage zur StVO", {"Anlage StVO"}},
+        // A numbered ordinance keeps its ordinal, as the library files it.
+        {"Anhang 1 der 18. BImSchV", {"Anhang 1 18. BImSchV"}},
+        {"Anlage 2 zur 4.\nBImSchV", {"Anlage 2 4. BImSchV"}},
+        {"Anlage 3 des 2. Vertrags", {}},
     });
+    const auto anhang = parse("Lärm nach Anhang 1 der 18. BImSchV messen");
+    ASSERT_EQ(anhang.size(), 1u);
+    EXPECT_EQ(anhang[0].originalText, "Anhang 1 der 18. BImSchV");
 }
 
 TEST(NormParser, LawsAreCompletedAcrossTheText) {
@@ -189,6 +196,10 @@ TEST(NormParser, LawNamesAfterTheChain) {
         {"Art. 6 der VO (EU) Nr. 2016/679", {"Art. 6 VO 2016/679"}},
         {"Art. 5 RL 2011/83/EU", {"Art. 5 RL 2011/83"}},
         {"Art. 3 Richtlinie 93/13/EWG", {"Art. 3 RL 1993/13"}},
+        {"§ 2 der 18. BImSchV", {"§ 2 18. BImSchV"}},
+        {"§ 5 Abs. 1 Nr. 2 der 4. BImSchV", {"§ 5 Abs. 1 Nr. 2 4. BImSchV"}},
+        {"§ 5 der 2. Kammer", {"§ 5 BGB (vermutet)"}},
+        {"§ 5 der 18.BImSchV", {"§ 5 BGB (vermutet)"}},
     });
 }
 

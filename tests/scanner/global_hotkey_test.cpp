@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "plattform/fake/fake_tastengriffe.h"
 
 namespace scanner {
@@ -64,6 +67,18 @@ TEST_F(GlobalHotkeyTest, UnregisteringTouchesOnlyTheOwnKeysAndEscWorksAgainAfter
     suche.registrieren(esc, 0, [&] { ++escs; });
     griffe.druecken(esc, 0);
     EXPECT_EQ(escs, 1);
+}
+
+TEST_F(GlobalHotkeyTest, EveryPressIsAnnouncedWithItsModifiersBeforeItsHandlerRuns) {
+    std::vector<std::string> ablauf;
+    tabelle.beimDruck = [&](std::uint32_t modifikatoren) {
+        ablauf.push_back("Druck " + std::to_string(modifikatoren));
+    };
+    anwendung.registrieren(taste3, option, [&] { ablauf.emplace_back("Lupe"); });
+    suche.registrieren(esc, 0, [&] { ablauf.emplace_back("Esc"); });
+    griffe.druecken(taste3, option);
+    griffe.druecken(esc, 0);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"Druck 2048", "Lupe", "Druck 0", "Esc"}));
 }
 
 TEST_F(GlobalHotkeyTest, AHandlerMayUnregisterItsOwnKey) {

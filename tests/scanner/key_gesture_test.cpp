@@ -119,5 +119,29 @@ TEST(KeyGesture, ResetForgetsThePressInProgress) {
     EXPECT_EQ(g.update(true, true, 1.5), Outcome::hold);
 }
 
+TEST(KeyGesture, ASpoiledPressFiresNothingAndASampleWithoutAltEndsIt) {
+    // Spoiled before the first sample that sees the press or while it is held; let go soon (no
+    // tap) or held past the duration (no hold).
+    for (const bool vorher : {true, false}) {
+        for (const double losgelassen : {0.24, 1.04}) {
+            SCOPED_TRACE(std::to_string(vorher) + " " + std::to_string(losgelassen));
+            KeyGesture g(0.5);
+            if (vorher) g.verderben();
+            std::vector<Outcome> ergebnisse;
+            for (double t = 0.0; t < losgelassen - 1e-9; t += 0.08) {
+                if (auto o = g.update(true, true, t)) ergebnisse.push_back(*o);
+                if (!vorher) g.verderben();
+            }
+            if (auto o = g.update(false, true, losgelassen)) ergebnisse.push_back(*o);
+            EXPECT_TRUE(ergebnisse.empty());
+        }
+    }
+    KeyGesture g(0.5);
+    g.verderben();
+    g.update(false, true, 0.0);
+    g.update(true, true, 0.08);
+    EXPECT_EQ(g.update(false, true, 0.16), Outcome::tap);
+}
+
 }  // namespace
 }  // namespace scanner

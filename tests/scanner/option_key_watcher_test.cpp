@@ -11,6 +11,7 @@
 
 #include "plattform/fake/fake_eingabezustand.h"
 #include "plattform/fake/fake_roheingaben.h"
+#include "scanner/kurzbefehl.h"
 
 namespace scanner {
 namespace {
@@ -135,6 +136,51 @@ TEST_F(OptionKeyWatcherTest, ReReadingTheDurationOrStoppingForgetsThePress) {
     w->stoppen();
     probe(*w, 0);
     EXPECT_TRUE(ereignisse.empty());
+}
+
+TEST_F(OptionKeyWatcherTest, AShortcutPressedWithAltSpoilsThatPressWhateverTheSamplesSaw) {
+    constexpr std::uint32_t option = Kurzbefehl::option, strgSuper = Kurzbefehl::command | Kurzbefehl::control;
+    // Alt and 3 both went down between two samples, so the samples find no key after Alt: only
+    // the shortcut tells that this press of Alt was no gesture.
+    const struct {
+        const char* name;
+        std::uint32_t modifikatoren;
+        bool vorDerErstenProbe;
+        int proben;  // samples that see Alt alone
+        std::vector<std::string> erwartet;
+    } faelle[] = {
+        {"before the first sample that sees Alt, released soon", option, true, 2, {}},
+        {"after it, released soon", option, false, 2, {}},
+        {"before it, held past the duration", option, true, 10, {}},
+        {"a shortcut without Alt", strgSuper, true, 2, {"tap"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto w = neu();
+        ereignisse.clear();
+        probe(*w, 0);
+        if (f.vorDerErstenProbe) w->kurzbefehlGedrueckt(f.modifikatoren);
+        probe(*w, alt);
+        if (!f.vorDerErstenProbe) w->kurzbefehlGedrueckt(f.modifikatoren);
+        for (int i = 1; i < f.proben; ++i) probe(*w, alt);
+        probe(*w, 0);
+        EXPECT_EQ(ereignisse, f.erwartet);
+        // The next press of Alt alone is a gesture again.
+        ereignisse.clear();
+        probe(*w, alt);
+        probe(*w, 0);
+        EXPECT_EQ(ereignisse, std::vector<std::string>{"tap"});
+    }
+
+    // Alt already let go when the shortcut is heard: a sample without Alt ends it, and the press
+    // after it counts.
+    auto w = neu();
+    ereignisse.clear();
+    w->kurzbefehlGedrueckt(option);
+    probe(*w, 0);
+    probe(*w, alt);
+    probe(*w, 0);
+    EXPECT_EQ(ereignisse, std::vector<std::string>{"tap"});
 }
 
 TEST_F(OptionKeyWatcherTest, TheRunningTimerSamplesAndAHandlerMayStopIt) {

@@ -168,6 +168,31 @@ TEST_F(ScannerControllerTest, AClipboardCitationShowsItsNormWithTheCitedParagrap
     echt.panelVerbergen();
 }
 
+TEST_F(ScannerControllerTest, AClipboardCitingANumberedOrdinanceShowsItsNorm) {
+    ScannerController echt{testhilfe::echteBibliothek(),
+                           ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+    einrichten(echt);
+    const struct {
+        std::string text, label, paragraph;
+    } faelle[] = {
+        {"Die Immissionsrichtwerte nach Anhang 1 der 18. BImSchV", "Anhang 1 18. BImSchV", "Anhang 1"},
+        {"§ 2 der 18. BImSchV", "§ 2 18. BImSchV", "2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        echt.pasteboardLesen = [&] { return std::optional<std::string>(f.text); };
+        echt.zwischenablageNachschlagen();
+        const auto& modell = echt.panel().contentModel();
+        EXPECT_FALSE(modell.message()) << *modell.message();
+        ASSERT_EQ(modell.entries().size(), 1u);
+        EXPECT_EQ(modell.entries()[0].label, f.label);
+        EXPECT_EQ(modell.entries()[0].kuerzel, "18. BImSchV");
+        EXPECT_EQ(modell.entries()[0].paragraph, f.paragraph);
+        EXPECT_FALSE(modell.entries()[0].inhalt.empty());
+    }
+    echt.panelVerbergen();
+}
+
 TEST_F(ScannerControllerTest, MagnifierResultsRecordEachLawReadTodayTheLastFirst) {
     c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("BGB", "826"), eintrag("StGB", "263")}, lupe, false);
     ASSERT_EQ(c.gelesen.heuteGelesen.size(), 2u);

@@ -388,6 +388,12 @@ TEST_F(Spotlightbestand, SearchTermsFromOutsideFindOrFindNothingButNeverFail) {
         {{"823", "bgb"}, {"norm||BGB|823"}},
         {{"82"}, {"norm||BGB|823", "norm||BGB|826"}},
         {{"burgerl", "schad"}, {"norm||BGB|823", "norm||BGB|826"}},
+        // A term without a letter or digit is no word of any item and is left out.
+        {{"§", "823", "BGB"}, {"norm||BGB|823"}},
+        {{"§§", "823", "–", "bgb"}, {"norm||BGB|823"}},
+        {{"§823", "BGB"}, {"norm||BGB|823"}},
+        {{"§"}, {}},
+        {{"§", "–", "..."}, {}},
         {{"\""}, {}},
         {{"*"}, {}},
         {{"bgb OR 1"}, {}},
@@ -395,11 +401,12 @@ TEST_F(Spotlightbestand, SearchTermsFromOutsideFindOrFindNothingButNeverFail) {
         {{"NEAR("}, {}},
         {{"823\""}, {"norm||BGB|823"}},
         {{std::string(500, 'a')}, {}},
-        {{"\xff\xfe", "bgb"}, {}},
+        {{"\xff\xfe", "bgb"}, {"norm||BGB|823", "norm||BGB|826"}},
         {{"sch\xc3", "823"}, {"norm||BGB|823"}},
         {{"titel:823"}, {}},
         {{std::string("823\0\"", 5)}, {"norm||BGB|823"}},
-        {{std::string("\0", 1), "bgb"}, {}},
+        {{std::string("\0", 1), "bgb"}, {"norm||BGB|823", "norm||BGB|826"}},
+        {{std::string("\0", 1)}, {}},
         {{}, {}},
     };
     for (const auto& f : faelle) {

@@ -14,12 +14,13 @@ namespace app::einstellungen {
 
 BefehlAufnehmer::BefehlAufnehmer(const QString& name, std::function<scanner::Kurzbefehl()> lesen,
                                  std::function<void(const scanner::Kurzbefehl&)> schreiben,
-                                 std::function<void()> fertig, Griffe griffe, QWidget* eltern)
+                                 std::function<void()> fertig, Griffe griffe, Nachbar nachbar, QWidget* eltern)
     : QWidget(eltern),
       lesen_(std::move(lesen)),
       schreiben_(std::move(schreiben)),
       fertig_(std::move(fertig)),
-      griffe_(std::move(griffe)) {
+      griffe_(std::move(griffe)),
+      nachbar_(std::move(nachbar)) {
     auto* zeile = new QHBoxLayout(this);
     zeile->setContentsMargins(stil::zeileRandH, stil::zeileRandV, stil::zeileRandH, stil::zeileRandV);
     zeile->setSpacing(16);
@@ -41,6 +42,10 @@ BefehlAufnehmer::BefehlAufnehmer(const QString& name, std::function<scanner::Kur
     zeile->addWidget(knopf_);
     connect(knopf_, &QPushButton::clicked, this, [this] { klick(); });
     anzeigen();
+}
+
+QString BefehlAufnehmer::warnungVergeben(const QString& befehl) {
+    return QStringLiteral("Schon für „%1“ vergeben – bitte ein anderes Kürzel wählen").arg(befehl);
 }
 
 BefehlAufnehmer::~BefehlAufnehmer() {
@@ -127,6 +132,14 @@ void BefehlAufnehmer::tasteVerarbeiten(const QKeyEvent& ereignis) {
         hinweis_ = QString::fromUtf8(warnungOhneModifikator);
         anzeigen();
         return;
+    }
+    if (nachbar_.lesen) {
+        const auto anderer = nachbar_.lesen();
+        if (anderer.keyCode == befehl->keyCode && anderer.modifiers == befehl->modifiers) {
+            hinweis_ = warnungVergeben(nachbar_.name);
+            anzeigen();
+            return;
+        }
     }
     schreiben_(*befehl);
     aufnahmeBeenden();

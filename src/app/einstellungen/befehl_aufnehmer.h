@@ -24,6 +24,8 @@ public:
     static constexpr const char* hinweisAufnahme = "Taste drücken … Esc bricht ab";
     static constexpr const char* warnungOhneModifikator = "Bitte mit Strg, Alt, Super oder Umschalt kombinieren";
     static constexpr const char* warnungBelegt = "Von einem anderen Programm belegt – bitte ein anderes Kürzel wählen";
+    // "Schon für „Lupe ein- und ausblenden“ vergeben – bitte ein anderes Kürzel wählen".
+    static QString warnungVergeben(const QString& befehl);
 
     // The program's global hot keys around a recording.
     struct Griffe {
@@ -34,9 +36,16 @@ public:
         std::function<bool()> belegt{};
     };
 
+    // The program's other command with a shortcut: a combination it holds is refused like a key
+    // without modifier, since the second grab of it would fail and leave this command without one.
+    struct Nachbar {
+        QString name;
+        std::function<scanner::Kurzbefehl()> lesen{};
+    };
+
     BefehlAufnehmer(const QString& name, std::function<scanner::Kurzbefehl()> lesen,
                     std::function<void(const scanner::Kurzbefehl&)> schreiben, std::function<void()> fertig,
-                    Griffe griffe, QWidget* eltern = nullptr);
+                    Griffe griffe, Nachbar nachbar, QWidget* eltern = nullptr);
     ~BefehlAufnehmer() override;
 
     bool nimmtAuf() const { return nimmtAuf_; }
@@ -60,6 +69,7 @@ private:
     std::function<void(const scanner::Kurzbefehl&)> schreiben_;
     std::function<void()> fertig_;
     Griffe griffe_;
+    Nachbar nachbar_;
     bool nimmtAuf_ = false;
     std::optional<QString> hinweis_;
     QLabel* hinweisZeile_ = nullptr;

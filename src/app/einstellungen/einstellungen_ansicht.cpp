@@ -199,14 +199,15 @@ EinstellungenAnsicht::EinstellungenAnsicht(EinstellungenModel& model, Aufnahmegr
 
 QWidget* EinstellungenAnsicht::aufrufen(const Aufnahmegriffe& griffe) {
     auto* m = &model_;
+    const QString lupeName = QStringLiteral("Lupe ein- und ausblenden");
+    const QString ablageName = QStringLiteral("Zwischenablage nachschlagen");
     lupe_ = new BefehlAufnehmer(
-        QStringLiteral("Lupe ein- und ausblenden"), [m] { return m->scanner(); },
-        [m](const scanner::Kurzbefehl& k) { m->setScanner(k); }, [m] { m->kurzbefehleSichern(); }, griffe.lupe);
+        lupeName, [m] { return m->scanner(); }, [m](const scanner::Kurzbefehl& k) { m->setScanner(k); },
+        [m] { m->kurzbefehleSichern(); }, griffe.lupe, {ablageName, [m] { return m->zwischenablage(); }});
     lupe_->setObjectName(QStringLiteral("lupeAufnehmer"));
     ablage_ = new BefehlAufnehmer(
-        QStringLiteral("Zwischenablage nachschlagen"), [m] { return m->zwischenablage(); },
-        [m](const scanner::Kurzbefehl& k) { m->setZwischenablage(k); }, [m] { m->kurzbefehleSichern(); },
-        griffe.zwischenablage);
+        ablageName, [m] { return m->zwischenablage(); }, [m](const scanner::Kurzbefehl& k) { m->setZwischenablage(k); },
+        [m] { m->kurzbefehleSichern(); }, griffe.zwischenablage, {lupeName, [m] { return m->scanner(); }});
     ablage_->setObjectName(QStringLiteral("ablageAufnehmer"));
 
     wahltaste_ = new Schalter(QStringLiteral("Alt-Taste gedrückt halten"));

@@ -45,7 +45,8 @@ EinstellungenModel::EinstellungenModel(Umgebung umgebung, QObject* eltern)
     gemerkte_ = static_cast<int>(library::Rechtskreisvorrang::gemerkteLaden(v).size());
     beimAnmelden_ = umgebung_.autostart.registriert();
     spotlight_ = v.wahrheitswert(suchindex::Spotlightbestand::schalterSchluessel).value_or(false);
-    // The permission is first read by the window's own check, at once when it shows.
+    // The window's own check keeps it current while the window shows.
+    freigegeben_ = umgebung_.erlaubnis.erlaubt();
 }
 
 void EinstellungenModel::setScanner(const scanner::Kurzbefehl& wert) {
@@ -158,7 +159,11 @@ std::string EinstellungenModel::bestandsmonat() const {
 }
 
 std::string EinstellungenModel::version() {
-    return versionsText();
+    return version(programmversion(), buildnummer());
+}
+
+std::string EinstellungenModel::version(const std::string& version, const std::string& build) {
+    return versionsText(version.empty() ? "1.0" : version, build.empty() ? "1" : build);
 }
 
 std::string EinstellungenModel::gesetzeText(const library::BibliothekStand& stand) {

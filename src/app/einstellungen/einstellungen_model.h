@@ -83,8 +83,10 @@ public:
     std::optional<library::BibliothekStand> bestand() const;
     // "März 2026" for the library's build month, "unbekannt" without a stored state.
     std::string bestandsmonat() const;
-    // "Tessaluma 0.1.0 (?)".
+    // "Tessaluma 0.1.0 (57)": the build's version and build number.
     static std::string version();
+    // The same of given values; a version or build number that is missing reads "1.0" or "1".
+    static std::string version(const std::string& version, const std::string& build);
 
     // The explanation of the library row: which law the library holds.
     static std::string gesetzeText(const library::BibliothekStand& stand);
