@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
@@ -42,6 +44,8 @@ protected:
         inhalt = new Inhalt;
         panel.setInhalt(inhalt);
         panel.schliessen = [this] { ++geschlossen; };
+        // The pointer starts in a corner, off every window the tests show.
+        eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
         testfenster.setWindowTitle("Testfenster");
         auto* anordnung = new QVBoxLayout(&testfenster);
         anordnung->addWidget(feld);
@@ -52,21 +56,66 @@ protected:
         ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &testfenster; }));
     }
 
+    // Shown where asked and on the screen: the window manager has framed and mapped it, so that
+    // the pointer finds it there.
     bool angezeigtBei(const QRect& soll) {
-        return warten([&] { return panel.isVisible() && panel.geometry() == soll; });
+        return warten([&] { return panel.isVisible() && panel.geometry() == soll && eingerahmt(); });
     }
 
+    bool eingerahmt() {
+        auto* c = eingabe.verbindung();
+        const auto fenster = static_cast<xcb_window_t>(panel.winId());
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
+            xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr), &std::free);
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> art(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr), &std::free);
+        return baum && baum->parent != baum->root && art && art->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // The panel's place as the X server has it now, whoever moved it.
+    QPoint ortAufDemSchirm() {
+        auto* c = eingabe.verbindung();
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
+            xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(panel.winId()), eingabe.wurzel(), 0, 0),
+                nullptr),
+            &std::free);
+        return ort ? QPoint(ort->dst_x, ort->dst_y) : QPoint();
+    }
+
+    // Drags with the left button from `von` over the middle to `nach`, as a hand does, and lets go
+    // once the panel follows the pointer on the screen: a window manager takes a drag over when
+    // its request reaches it, and would go on moving the panel after a release that came first.
     void ziehen(QPoint von, QPoint nach) {
         eingabe.zeigerBewegen(von.x(), von.y());
         warten([] { return false; }, 50ms);
         eingabe.knopf(1, true);
         warten([] { return false; }, 50ms);
-        eingabe.zeigerBewegen((von.x() + nach.x()) / 2, (von.y() + nach.y()) / 2);
+        const QPoint mitte = (von + nach) / 2;
+        eingabe.zeigerBewegen(mitte.x(), mitte.y());
         warten([] { return false; }, 50ms);
+        const QPoint vorher = ortAufDemSchirm();
+        int schritt = 0;
+        EXPECT_TRUE(warten([&] {
+            eingabe.zeigerBewegen(nach.x(), nach.y() + ++schritt % 2);
+            return ortAufDemSchirm() != vorher;
+        })) << "the panel does not follow the pointer";
         eingabe.zeigerBewegen(nach.x(), nach.y());
         warten([] { return false; }, 50ms);
         eingabe.knopf(1, false);
         warten([] { return false; }, 100ms);
+    }
+
+    // Whether the panel has come from `start` along the drag `weg`, and not beyond it: it follows
+    // the pointer from the drag's first motion on.
+    bool gezogen(QPoint start, QPoint weg) {
+        return warten([&] {
+            const QPoint d = panel.pos() - start;
+            const auto entlang = [](int schritt, int ganz) {
+                return ganz == 0 ? schritt == 0 : (schritt * ganz > 0 && std::abs(schritt) <= std::abs(ganz));
+            };
+            return entlang(d.x(), weg.x()) && entlang(d.y(), weg.y());
+        });
     }
 
     void klicken(QPoint p) {
@@ -118,19 +167,17 @@ TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel
     warten([] { return false; }, 200ms);
     EXPECT_EQ(panel.geometry(), QRect(700, 450, 500, 400));
     EXPECT_FALSE(panel.contentModel().festgehalten());
-    // A position reported late and a pixel off is still the panel's own; two pixels off is not.
-    panel.move(701, 449);
-    warten([] { return false; }, 100ms);
-    EXPECT_FALSE(panel.contentModel().festgehalten());
-    panel.move(702, 450);
-    EXPECT_TRUE(warten([&] { return panel.contentModel().festgehalten(); }));
-    panel.contentModel().setFestgehalten(false);
-    panel.move(700, 450);
+    // Places reported late, a pixel off or anywhere else, are no drag while the pointer is off the panel.
+    for (const QPoint ort : {QPoint(701, 449), QPoint(702, 450), QPoint(0, 0), QPoint(700, 450)}) {
+        panel.move(ort);
+        warten([] { return false; }, 100ms);
+        EXPECT_FALSE(panel.contentModel().festgehalten()) << ort.x() << "," << ort.y();
+    }
 
     const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
     ziehen(griff, griff + QPoint(60, 40));
     EXPECT_TRUE(panel.contentModel().festgehalten());
-    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(760, 490); })) << panel.pos().x() << "," << panel.pos().y();
+    EXPECT_TRUE(gezogen(QPoint(700, 450), QPoint(60, 40))) << panel.pos().x() << "," << panel.pos().y();
 }
 
 TEST_F(NormOverlayPanelX11Test, ABackgroundDragPinsToo) {
@@ -138,7 +185,48 @@ TEST_F(NormOverlayPanelX11Test, ABackgroundDragPinsToo) {
     ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
     ziehen(QPoint(900, 700), QPoint(850, 650));
     EXPECT_TRUE(panel.contentModel().festgehalten());
-    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(690, 440); }));
+    EXPECT_TRUE(gezogen(QPoint(740, 490), QPoint(-50, -50))) << panel.pos().x() << "," << panel.pos().y();
+}
+
+// A drag the window manager makes with its own grab (Alt and the left button under openbox) never
+// reaches the panel as a press: it is the user's all the same.
+TEST_F(NormOverlayPanelX11Test, AWindowManagerDragThatTheUserStartsPins) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    eingabe.halten(XK_Alt_L, true);
+    ziehen(QPoint(900, 700), QPoint(850, 650));
+    eingabe.halten(XK_Alt_L, false);
+    EXPECT_TRUE(gezogen(QPoint(740, 490), QPoint(-50, -50))) << panel.pos().x() << "," << panel.pos().y();
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+}
+
+// The window manager takes each newly shown panel into a frame of its own and reports the frame's
+// corner and its own placement late; none of that is the user's.
+TEST_F(NormOverlayPanelX11Test, FreshPanelsStayUnpinnedWhileTheWindowManagerTakesThemIn) {
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        // Looked up where the pointer is, as the magnifier and the clipboard lookup do.
+        const QPoint zeiger(300 + 40 * i, 200 + 20 * i);
+        eingabe.zeigerBewegen(zeiger.x(), zeiger.y());
+        panel.zeigen(zeiger);
+        ASSERT_TRUE(angezeigtBei(QRect(zeiger + QPoint(140, 90), QSize(500, inhalt->hoehe))));
+        // The content grows once it is built, and the panel follows by itself.
+        inhalt->hoehe = 300 + 10 * (i % 3);
+        panel.hoeheAnpassen();
+        QGuiApplication::sync();
+        warten([] { return false; }, 200ms);
+        EXPECT_FALSE(panel.contentModel().festgehalten());
+        if (i == 6) {
+            // A drag pins; the next panel starts unpinned however the drag ended.
+            const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
+            ziehen(griff, griff + QPoint(30, 20));
+            EXPECT_TRUE(warten([&] { return panel.contentModel().festgehalten(); }));
+        }
+        // Closed as Esc closes it.
+        panel.contentModel().setFestgehalten(false);
+        panel.hide();
+        ASSERT_TRUE(warten([&] { return !eingerahmt(); }));
+    }
 }
 
 TEST_F(NormOverlayPanelX11Test, ShowingWhilePinnedMovesItAndKeepsItPinned) {
@@ -225,3 +313,4 @@ TEST(NormOverlayPanelMitSchattenX11, TheWindowCarriesTheShadowAroundThePaper) {
 
 }  // namespace
 }  // namespace panel
+
