@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
+#include "panel/views/festhalte_knopf.h"
+#include "panel/views/kopf_knopf.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -273,6 +277,50 @@ TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCo
     ASSERT_TRUE(warten([&] { return panel.findChild<QWidget*>("message") != nullptr; }));
     warten([] { return false; }, 300ms);
     testhilfe::bildschirmSpeichern("norm_overlay_panel_rahmen.png", panel.geometry().adjusted(-10, -10, 10, 10));
+}
+
+// The panel is never the active window, and its buttons explain themselves all the same when
+// the pointer rests on them.
+TEST(NormOverlayPanelMitRahmenX11, ItsButtonsShowTheirTooltipsOnHover) {
+    testhilfe::XTestEingabe eingabe;
+    eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
+    NormOverlayPanel panel;
+    auto& m = panel.contentModel();
+    m.setMessage(std::string("Keine Norm erkannt"));
+    m.setWiederholen([] {});
+    m.setFesthalten([] {});
+    m.setMelden([] {});
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<views::MeldeKnopf*>() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    const auto knopf = [&](const char* name) -> QWidget* {
+        const QString n = QString::fromUtf8(name);
+        if (n == "schliessen") return panel.schliessKnopf();
+        if (n == "festhalten") return panel.findChild<views::FesthalteKnopf*>();
+        if (n == "melden") return panel.findChild<views::MeldeKnopf*>()->knopf();
+        for (auto* k : panel.findChildren<views::KopfKnopf*>())
+            if (k->accessibleName() == n) return k;
+        return nullptr;
+    };
+    for (const char* name : {"schliessen", "festhalten", "melden", "Erneut versuchen"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = knopf(name);
+        ASSERT_TRUE(w);
+        ASSERT_FALSE(w->toolTip().isEmpty());
+        const QPoint mitte = w->mapToGlobal(w->rect().center());
+        // Into the button as a hand comes, then resting there.
+        eingabe.zeigerBewegen(mitte.x() - 3, mitte.y());
+        eingabe.zeigerBewegen(mitte.x(), mitte.y());
+        EXPECT_TRUE(warten([&] { return QToolTip::isVisible() && QToolTip::text() == w->toolTip(); }))
+            << QToolTip::text().toStdString();
+        if (std::string(name) == "schliessen") {
+            warten([] { return false; }, 200ms);
+            testhilfe::bildschirmSpeichern("norm_overlay_panel_tooltip.png", panel.geometry().adjusted(-10, -40, 200, 10));
+        }
+        eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
+        EXPECT_TRUE(warten([] { return !QToolTip::isVisible(); }));
+    }
 }
 
 TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {

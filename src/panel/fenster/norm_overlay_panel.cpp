@@ -38,6 +38,8 @@ NormOverlayPanel::NormOverlayPanel(std::string dbPfad, bool compositor) : QWidge
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // Qt shows tooltips only in the active window, and the panel never is one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (compositor_) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     const int rand = schattenrand();
