@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
+#include "panel/fenster/schatten.h"
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
+#include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -357,6 +359,47 @@ TEST(NormOverlayPanelMitSchattenX11, TheWindowCarriesTheShadowAroundThePaper) {
     const int schatten = qAlpha(bild.pixel(bild.width() / 2, bild.height() - rand + 2));
     EXPECT_GT(schatten, 0) << "below the paper's edge";
     EXPECT_GT(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)), schatten) << "the paper itself";
+}
+
+// A compositor blends the panel with the page behind it but blurs nothing there: over a white
+// page with black text, the paper covers the page so far that the text does not read through it.
+TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperCoversWhatLiesBehindIt) {
+    testhilfe::Compositor compositor;
+    // White where the paper's left part lies, black like ink where its right part lies.
+    QWidget seite;
+    seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    seite.setStyleSheet("background: white");
+    seite.setGeometry(600, 400, 800, 600);
+    auto* tinte = new QWidget(&seite);
+    tinte->setStyleSheet("background: black");
+    tinte->setGeometry(400, 0, 400, 600);
+    seite.show();
+    // Below every window the window manager stacks, as the page of another program lies.
+    seite.lower();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+
+    NormOverlayPanel panel({}, true);
+    panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+    // The magnifier sampled the white page.
+    panel.deckkraftAnpassen(Marke::Ton{1, 1, 1});
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QRect papier = panel.geometry().adjusted(schattenBreite, schattenBreite, -schattenBreite, -schattenBreite);
+    ASSERT_LT(papier.left(), 1000);
+    ASSERT_GT(papier.right(), 1000);
+
+    // In the paper's empty bottom margin, once over white and once over black.
+    const int y = papier.bottom() - 8;
+    const QPoint ueberWeiss(papier.left() + 100, y), ueberSchwarz(papier.right() - 100, y);
+    double deckkraft = 0;
+    EXPECT_TRUE(warten([&] {
+        const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const int weiss = qGreen(schirm.pixel(ueberWeiss)), schwarz = qGreen(schirm.pixel(ueberSchwarz));
+        deckkraft = 1.0 - (weiss - schwarz) / 255.0;
+        return deckkraft >= 0.9;
+    }, 3s)) << "the paper lets " << 1 - deckkraft << " of the page through";
+    testhilfe::bildschirmSpeichern("norm_overlay_panel_compositor.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
 }  // namespace

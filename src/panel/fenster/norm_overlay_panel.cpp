@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "palette/deckkraft.h"
@@ -156,7 +157,8 @@ void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {
 }
 
 void NormOverlayPanel::deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm) {
-    modell_.setGrundDeckkraft(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()));
+    modell_.setGrundDeckkraft(
+        std::max(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()), Marke::deckkraftOhneUnschaerfe));
 }
 
 void NormOverlayPanel::festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle) {

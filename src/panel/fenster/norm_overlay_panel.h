@@ -47,7 +47,8 @@ public:
     void zeigen(QPointF punkt);
     // Re-fits the height to the content, keeping the top edge.
     void hoeheAnpassen();
-    // The paper's base opacity for the colour of the screen behind the panel.
+    // The paper's base opacity for the colour of the screen behind the panel, never below what a
+    // page that nothing blurs needs.
     void deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm);
     void festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle);
     void festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag, const std::string& quelle);
