@@ -12,8 +12,11 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/ende_zu_ende/bildschirmtext.h"
 #include "app/ende_zu_ende/programmsitzung.h"
@@ -68,6 +71,18 @@ protected:
         eingabe.zeigerBewegen(p.x(), p.y());
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
+    }
+    // Clicks into a window of the program and waits until the window manager has handed it the
+    // keyboard: keys typed before that still go to the window that had it.
+    void hineinklicken(QPoint p, const std::string& name) {
+        klicken(p);
+        ASSERT_TRUE(warten([&] {
+            const auto f = suche.fensterNamens(sitzung->pid(), name);
+            auto* c = eingabe.verbindung();
+            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> fokus(
+                xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+            return f && fokus && fokus->focus == f->id;
+        }, 10s)) << "„" << name << "“ bekommt die Tastatur nicht";
     }
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
@@ -198,7 +213,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(fenster("Gesetze")->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(fenster("Gesetze")->rahmen);
-    klicken(*feld);
+    hineinklicken(*feld, "Gesetze");
     schreiben("433 BGB");
     eingabe.tippen({XK_Return});
     EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
@@ -260,7 +275,7 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
 
     // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
-    klicken(gesetze->rahmen.topRight() + QPoint(-20, 10));
+    hineinklicken(gesetze->rahmen.topRight() + QPoint(-20, 10), "Gesetze");
     eingabe.tippen({XK_Control_L, XK_comma});
     EXPECT_TRUE(fenster("Einstellungen"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_einstellungen.png");
@@ -304,7 +319,7 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(g->rahmen);
-    klicken(*feld);
+    hineinklicken(*feld, "Gesetze");
     schreiben("823 BGB");
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));
