@@ -302,11 +302,11 @@ void NormOverlayContent::paintEvent(QPaintEvent*) {
     QPainterPath form;
     form.addRoundedRect(QRectF(rect()), 26, 26);
     maler.fillPath(form, farbe(Marke::papier, model_.grundDeckkraft()));
-    // Paper on a white page is barely darker than the page: a line along the rounded shape
-    // keeps the panel's edge in sight where no shadow is drawn around the window.
+    // Paper on a white page is barely darker than the page, and dark paper barely lighter than a
+    // dark one: a line along the rounded shape keeps the panel's edge in sight.
     QPainterPath rand;
     rand.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 25.5, 25.5);
-    maler.strokePath(rand, QPen(farbe(Marke::linie), 1));
+    maler.strokePath(rand, QPen(farbe(Marke::panelKante), 1));
 }
 
 }  // namespace panel::views
