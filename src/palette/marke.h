@@ -66,6 +66,9 @@ inline constexpr Farbe kontur = Farbe::beschriftung(0.1);
 inline constexpr Farbe trennlinie = Farbe::beschriftung(0.1);
 inline constexpr Farbe hervorhebung = Farbe::zweiTone({0.66, 0.13, 0.15}, {0.95, 0.55, 0.49});
 inline constexpr Farbe absatzTinte = Farbe::zweiTone({0.37, 0.34, 0.32}, {0.78, 0.75, 0.71});
+// The result panel's outline: the tone of `linie` in light; lighter in dark, where the paper is
+// hardly lighter than a dark page and the outline alone shows where the panel ends.
+inline constexpr Farbe panelKante = Farbe::zweiTone({0.855, 0.835, 0.808}, {0.31, 0.297, 0.28});
 
 // A palette colour by its name above ("tinte", "akzentTief", …); absent for an unknown name.
 std::optional<Farbe> nachName(std::string_view name);

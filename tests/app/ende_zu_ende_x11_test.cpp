@@ -12,14 +12,18 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/ende_zu_ende/bildschirmtext.h"
 #include "app/ende_zu_ende/programmsitzung.h"
 #include "app/ende_zu_ende/testpaket.h"
 #include "app/ende_zu_ende/x11_fenstersuche.h"
 #include "basis/dateien.h"
+#include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -68,6 +72,18 @@ protected:
         eingabe.zeigerBewegen(p.x(), p.y());
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
+    }
+    // Clicks into a window of the program and waits until the window manager has handed it the
+    // keyboard: keys typed before that still go to the window that had it.
+    void hineinklicken(QPoint p, const std::string& name) {
+        klicken(p);
+        ASSERT_TRUE(warten([&] {
+            const auto f = suche.fensterNamens(sitzung->pid(), name);
+            auto* c = eingabe.verbindung();
+            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> fokus(
+                xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+            return f && fokus && fokus->focus == f->id;
+        }, 10s)) << "„" << name << "“ bekommt die Tastatur nicht";
     }
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
@@ -198,7 +214,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(fenster("Gesetze")->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(fenster("Gesetze")->rahmen);
-    klicken(*feld);
+    hineinklicken(*feld, "Gesetze");
     schreiben("433 BGB");
     eingabe.tippen({XK_Return});
     EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
@@ -260,7 +276,7 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
 
     // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
-    klicken(gesetze->rahmen.topRight() + QPoint(-20, 10));
+    hineinklicken(gesetze->rahmen.topRight() + QPoint(-20, 10), "Gesetze");
     eingabe.tippen({XK_Control_L, XK_comma});
     EXPECT_TRUE(fenster("Einstellungen"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_einstellungen.png");
@@ -304,7 +320,7 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(g->rahmen);
-    klicken(*feld);
+    hineinklicken(*feld, "Gesetze");
     schreiben("823 BGB");
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));
@@ -349,6 +365,83 @@ TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp
     std::optional<X11Fenster> ergebnis;
     ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 30s));
     EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
+}
+
+// A page of another program in one colour, filling the screen below every window the window
+// manager stacks.
+class Flaeche : public QWidget {
+public:
+    explicit Flaeche(QColor farbe) {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setStyleSheet(QString("background: %1").arg(farbe.name()));
+        setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
+        show();
+        lower();
+    }
+};
+
+// Relative luminance and contrast ratio of two screen pixels (WCAG 2.0).
+double kontrast(QRgb a, QRgb b) {
+    const auto linear = [](int k) {
+        const double c = k / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto l = [&](QRgb p) { return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p)); };
+    const double la = l(a), lb = l(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With the desktop's dark colour scheme, a compositor and twice the scale, the dark panel over a
+// near-black page keeps an edge that reads all around.
+TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
+    testhilfe::Compositor compositor;
+    auto& s = neueSitzung();
+    s.dunkel();
+    s.umgebungSetzen("QT_SCALE_FACTOR", "2");
+    ASSERT_TRUE(s.trayStarten());
+    s.einstellungSetzen(kGesehen, true);
+    s.starten({"--anmeldeobjekt"});
+    ASSERT_TRUE(s.socketAbwarten());
+    Flaeche seite(QColor(30, 30, 30));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+
+    zwischenablage("§ 823 Abs. 1 BGB");
+    eingabe.zeigerBewegen(300, 300);
+    std::optional<X11Fenster> ergebnis;
+    ASSERT_TRUE(warten([&] {
+        eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+        return warten([&] { return (ergebnis = panel()).has_value(); }, 5s);
+    }, 60s));
+    ASSERT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "823"));
+    ergebnis = panel();
+    ASSERT_TRUE(ergebnis);
+    testhilfe::bildschirmSpeichern("ende_zu_ende_panel_dunkel.png", ergebnis->rahmen.adjusted(-20, -20, 20, 20));
+
+    // From the page in, across the edge: halfway down the sides and through the rounded corners.
+    // With the compositor the window reaches beyond the paper by the shadow (16 points, 32 pixels
+    // at this scale); the outline comes next, before any of the panel's texts and symbols.
+    const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QRect r = ergebnis->rahmen;
+    const QRgb seitenfarbe = schirm.pixel(r.left() - 3, r.center().y());
+    EXPECT_LT(qGray(seitenfarbe), 40) << "the page is near black";
+    struct Weg {
+        const char* name;
+        QPoint start;
+        QPoint schritt;
+    };
+    for (const Weg& w : {Weg{"links", {r.left(), r.center().y()}, {1, 0}}, Weg{"oben", {r.center().x(), r.top()}, {0, 1}},
+                         Weg{"unten", {r.center().x(), r.bottom()}, {0, -1}},
+                         Weg{"Ecke oben links", r.topLeft(), {1, 1}},
+                         Weg{"Ecke unten rechts", r.bottomRight(), {-1, -1}}}) {
+        QRgb kante = seitenfarbe;
+        // The rounded corner's outline lies 47 pixels along the diagonal.
+        for (int i = 0; i < (w.schritt.x() && w.schritt.y() ? 54 : 34); ++i)
+            if (const QRgb p = schirm.pixel(w.start + i * w.schritt); kontrast(p, seitenfarbe) > kontrast(kante, seitenfarbe))
+                kante = p;
+        EXPECT_GE(kontrast(kante, seitenfarbe), 1.5)
+            << w.name << ": edge " << qRed(kante) << "," << qGreen(kante) << "," << qBlue(kante) << " on page "
+            << qRed(seitenfarbe) << "," << qGreen(seitenfarbe) << "," << qBlue(seitenfarbe);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,15 @@ TEST(Kontrast, FollowsTheWcagFormula) {
     EXPECT_NEAR(Marke::relativeLuminanz({0.03, 0.03, 0.03}), 0.03 / 12.92, 1e-12);
 }
 
+TEST(Kontrast, TheDarkPanelsOutlineReadsOnANearBlackPage) {
+    const Ton seite{30 / 255.0, 30 / 255.0, 30 / 255.0};
+    // The dark paper alone hardly differs from such a page.
+    EXPECT_LT(Marke::kontrastverhaeltnis(Marke::papier.komponenten(Erscheinung::dunkel), seite), 1.1);
+    // The outline reads, with room for its smoothed pixels in the rounded corners.
+    EXPECT_GE(Marke::kontrastverhaeltnis(Marke::panelKante.komponenten(Erscheinung::dunkel), seite), 1.8);
+    EXPECT_EQ(Marke::panelKante.komponenten(Erscheinung::hell), Marke::linie.komponenten(Erscheinung::hell));
+}
+
 QImage einfarbig(QColor farbe, int breite = 4, int hoehe = 4) {
     QImage bild(breite, hoehe, QImage::Format_ARGB32);
     bild.fill(farbe);

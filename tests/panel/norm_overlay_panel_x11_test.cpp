@@ -5,10 +5,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
+#include "panel/fenster/schatten.h"
+#include "panel/views/festhalte_knopf.h"
+#include "panel/views/kopf_knopf.h"
+#include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -42,6 +50,8 @@ protected:
         inhalt = new Inhalt;
         panel.setInhalt(inhalt);
         panel.schliessen = [this] { ++geschlossen; };
+        // The pointer starts in a corner, off every window the tests show.
+        eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
         testfenster.setWindowTitle("Testfenster");
         auto* anordnung = new QVBoxLayout(&testfenster);
         anordnung->addWidget(feld);
@@ -52,21 +62,66 @@ protected:
         ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &testfenster; }));
     }
 
+    // Shown where asked and on the screen: the window manager has framed and mapped it, so that
+    // the pointer finds it there.
     bool angezeigtBei(const QRect& soll) {
-        return warten([&] { return panel.isVisible() && panel.geometry() == soll; });
+        return warten([&] { return panel.isVisible() && panel.geometry() == soll && eingerahmt(); });
     }
 
+    bool eingerahmt() {
+        auto* c = eingabe.verbindung();
+        const auto fenster = static_cast<xcb_window_t>(panel.winId());
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
+            xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr), &std::free);
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> art(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr), &std::free);
+        return baum && baum->parent != baum->root && art && art->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // The panel's place as the X server has it now, whoever moved it.
+    QPoint ortAufDemSchirm() {
+        auto* c = eingabe.verbindung();
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> ort(
+            xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(panel.winId()), eingabe.wurzel(), 0, 0),
+                nullptr),
+            &std::free);
+        return ort ? QPoint(ort->dst_x, ort->dst_y) : QPoint();
+    }
+
+    // Drags with the left button from `von` over the middle to `nach`, as a hand does, and lets go
+    // once the panel follows the pointer on the screen: a window manager takes a drag over when
+    // its request reaches it, and would go on moving the panel after a release that came first.
     void ziehen(QPoint von, QPoint nach) {
         eingabe.zeigerBewegen(von.x(), von.y());
         warten([] { return false; }, 50ms);
         eingabe.knopf(1, true);
         warten([] { return false; }, 50ms);
-        eingabe.zeigerBewegen((von.x() + nach.x()) / 2, (von.y() + nach.y()) / 2);
+        const QPoint mitte = (von + nach) / 2;
+        eingabe.zeigerBewegen(mitte.x(), mitte.y());
         warten([] { return false; }, 50ms);
+        const QPoint vorher = ortAufDemSchirm();
+        int schritt = 0;
+        EXPECT_TRUE(warten([&] {
+            eingabe.zeigerBewegen(nach.x(), nach.y() + ++schritt % 2);
+            return ortAufDemSchirm() != vorher;
+        })) << "the panel does not follow the pointer";
         eingabe.zeigerBewegen(nach.x(), nach.y());
         warten([] { return false; }, 50ms);
         eingabe.knopf(1, false);
         warten([] { return false; }, 100ms);
+    }
+
+    // Whether the panel has come from `start` along the drag `weg`, and not beyond it: it follows
+    // the pointer from the drag's first motion on.
+    bool gezogen(QPoint start, QPoint weg) {
+        return warten([&] {
+            const QPoint d = panel.pos() - start;
+            const auto entlang = [](int schritt, int ganz) {
+                return ganz == 0 ? schritt == 0 : (schritt * ganz > 0 && std::abs(schritt) <= std::abs(ganz));
+            };
+            return entlang(d.x(), weg.x()) && entlang(d.y(), weg.y());
+        });
     }
 
     void klicken(QPoint p) {
@@ -118,19 +173,17 @@ TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel
     warten([] { return false; }, 200ms);
     EXPECT_EQ(panel.geometry(), QRect(700, 450, 500, 400));
     EXPECT_FALSE(panel.contentModel().festgehalten());
-    // A position reported late and a pixel off is still the panel's own; two pixels off is not.
-    panel.move(701, 449);
-    warten([] { return false; }, 100ms);
-    EXPECT_FALSE(panel.contentModel().festgehalten());
-    panel.move(702, 450);
-    EXPECT_TRUE(warten([&] { return panel.contentModel().festgehalten(); }));
-    panel.contentModel().setFestgehalten(false);
-    panel.move(700, 450);
+    // Places reported late, a pixel off or anywhere else, are no drag while the pointer is off the panel.
+    for (const QPoint ort : {QPoint(701, 449), QPoint(702, 450), QPoint(0, 0), QPoint(700, 450)}) {
+        panel.move(ort);
+        warten([] { return false; }, 100ms);
+        EXPECT_FALSE(panel.contentModel().festgehalten()) << ort.x() << "," << ort.y();
+    }
 
     const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
     ziehen(griff, griff + QPoint(60, 40));
     EXPECT_TRUE(panel.contentModel().festgehalten());
-    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(760, 490); })) << panel.pos().x() << "," << panel.pos().y();
+    EXPECT_TRUE(gezogen(QPoint(700, 450), QPoint(60, 40))) << panel.pos().x() << "," << panel.pos().y();
 }
 
 TEST_F(NormOverlayPanelX11Test, ABackgroundDragPinsToo) {
@@ -138,7 +191,48 @@ TEST_F(NormOverlayPanelX11Test, ABackgroundDragPinsToo) {
     ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
     ziehen(QPoint(900, 700), QPoint(850, 650));
     EXPECT_TRUE(panel.contentModel().festgehalten());
-    EXPECT_TRUE(warten([&] { return panel.pos() == QPoint(690, 440); }));
+    EXPECT_TRUE(gezogen(QPoint(740, 490), QPoint(-50, -50))) << panel.pos().x() << "," << panel.pos().y();
+}
+
+// A drag the window manager makes with its own grab (Alt and the left button under openbox) never
+// reaches the panel as a press: it is the user's all the same.
+TEST_F(NormOverlayPanelX11Test, AWindowManagerDragThatTheUserStartsPins) {
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(angezeigtBei(QRect(740, 490, 500, 300)));
+    eingabe.halten(XK_Alt_L, true);
+    ziehen(QPoint(900, 700), QPoint(850, 650));
+    eingabe.halten(XK_Alt_L, false);
+    EXPECT_TRUE(gezogen(QPoint(740, 490), QPoint(-50, -50))) << panel.pos().x() << "," << panel.pos().y();
+    EXPECT_TRUE(panel.contentModel().festgehalten());
+}
+
+// The window manager takes each newly shown panel into a frame of its own and reports the frame's
+// corner and its own placement late; none of that is the user's.
+TEST_F(NormOverlayPanelX11Test, FreshPanelsStayUnpinnedWhileTheWindowManagerTakesThemIn) {
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        // Looked up where the pointer is, as the magnifier and the clipboard lookup do.
+        const QPoint zeiger(300 + 40 * i, 200 + 20 * i);
+        eingabe.zeigerBewegen(zeiger.x(), zeiger.y());
+        panel.zeigen(zeiger);
+        ASSERT_TRUE(angezeigtBei(QRect(zeiger + QPoint(140, 90), QSize(500, inhalt->hoehe))));
+        // The content grows once it is built, and the panel follows by itself.
+        inhalt->hoehe = 300 + 10 * (i % 3);
+        panel.hoeheAnpassen();
+        QGuiApplication::sync();
+        warten([] { return false; }, 200ms);
+        EXPECT_FALSE(panel.contentModel().festgehalten());
+        if (i == 6) {
+            // A drag pins; the next panel starts unpinned however the drag ended.
+            const QPoint griff = panel.griff()->mapToGlobal(panel.griff()->rect().center());
+            ziehen(griff, griff + QPoint(30, 20));
+            EXPECT_TRUE(warten([&] { return panel.contentModel().festgehalten(); }));
+        }
+        // Closed as Esc closes it.
+        panel.contentModel().setFestgehalten(false);
+        panel.hide();
+        ASSERT_TRUE(warten([&] { return !eingerahmt(); }));
+    }
 }
 
 TEST_F(NormOverlayPanelX11Test, ShowingWhilePinnedMovesItAndKeepsItPinned) {
@@ -187,6 +281,50 @@ TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCo
     testhilfe::bildschirmSpeichern("norm_overlay_panel_rahmen.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
+// The panel is never the active window, and its buttons explain themselves all the same when
+// the pointer rests on them.
+TEST(NormOverlayPanelMitRahmenX11, ItsButtonsShowTheirTooltipsOnHover) {
+    testhilfe::XTestEingabe eingabe;
+    eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
+    NormOverlayPanel panel;
+    auto& m = panel.contentModel();
+    m.setMessage(std::string("Keine Norm erkannt"));
+    m.setWiederholen([] {});
+    m.setFesthalten([] {});
+    m.setMelden([] {});
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<views::MeldeKnopf*>() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    const auto knopf = [&](const char* name) -> QWidget* {
+        const QString n = QString::fromUtf8(name);
+        if (n == "schliessen") return panel.schliessKnopf();
+        if (n == "festhalten") return panel.findChild<views::FesthalteKnopf*>();
+        if (n == "melden") return panel.findChild<views::MeldeKnopf*>()->knopf();
+        for (auto* k : panel.findChildren<views::KopfKnopf*>())
+            if (k->accessibleName() == n) return k;
+        return nullptr;
+    };
+    for (const char* name : {"schliessen", "festhalten", "melden", "Erneut versuchen"}) {
+        SCOPED_TRACE(name);
+        QWidget* w = knopf(name);
+        ASSERT_TRUE(w);
+        ASSERT_FALSE(w->toolTip().isEmpty());
+        const QPoint mitte = w->mapToGlobal(w->rect().center());
+        // Into the button as a hand comes, then resting there.
+        eingabe.zeigerBewegen(mitte.x() - 3, mitte.y());
+        eingabe.zeigerBewegen(mitte.x(), mitte.y());
+        EXPECT_TRUE(warten([&] { return QToolTip::isVisible() && QToolTip::text() == w->toolTip(); }))
+            << QToolTip::text().toStdString();
+        if (std::string(name) == "schliessen") {
+            warten([] { return false; }, 200ms);
+            testhilfe::bildschirmSpeichern("norm_overlay_panel_tooltip.png", panel.geometry().adjusted(-10, -40, 200, 10));
+        }
+        eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
+        EXPECT_TRUE(warten([] { return !QToolTip::isVisible(); }));
+    }
+}
+
 TEST_F(NormOverlayPanelX11Test, OpeningAnEntryOrFollowingALinkPins) {
     NormEntry eintrag;
     std::string geoeffnet, gefolgt;
@@ -223,5 +361,47 @@ TEST(NormOverlayPanelMitSchattenX11, TheWindowCarriesTheShadowAroundThePaper) {
     EXPECT_GT(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)), schatten) << "the paper itself";
 }
 
+// A compositor blends the panel with the page behind it but blurs nothing there: over a white
+// page with black text, the paper covers the page so far that the text does not read through it.
+TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperCoversWhatLiesBehindIt) {
+    testhilfe::Compositor compositor;
+    // White where the paper's left part lies, black like ink where its right part lies.
+    QWidget seite;
+    seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    seite.setStyleSheet("background: white");
+    seite.setGeometry(600, 400, 800, 600);
+    auto* tinte = new QWidget(&seite);
+    tinte->setStyleSheet("background: black");
+    tinte->setGeometry(400, 0, 400, 600);
+    seite.show();
+    // Below every window the window manager stacks, as the page of another program lies.
+    seite.lower();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+
+    NormOverlayPanel panel({}, true);
+    panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+    // The magnifier sampled the white page.
+    panel.deckkraftAnpassen(Marke::Ton{1, 1, 1});
+    panel.zeigen(QPointF(600, 400));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QRect papier = panel.geometry().adjusted(schattenBreite, schattenBreite, -schattenBreite, -schattenBreite);
+    ASSERT_LT(papier.left(), 1000);
+    ASSERT_GT(papier.right(), 1000);
+
+    // In the paper's empty bottom margin, once over white and once over black.
+    const int y = papier.bottom() - 8;
+    const QPoint ueberWeiss(papier.left() + 100, y), ueberSchwarz(papier.right() - 100, y);
+    double deckkraft = 0;
+    EXPECT_TRUE(warten([&] {
+        const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const int weiss = qGreen(schirm.pixel(ueberWeiss)), schwarz = qGreen(schirm.pixel(ueberSchwarz));
+        deckkraft = 1.0 - (weiss - schwarz) / 255.0;
+        return deckkraft >= 0.9;
+    }, 3s)) << "the paper lets " << 1 - deckkraft << " of the page through";
+    testhilfe::bildschirmSpeichern("norm_overlay_panel_compositor.png", panel.geometry().adjusted(-10, -10, 10, 10));
+}
+
 }  // namespace
 }  // namespace panel
+

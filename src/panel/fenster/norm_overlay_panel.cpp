@@ -1,5 +1,6 @@
 #include "panel/fenster/norm_overlay_panel.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "palette/deckkraft.h"
@@ -37,6 +39,8 @@ NormOverlayPanel::NormOverlayPanel(std::string dbPfad, bool compositor) : QWidge
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // Qt shows tooltips only in the active window, and the panel never is one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (compositor_) setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     const int rand = schattenrand();
@@ -153,7 +157,8 @@ void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {
 }
 
 void NormOverlayPanel::deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm) {
-    modell_.setGrundDeckkraft(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()));
+    modell_.setGrundDeckkraft(
+        std::max(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()), Marke::deckkraftOhneUnschaerfe));
 }
 
 void NormOverlayPanel::festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle) {
@@ -196,6 +201,12 @@ void NormOverlayPanel::moveEvent(QMoveEvent* ereignis) {
         const QPoint d = pos() - *letzterGesetzterOrt_;
         if (std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1) return;
     }
+    // A window manager reports places of its own while it takes a freshly shown panel into its
+    // frame (the frame's corner, before it moves there), and reports a drag only once the button
+    // is up again. A drag, the panel's own or one the window manager makes with its own grab,
+    // carries the panel along under the pointer; a shown panel is placed clear of the pointer,
+    // and the pointer enters no panel before it is on the screen.
+    if (!mouseIsInside_ || !zeigerDarueber()) return;
     festhalten();
 }
 
@@ -236,10 +247,24 @@ void NormOverlayPanel::enterEvent(QEnterEvent*) {
 }
 
 void NormOverlayPanel::leaveEvent(QEvent*) {
+    // A window manager that grabs the pointer for a click (to raise the window) or a drag reports
+    // a leave while the pointer stays on the panel.
+    mouseIsInside_ = isVisible() && zeigerDarueber();
+}
+
+void NormOverlayPanel::hideEvent(QHideEvent* ereignis) {
+    QWidget::hideEvent(ereignis);
     mouseIsInside_ = false;
 }
 
+bool NormOverlayPanel::zeigerDarueber() const {
+    return papierflaeche().contains(mapFromGlobal(QCursor::pos()));
+}
+
 void NormOverlayPanel::ziehenBeginnen(const QPoint& global) {
+    druckpunkt_.reset();
+    // Dragged, the panel is the user's: pinned before it moves.
+    festhalten();
     auto* w = windowHandle();
     if (w && w->startSystemMove()) return;
     // No window manager to move it (or one that will not): the panel follows the mouse itself.
@@ -247,17 +272,27 @@ void NormOverlayPanel::ziehenBeginnen(const QPoint& global) {
 }
 
 void NormOverlayPanel::mousePressEvent(QMouseEvent* ereignis) {
-    if (ereignis->button() == Qt::LeftButton) ziehenBeginnen(ereignis->globalPosition().toPoint());
+    // The move starts with the pointer's first motion while the button is down: a window manager
+    // asked to take over at the press itself might get the request after a quick click (a tap)
+    // was over, and would then move the panel with the pointer, holding the keyboard, until the
+    // next click.
+    if (ereignis->button() == Qt::LeftButton) druckpunkt_ = ereignis->globalPosition().toPoint();
     QWidget::mousePressEvent(ereignis);
 }
 
 void NormOverlayPanel::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (ziehAbstand_ && (ereignis->buttons() & Qt::LeftButton))
-        move(ereignis->globalPosition().toPoint() - *ziehAbstand_);
+    const QPoint global = ereignis->globalPosition().toPoint();
+    if (ereignis->buttons() & Qt::LeftButton) {
+        if (ziehAbstand_)
+            move(global - *ziehAbstand_);
+        else if (druckpunkt_)
+            ziehenBeginnen(global);
+    }
     QWidget::mouseMoveEvent(ereignis);
 }
 
 void NormOverlayPanel::mouseReleaseEvent(QMouseEvent* ereignis) {
+    druckpunkt_.reset();
     ziehAbstand_.reset();
     QWidget::mouseReleaseEvent(ereignis);
 }
@@ -269,9 +304,9 @@ bool NormOverlayPanel::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::MouseButtonPress: {
             auto* maus = static_cast<QMouseEvent*>(ereignis);
             if (maus->button() != Qt::LeftButton) break;
-            // Pinned before the drag starts, so that the move is the user's.
+            // Taking hold of the grip pins the panel even before it moves.
             festhalten();
-            ziehenBeginnen(maus->globalPosition().toPoint());
+            druckpunkt_ = maus->globalPosition().toPoint();
             return true;
         }
         case QEvent::MouseMove:

@@ -47,7 +47,8 @@ public:
     void zeigen(QPointF punkt);
     // Re-fits the height to the content, keeping the top edge.
     void hoeheAnpassen();
-    // The paper's base opacity for the colour of the screen behind the panel.
+    // The paper's base opacity for the colour of the screen behind the panel, never below what a
+    // page that nothing blurs needs.
     void deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm);
     void festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle);
     void festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag, const std::string& quelle);
@@ -75,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
@@ -86,11 +88,13 @@ private:
     // placement deals in the paper's frame alone.
     int schattenrand() const;
     QRect papierflaeche() const;
+    // Whether the pointer is on the paper now, as the X server has it.
+    bool zeigerDarueber() const;
     void griffUndKnopfSetzen();
     void festhalten();
     void fokusRegelAnwenden();
     void abbrechen();
-    // Where a drag started, when the window manager cannot move the window itself.
+    // Starts moving the panel with the pointer, from `global` on.
     void ziehenBeginnen(const QPoint& global);
 
     NormOverlayModel modell_;
@@ -103,6 +107,9 @@ private:
     std::function<double(double)> messen_;
     bool mouseIsInside_ = false;
     std::optional<QPoint> letzterGesetzterOrt_;
+    // Where the left button went down on the panel, until the drag starts or the button is up.
+    std::optional<QPoint> druckpunkt_;
+    // The pointer's offset from the panel while the panel follows it itself.
     std::optional<QPoint> ziehAbstand_;
 };
 

@@ -72,9 +72,9 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
 
     // The buttons keep their ideal size; the heading wraps into what is left, so that the row
     // never claims more than the panel's width (the texts below are measured at that width).
-    auto* titel = new Ueberschrift(ueberschriftText(entry.label, *g.titel));
-    titel->setObjectName("ueberschrift");
-    titel->setFont(systemSchrift(13));
+    titel_ = new Ueberschrift(ueberschriftText(entry.label, *g.titel));
+    titel_->setObjectName("ueberschrift");
+    titel_->setFont(systemSchrift(13));
     std::vector<QWidget*> nebenTitel;
     std::vector<QWidget*> amRand;
     if (!noten.aenderungsnachweise.empty())
@@ -88,7 +88,7 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
                                            "Das Gesetz mit dieser Norm in der App öffnen", true,
                                            [this] { werte_.oeffne(werte_.entry, quelle_); }));
     }
-    spalte->addWidget(new Kopfzeile(titel, nebenTitel, amRand));
+    spalte->addWidget(new Kopfzeile(titel_, nebenTitel, amRand));
 
     if (entry.fassungen.size() >= 2) {
         reiter_ = new RechtskreisReiter(entry.fassungen, werte_.gewaehlt, werte_.waehleFassung,

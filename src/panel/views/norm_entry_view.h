@@ -18,6 +18,7 @@ class QUrl;
 namespace panel::views {
 
 class SymbolKnopf;
+class Ueberschrift;
 
 // A row of tabs, one per version, labelled with the jurisdiction's short name.
 class RechtskreisReiter : public QWidget {
@@ -56,10 +57,13 @@ public:
     void kopieren() const;
     void verweisOeffnen(const QUrl& url) const;
     RechtskreisReiter* reiter() const { return reiter_; }
+    // The entry's heading, the first of its rows.
+    Ueberschrift* ueberschrift() const { return titel_; }
 
 private:
     Werte werte_;
     std::string quelle_;
+    Ueberschrift* titel_ = nullptr;
     RechtskreisReiter* reiter_ = nullptr;
 };
 

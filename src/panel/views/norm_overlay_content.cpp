@@ -16,9 +16,11 @@
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/aussehen.h"
+#include "panel/views/feste_ueberschrift.h"
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
 #include "panel/views/norm_entry_view.h"
+#include "panel/views/ueberschrift.h"
 
 namespace panel::views {
 
@@ -59,6 +61,10 @@ NormOverlayContent::NormOverlayContent(NormOverlayModel& model, bool zumMessen, 
         if (m.methodType() == QMetaMethod::Signal && !(zumMessen_ && m == rollen))
             connect(&model_, m, zeitgeber_,
                     zeitgeber_->metaObject()->method(zeitgeber_->metaObject()->indexOfSlot("start()")));
+    }
+    if (!zumMessen_) {
+        festeUeberschrift_ = new FesteUeberschrift(this);
+        festeUeberschrift_->hide();
     }
     neuAufbauen();
 }
@@ -194,33 +200,88 @@ void NormOverlayContent::neuAufbauen() {
         // It keeps clear of the rounded corner below.
         schlankeRollleiste(rollbereich_->verticalScrollBar(), 22);
         spalte_->installEventFilter(this);
+        connect(rollbereich_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &NormOverlayContent::festeUeberschriftAnpassen);
         aussen_->addWidget(rollbereich_);
     } else {
         aussen_->addWidget(spalte_);
     }
+    if (festeUeberschrift_) festeUeberschrift_->hide();
     updateGeometry();
     update();
 }
 
-std::optional<int> NormOverlayContent::zitatOben() const {
-    std::optional<int> oben;
-    const auto hoeher = [&](int y) { oben = oben ? std::min(*oben, y) : y; };
+std::optional<NormOverlayContent::Zitat> NormOverlayContent::zitat() const {
+    std::optional<Zitat> erstes;
+    const auto hoeher = [&](QWidget* w, int oben, int unten) {
+        if (erstes && erstes->oben <= oben) return;
+        // The entry is the column's child the part lies in.
+        while (w && w->parentWidget() != spalte_) w = w->parentWidget();
+        erstes = Zitat{oben, unten, qobject_cast<NormEntryView*>(w)};
+    };
     for (auto* kasten : spalte_->findChildren<QWidget*>(QStringLiteral("zitatkasten")))
-        if (kasten->isVisibleTo(spalte_)) hoeher(kasten->mapTo(spalte_, QPoint(0, 0)).y());
+        if (kasten->isVisibleTo(spalte_)) {
+            const int oben = kasten->mapTo(spalte_, QPoint(0, 0)).y();
+            hoeher(kasten, oben, oben + kasten->height());
+        }
     for (auto* feld : spalte_->findChildren<normtext::views::TextFeld*>()) {
         if (!feld->isVisibleTo(spalte_)) continue;
-        if (const auto y = feld->oberkanteVon(zitiert))
-            hoeher(feld->mapTo(spalte_, QPoint(0, static_cast<int>(*y))).y());
+        if (const auto y = feld->oberkanteVon(zitiert)) {
+            const int oben = feld->mapTo(spalte_, QPoint(0, static_cast<int>(*y))).y();
+            // Where an emphasised run ends is not known: its first line at least.
+            hoeher(feld, oben, oben + feld->fontMetrics().lineSpacing());
+        }
     }
-    return oben;
+    return erstes;
+}
+
+std::optional<int> NormOverlayContent::zitatOben() const {
+    const auto z = zitat();
+    return z ? std::optional(z->oben) : std::nullopt;
 }
 
 void NormOverlayContent::zumZitatRollen() {
     if (!rollbereich_) return;
-    // A little air above the cited part, so that its first line does not touch the edge.
+    // A little air above the first line shown, so that it does not touch the edge.
     constexpr int luft = 6;
-    const auto oben = zitatOben();
-    rollbereich_->verticalScrollBar()->setValue(oben ? std::max(0, *oben - luft) : 0);
+    auto* leiste = rollbereich_->verticalScrollBar();
+    const auto z = zitat();
+    if (!z) {
+        leiste->setValue(0);
+        return;
+    }
+    const int kopf = z->eintrag ? z->eintrag->y() : z->oben;
+    const int kopfhoehe = z->eintrag ? z->eintrag->ueberschrift()->parentWidget()->height() : 0;
+    const int sicht = rollbereich_->viewport()->height();
+    // The entry's own heading where it fits above the cited part, or where the cited part follows
+    // right after it; else the cited part right below the heading laid over the view.
+    if (z->unten - kopf + 2 * luft <= sicht || z->oben - kopf <= kopfhoehe + luft || !festeUeberschrift_) {
+        leiste->setValue(std::max(0, kopf - luft));
+    } else {
+        festeUeberschrift_->setzen(z->eintrag->ueberschrift()->text(), model_.grundDeckkraft());
+        leiste->setValue(std::max(0, z->oben - luft - festeUeberschrift_->hoeheFuer(rollbereich_->viewport()->width())));
+    }
+    festeUeberschriftAnpassen();
+}
+
+void NormOverlayContent::festeUeberschriftAnpassen() {
+    if (!festeUeberschrift_) return;
+    if (rollbereich_) {
+        const int oben = rollbereich_->verticalScrollBar()->value();
+        const QRect sicht(rollbereich_->viewport()->mapTo(this, QPoint(0, 0)), rollbereich_->viewport()->size());
+        for (auto* e : spalte_->findChildren<NormEntryView*>(Qt::FindDirectChildrenOnly)) {
+            // The entry's heading has gone above the view, and its text goes on below the strip.
+            if (e->y() >= oben || e->y() + e->height() <= oben) continue;
+            festeUeberschrift_->setzen(e->ueberschrift()->text(), model_.grundDeckkraft());
+            const int hoehe = festeUeberschrift_->hoeheFuer(sicht.width());
+            if (e->y() + e->height() <= oben + hoehe) break;
+            festeUeberschrift_->setGeometry(sicht.x(), sicht.y(), sicht.width(), hoehe);
+            festeUeberschrift_->show();
+            festeUeberschrift_->raise();
+            return;
+        }
+    }
+    festeUeberschrift_->hide();
 }
 
 bool NormOverlayContent::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -241,11 +302,11 @@ void NormOverlayContent::paintEvent(QPaintEvent*) {
     QPainterPath form;
     form.addRoundedRect(QRectF(rect()), 26, 26);
     maler.fillPath(form, farbe(Marke::papier, model_.grundDeckkraft()));
-    // Paper on a white page is barely darker than the page: a line along the rounded shape
-    // keeps the panel's edge in sight where no shadow is drawn around the window.
+    // Paper on a white page is barely darker than the page, and dark paper barely lighter than a
+    // dark one: a line along the rounded shape keeps the panel's edge in sight.
     QPainterPath rand;
     rand.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 25.5, 25.5);
-    maler.strokePath(rand, QPen(farbe(Marke::linie), 1));
+    maler.strokePath(rand, QPen(farbe(Marke::panelKante), 1));
 }
 
 }  // namespace panel::views

@@ -4,7 +4,7 @@
 // dividers between them, the validity and status lines and the pin and report row. Rebuilt
 // whenever a property of the model changes. The measuring instance never scrolls, so that it
 // reports the whole natural height. Scrolling content stays on the paper, inside the rounded
-// shape, and opens with the first cited part at the top of what is visible.
+// shape, and opens with the first cited part in view below the heading of its entry.
 
 #include <QWidget>
 #include <functional>
@@ -19,6 +19,9 @@ class QUrl;
 class QVBoxLayout;
 
 namespace panel::views {
+
+class FesteUeberschrift;
+class NormEntryView;
 
 class NormOverlayContent : public QWidget {
     Q_OBJECT
@@ -39,13 +42,26 @@ public:
     // Where the first cited part begins in the column: the cited box or the first emphasised
     // run of a norm text, whichever is higher; nothing when nothing is cited.
     std::optional<int> zitatOben() const;
+    // The heading laid over the top of the scrolled view (hidden while the entry's own heading
+    // is in view); none in the measuring instance.
+    FesteUeberschrift* festeUeberschrift() const { return festeUeberschrift_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The first cited part: its top and bottom in the column and the entry it belongs to.
+    struct Zitat {
+        int oben = 0;
+        int unten = 0;
+        NormEntryView* eintrag = nullptr;
+    };
+    std::optional<Zitat> zitat() const;
+    // Brings the first cited part into view below its entry's heading: the entry's own heading
+    // where both fit, else the heading laid over the view's top.
     void zumZitatRollen();
+    void festeUeberschriftAnpassen();
     NormOverlayModel& model_;
     bool zumMessen_;
     std::string dbPfad_;
@@ -53,6 +69,7 @@ private:
     QVBoxLayout* aussen_ = nullptr;
     QWidget* spalte_ = nullptr;
     QScrollArea* rollbereich_ = nullptr;
+    FesteUeberschrift* festeUeberschrift_ = nullptr;
     // Several changes of the model in one turn of the event loop rebuild once.
     QTimer* zeitgeber_ = nullptr;
     // The entry whose fold toggle led to the coming rebuild: only its groups fade in, once.

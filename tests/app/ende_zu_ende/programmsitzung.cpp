@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "basis/uuid.h"
+#include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/einstellungs_vorgaben.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -77,7 +78,9 @@ QProcessEnvironment Programmsitzung::umgebung() const {
     u.insert("DBUS_SESSION_BUS_ADDRESS", busAdresse_);
     u.insert("QT_QPA_PLATFORM", "xcb");
     u.remove("WAYLAND_DISPLAY");
-    return u;
+    u.insert(zusatz_);
+    // The colour scheme's setting lies among the program's own settings.
+    return dunkel_ ? testhilfe::dunklesFarbschema(u, ordner_ / "einstellungen") : u;
 }
 
 bool Programmsitzung::trayStarten() {

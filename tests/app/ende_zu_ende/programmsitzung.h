@@ -30,6 +30,11 @@ public:
     // The text or bytes the settings file holds now under the key ("" when missing or else).
     std::string einstellung(const std::string& schluessel) const;
 
+    // Starts the program with the desktop's dark colour scheme.
+    void dunkel() { dunkel_ = true; }
+    // One more variable in the program's environment ("QT_SCALE_FACTOR").
+    void umgebungSetzen(const QString& name, const QString& wert) { zusatz_.insert(name, wert); }
+
     // Starts the program; the process lives as long as the session unless it ends before.
     QProcess& starten(const QStringList& argumente = {});
     // One more start beside the first (the second start of a user), waited for by the caller.
@@ -56,6 +61,8 @@ private:
     QProcess tray_;
     std::unique_ptr<QProcess> programm_;
     std::string ausgaben_;
+    bool dunkel_ = false;
+    QProcessEnvironment zusatz_;
 };
 
 }  // namespace ende_zu_ende

@@ -17,6 +17,7 @@
 #include "normtext/views/textfeld.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
+#include "panel/views/feste_ueberschrift.h"
 #include "panel/views/kopf_knopf.h"
 #include "panel/views/norm_overlay_content.h"
 #include "panel/views/ueberschrift.h"
@@ -183,6 +184,57 @@ TEST(ErgebnisAnzeige, Paragraph309Nr7LitAOeffnetAmZitiertenTeilMitSeinerRegel) {
     ASSERT_TRUE(erstesSichtbares);
     const QString erstes = erstesSichtbares->reinerText();
     EXPECT_TRUE(erstes == "a)" || erstes.startsWith("(Verletzung von Leben")) << erstes.toStdString();
+}
+
+// Scrolled to the cited part, the panel always shows whose text it is: the entry's own heading
+// where heading and cited part fit together, else the heading laid over the top of the view.
+TEST(ErgebnisAnzeige, DerZitierteTeilErscheintNieOhneDieUeberschriftSeinesEintrags) {
+    auto p309 = ansicht::echterEintrag("BGB", "309", "§ 309 BGB");
+    p309.nummer = 7;
+    p309.buchstabe = "a";
+    struct Fall {
+        const char* name;
+        std::vector<panel::NormEntry> eintraege;
+        int hoehe;
+        bool ueberDieSicht;  // the heading is laid over the view
+        const char* ueberschrift;
+    };
+    const std::vector<Fall> faelle{
+        {"drei Normen",
+         {ansicht::echterEintrag("BGB", "823", "§ 823 BGB", "1"), ansicht::echterEintrag("BGB", "280", "§ 280 BGB", "1"),
+          ansicht::echterEintrag("StGB", "242", "§ 242 StGB", "1")},
+         594,
+         false,
+         "§ 823 BGB"},
+        {"tief in der Norm", {p309}, 560, true, "§ 309 BGB"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Panelbild p(f.eintraege, f.hoehe);
+        p.bild(QString("ueberschrift_") + (f.ueberDieSicht ? "ueber_der_sicht" : "im_eintrag"));
+        ASSERT_TRUE(p.rollbereich());
+        const auto* inhalt = p.rahmen->inhalt();
+        const QWidget* sicht = p.rollbereich()->viewport();
+        const auto zitatOben = inhalt->zitatOben();
+        ASSERT_TRUE(zitatOben);
+        const int oben = p.rollbereich()->verticalScrollBar()->value();
+        const auto* fest = inhalt->festeUeberschrift();
+        ASSERT_TRUE(fest);
+        EXPECT_EQ(fest->isVisible(), f.ueberDieSicht);
+        // Where the view's text begins: below the laid-over heading, if there is one.
+        const int frei = fest->isVisible() ? fest->geometry().bottom() + 1 - sicht->mapTo(inhalt, QPoint(0, 0)).y() : 0;
+        EXPECT_GE(*zitatOben - oben, frei) << "the cited part is hidden above";
+        EXPECT_LT(*zitatOben - oben, sicht->height() - 40) << "the cited part is not in view";
+        if (f.ueberDieSicht) {
+            EXPECT_TRUE(fest->text().contains(QString::fromUtf8(f.ueberschrift).replace(' ', QChar(0x00a0))))
+                << fest->text().toStdString();
+        } else {
+            const auto* kopf = inhalt->spalte()->findChild<panel::views::Ueberschrift*>("ueberschrift");
+            ASSERT_TRUE(kopf);
+            const QRect imBlick(kopf->mapTo(sicht, QPoint(0, 0)), kopf->size());
+            EXPECT_TRUE(sicht->rect().contains(imBlick)) << "heading at " << imBlick.y() << ", view " << sicht->height();
+        }
+    }
 }
 
 TEST(ErgebnisAnzeige, OhneZitiertenTeilOeffnetDieNormAmAnfang) {
