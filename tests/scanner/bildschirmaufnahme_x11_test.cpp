@@ -49,7 +49,9 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     setzen();
 
     MerkendeAufnahme aufnahme;
-    const auto ergebnis = scanner::ScreenTextReader::aufnehmen(QRectF(100, 824, 260, 34), aufnahme);
+    // In y-up points from the screen's lower edge: the strip at Qt's y 166.
+    const double unten = testhilfe::x11Bildschirm.height() - 166 - 34;
+    const auto ergebnis = scanner::ScreenTextReader::aufnehmen(QRectF(100, unten, 260, 34), aufnahme);
     ASSERT_EQ(aufnahme.ausschnitte, (std::vector<QRectF>{QRectF(100, 166, 260, 34)}));
     ASSERT_TRUE(std::holds_alternative<QImage>(ergebnis));
     const QImage& bild = std::get<QImage>(ergebnis);
