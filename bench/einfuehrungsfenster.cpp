@@ -7,21 +7,12 @@
 
 #include "app/einfuehrung/einfuehrung_fenster.h"
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "plattform/fake/fake_eingabezustand.h"
 
 namespace {
 
-QApplication& einfuehrungsanwendung() {
-    static int argc = 1;
-    static char name[] = "bench_einfuehrungsfenster";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_EinfuehrungsfensterAufbauen(benchmark::State& state) {
-    einfuehrungsanwendung();
     plattform::FakeEingabezustand eingaben;
     for (auto _ : state) {
         basis::SpeicherVorgaben vorgaben;
@@ -37,4 +28,6 @@ BENCHMARK(BM_EinfuehrungsfensterAufbauen)->Unit(benchmark::kMillisecond)->Repeti
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "offscreen");
+}

@@ -9,6 +9,7 @@
 #include "app/einstellungen/einstellungen_ansicht.h"
 #include "app/herkunft.h"
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "library/bibliothek_stand.h"
 #include "plattform/fake/fake_aufnahmeerlaubnis.h"
 #include "plattform/fake/fake_autostart.h"
@@ -17,17 +18,7 @@
 
 namespace {
 
-QApplication& einstellungenAnwendung() {
-    static int argc = 1;
-    static char name[] = "bench_einstellungen";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void Einstellungsfenster_GebautUndAngeordnet(benchmark::State& state) {
-    einstellungenAnwendung();
     basis::SpeicherVorgaben vorgaben;
     vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}});
     plattform::FakeAutostart autostart;
@@ -59,4 +50,6 @@ BENCHMARK(Ueber_NachweiseGebaut)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "offscreen");
+}

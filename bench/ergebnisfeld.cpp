@@ -14,6 +14,7 @@
 
 #include "basis/sqlite.h"
 #include "basis/uuid.h"
+#include "bench/anwendung.h"
 #include "library/gesetz_importer.h"
 #include "library/gesetzesverzeichnis.h"
 #include "panel/norm_overlay_model.h"
@@ -26,14 +27,8 @@ namespace {
 struct Umgebung {
     std::filesystem::path ordner;
     std::string pfad;
-    std::unique_ptr<QApplication> app;
 
     Umgebung() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_ergebnisfeld";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
         ordner = std::filesystem::temp_directory_path() / ("ergebnisfeld-" + basis::neueUuid());
         std::filesystem::create_directories(ordner);
         pfad = (ordner / "normen.sqlite3").string();
@@ -135,4 +130,6 @@ BENCHMARK(BM_Paragraph309Nr7LitAGerolltOeffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "offscreen");
+}

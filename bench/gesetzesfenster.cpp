@@ -12,6 +12,7 @@
 #include <chrono>
 
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/fusszeile.h"
@@ -27,15 +28,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "bench_gesetzesfenster";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 bool warten(const std::function<bool()>& bedingung) {
     const auto ende = std::chrono::steady_clock::now() + 60s;
@@ -54,7 +46,6 @@ int taste(QChar z) {
 }
 
 void Tippen_823bgb_BisDieTrefferlisteSteht(benchmark::State& state) {
-    anwendung();
     basis::SpeicherVorgaben vorgaben;
     browser::GesetzesModel m(testhilfe::echteBibliothek(),
                              {.vorgaben = &vorgaben, .fristen = {.zitat = 0ms, .suche = 0ms}});
@@ -91,7 +82,6 @@ void Tippen_823bgb_BisDieTrefferlisteSteht(benchmark::State& state) {
 
 // Only Return searches: the pause after typing never ends within the run.
 void Wortsuche_Schaden_VonReturnBisDieTrefferStehen(benchmark::State& state) {
-    anwendung();
     basis::SpeicherVorgaben vorgaben;
     browser::GesetzesModel m(testhilfe::echteBibliothek(),
                              {.vorgaben = &vorgaben, .fristen = {.zitat = 0ms, .suche = 1h}});
@@ -129,7 +119,6 @@ void Wortsuche_Schaden_VonReturnBisDieTrefferStehen(benchmark::State& state) {
 
 // Six chips to fit: BGB opened twice together with StGB, and six more laws used recently.
 void Breitenwechsel_ChipsWerkzeugleisteUndFusszeile(benchmark::State& state) {
-    anwendung();
     basis::SpeicherVorgaben vorgaben;
     browser::Schnellwahl gemeinsam(vorgaben, browser::GesetzesModel::schnellwahlSchluessel);
     for (int i = 0; i < 2; ++i) gemeinsam.merken({"BGB", ""}, {"StGB", ""});
@@ -177,4 +166,6 @@ BENCHMARK(Breitenwechsel_ChipsWerkzeugleisteUndFusszeile)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "offscreen");
+}

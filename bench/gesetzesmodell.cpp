@@ -12,20 +12,13 @@
 
 #include "basis/uuid.h"
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "bench/gesetzeserzeugung.h"
 #include "browser/gesetzes_model.h"
 #include "library/gesetz_importer.h"
 #include "tooling/import/dokument_import.h"
 
 namespace {
-
-QCoreApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "bench_gesetzesmodell";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 struct BGBBibliothek {
     std::filesystem::path ordner;
@@ -50,7 +43,6 @@ const BGBBibliothek& bgbBibliothek() {
 }
 
 std::unique_ptr<browser::GesetzesModel> modell(const std::string& pfad, basis::Benutzervorgaben& vorgaben) {
-    anwendung();
     return std::make_unique<browser::GesetzesModel>(pfad, browser::GesetzesModel::Umgebung{.vorgaben = &vorgaben});
 }
 
@@ -90,4 +82,6 @@ void ZitatAufloesen_823BGB_3000Gesetze(benchmark::State& state) {
 
 BENCHMARK(Oeffnen_BGB)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(ZitatAufloesen_823BGB_3000Gesetze)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QCoreApplication>(argc, argv, nullptr);
+}

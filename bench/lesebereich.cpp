@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/lesebereich.h"
 #include "browser/fenster/verzeichnisbaum.h"
@@ -19,15 +20,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "bench_lesebereich";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 struct Fenster {
     basis::SpeicherVorgaben vorgaben;
@@ -55,7 +47,6 @@ browser::GesetzesModel::Eintrag letzteNorm(const browser::GesetzesModel& m) {
 }
 
 void BGB_Oeffnen_BisDerErsteBildschirmSteht(benchmark::State& state) {
-    anwendung();
     Fenster f;
     int gebaut = 0;
     for (auto _ : state) {
@@ -76,7 +67,6 @@ void BGB_Oeffnen_BisDerErsteBildschirmSteht(benchmark::State& state) {
 }
 
 void BGB_SprungZurLetztenNorm(benchmark::State& state) {
-    anwendung();
     Fenster f;
     f.m.oeffneGesetz("BGB", "");
     f.fertig();
@@ -97,7 +87,6 @@ void BGB_SprungZurLetztenNorm(benchmark::State& state) {
 
 // The same jump on the model without a window: what the window adds is the difference.
 void BGB_SprungZurLetztenNorm_NurModell(benchmark::State& state) {
-    anwendung();
     basis::SpeicherVorgaben vorgaben;
     browser::GesetzesModel m{testhilfe::echteBibliothek(), {.vorgaben = &vorgaben, .fristen = {.sprung = 0ms}}};
     m.oeffneGesetz("BGB", "");
@@ -115,7 +104,6 @@ void BGB_SprungZurLetztenNorm_NurModell(benchmark::State& state) {
 }
 
 void BGB_VerzeichnisNachEinemFiltertastendruck(benchmark::State& state) {
-    anwendung();
     Fenster f;
     f.m.oeffneGesetz("BGB", "");
     f.fertig();
@@ -140,4 +128,6 @@ BENCHMARK(BGB_SprungZurLetztenNorm)->Unit(benchmark::kMillisecond)->Repetitions(
 BENCHMARK(BGB_SprungZurLetztenNorm_NurModell)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BGB_VerzeichnisNachEinemFiltertastendruck)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "offscreen");
+}

@@ -14,8 +14,10 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "basis/vorgaben.h"
+#include "bench/anwendung.h"
 #include "citations/norm_parser.h"
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
@@ -94,15 +96,13 @@ struct Aufbau {
                                                                                         .erkenner = erkenner}};
 };
 
+// Ended before the application object: the windows and grabs must not outlive it, and no engine
+// may still be starting when main returns.
+std::unique_ptr<Aufbau> geteilterAufbau;
+
 Aufbau& aufbau() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: the windows and grabs must not outlive the application object.
-    static auto* app = new QApplication(argc, argv);
-    static auto* a = new Aufbau;
-    (void)app;
-    return *a;
+    if (!geteilterAufbau) geteilterAufbau = std::make_unique<Aufbau>();
+    return *geteilterAufbau;
 }
 
 void BM_KlickBisPanel(benchmark::State& state) {
@@ -200,4 +200,6 @@ BENCHMARK(BM_ZwischenablageBisPanel)->Unit(benchmark::kMillisecond)->Repetitions
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, nullptr, [] { geteilterAufbau.reset(); });
+}

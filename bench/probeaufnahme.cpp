@@ -5,16 +5,12 @@
 #include <QApplication>
 
 #include "app/probeaufnahme.h"
+#include "bench/anwendung.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 
 namespace {
 
 void BM_Probeaufnahme(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_probeaufnahme";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    static QApplication app(argc, argv);
     plattform::x11::X11Bildschirmaufnahme aufnahme;
     for (auto _ : state) {
         const bool gelungen = app::probeaufnahme(aufnahme);
@@ -28,4 +24,6 @@ BENCHMARK(BM_Probeaufnahme)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QApplication>(argc, argv, "xcb");
+}

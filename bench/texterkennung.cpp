@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdlib>
+#include <memory>
 
+#include "bench/anwendung.h"
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
@@ -36,21 +38,17 @@ QImage seite() {
     return bild;
 }
 
-QGuiApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+// Made by the first read and ended before main returns: an engine still starting then would go on
+// inside the library while the library's own caches are torn down at exit.
+std::unique_ptr<scanner::TesseractErkenner> geteilterErkenner;
 
 void lesenMessen(benchmark::State& state, const QImage& bild) {
     if (!std::getenv("OMP_THREAD_LIMIT")) {
         state.SkipWithError("OMP_THREAD_LIMIT=1 is not set");
         return;
     }
-    static scanner::TesseractErkenner erkenner(4);
+    if (!geteilterErkenner) geteilterErkenner = std::make_unique<scanner::TesseractErkenner>(4);
+    auto& erkenner = *geteilterErkenner;
     erkenner.verfuegbar();
     plattform::FakeBildschirmaufnahme aufnahme;
     aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
@@ -63,13 +61,11 @@ void lesenMessen(benchmark::State& state, const QImage& bild) {
 }
 
 void BM_VierZeilenLesen(benchmark::State& state) {
-    anwendung();
     lesenMessen(state, seite());
 }
 BENCHMARK(BM_VierZeilenLesen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_UmbrochenMitDunklerKanteLesen(benchmark::State& state) {
-    anwendung();
     // The lens reaches 1 point past the page's top onto a dark window: the first two rows are black.
     lesenMessen(state, testhilfe::umbrochenerAbsatz(2, 0));
 }
@@ -77,7 +73,7 @@ BENCHMARK(BM_UmbrochenMitDunklerKanteLesen)->Unit(benchmark::kMillisecond)->Repe
 
 // The round trip and the capture of the same lens from the X server, enlarged 2× as at ratio 1.
 void BM_VierZeilenAufnehmen(benchmark::State& state) {
-    if (anwendung().platformName() != "xcb") {
+    if (QGuiApplication::platformName() != "xcb") {
         state.SkipWithError("needs an X display");
         return;
     }
@@ -93,4 +89,7 @@ BENCHMARK(BM_VierZeilenAufnehmen)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::mitAnwendung<QGuiApplication>(argc, argv, std::getenv("DISPLAY") ? nullptr : "offscreen",
+                                                [] { geteilterErkenner.reset(); });
+}

@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QFile>
 #include <QIODevice>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include "plattform/einstellungsdatei.h"
 
 namespace plattform {
 
@@ -28,21 +29,22 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// A damaged file reads as far as it is whole and is kept beside itself before anything is written
+// over it; QSettings then holds what could be read, and writes the file anew only when a value changes.
 bool jsonLesen(QIODevice& geraet, QSettings::SettingsMap& werte) {
-    const QByteArray inhalt = geraet.readAll();
-    if (inhalt.trimmed().isEmpty()) return true;
-    QJsonParseError fehler;
-    const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &fehler);
-    if (fehler.error != QJsonParseError::NoError || !dokument.isObject()) return false;
-    const QJsonObject objekt = dokument.object();
-    for (auto it = objekt.begin(); it != objekt.end(); ++it) werte.insert(it.key(), it.value().toVariant());
+    const QByteArray json = geraet.readAll();
+    einstellungsdatei::Inhalt inhalt = einstellungsdatei::lesen(json);
+    if (inhalt.beschaedigt) {
+        const auto* datei = qobject_cast<QFile*>(&geraet);
+        if (!datei) return false;
+        einstellungsdatei::beschaedigteAufbewahren(datei->fileName(), json, inhalt.werte.size());
+    }
+    werte.insert(inhalt.werte);
     return true;
 }
 
 bool jsonSchreiben(QIODevice& geraet, const QSettings::SettingsMap& werte) {
-    QJsonObject objekt;
-    for (auto it = werte.begin(); it != werte.end(); ++it) objekt.insert(it.key(), QJsonValue::fromVariant(it.value()));
-    return geraet.write(QJsonDocument(objekt).toJson(QJsonDocument::Indented)) >= 0;
+    return geraet.write(einstellungsdatei::schreiben(werte)) >= 0;
 }
 
 QSettings::Format jsonFormat() {
@@ -180,11 +182,12 @@ std::optional<basis::Vorgabewert> EinstellungsVorgaben::wert(const std::string& 
     return auspacken(einstellungen_.value(q(schluessel)));
 }
 
+// The file is written only when a value changes: a damaged one stays as it was until then.
 void EinstellungsVorgaben::setzen(const std::string& schluessel, basis::Vorgabewert wert) {
     if (schluessel.empty()) return;
-    const QVariantMap huelle = einhuellen(wert);
     std::lock_guard lock(schloss_);
-    einstellungen_.setValue(q(schluessel), huelle);
+    if (auspacken(einstellungen_.value(q(schluessel))) == wert) return;
+    einstellungen_.setValue(q(schluessel), einhuellen(wert));
     speichern();
 }
 
@@ -192,6 +195,7 @@ void EinstellungsVorgaben::entfernen(const std::string& schluessel) {
     // QSettings takes the empty key for "every key": removing nothing must not remove all.
     if (schluessel.empty()) return;
     std::lock_guard lock(schloss_);
+    if (!einstellungen_.contains(q(schluessel))) return;
     einstellungen_.remove(q(schluessel));
     speichern();
 }

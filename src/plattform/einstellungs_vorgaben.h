@@ -1,7 +1,9 @@
 #pragma once
 // The user defaults of the program, kept by QSettings in a JSON file under the organisation
 // "Tessaluma" ($XDG_CONFIG_HOME/Tessaluma/Tessaluma.json). Every value is written with its
-// type, so that a number comes back as a number and a one-element list as a list.
+// type, so that a number comes back as a number and a one-element list as a list. The file is
+// written only when a value changes; a damaged one is read as far as it is whole and kept beside
+// the new one (see plattform/einstellungsdatei.h).
 
 #include <mutex>
 #include <optional>

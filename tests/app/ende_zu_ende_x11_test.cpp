@@ -122,8 +122,7 @@ protected:
                 lesen.start("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
                 return lesen.waitForFinished(5000) && lesen.exitCode() == 0 &&
                        lesen.readAllStandardOutput().toStdString() == text;
-            },
-            5s));
+            }));
     }
 
     testhilfe::XTestEingabe eingabe;

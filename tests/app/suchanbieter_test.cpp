@@ -153,6 +153,8 @@ TEST_F(Suchanbieter, KRunnerMatchesAndRunsANorm) {
     treffer.beginStructure();
     treffer >> id >> text >> symbol >> art >> relevanz >> eigenschaften;
     treffer.endStructure();
+    // Reading a const argument opens a reader per level, which only its end frees.
+    treffer.endArray();
     EXPECT_EQ(id, "norm||BGB|823");
     EXPECT_EQ(text, QString::fromUtf8("§ 823 BGB – Schadensersatzpflicht"));
     EXPECT_EQ(eigenschaften.value("subtext").toString(), QString::fromUtf8("Bürgerliches Gesetzbuch"));

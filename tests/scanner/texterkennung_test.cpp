@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <memory>
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
@@ -32,14 +33,24 @@ QImage seite(QColor grund, QColor schrift, double faktor) {
     return bild;
 }
 
-scanner::TesseractErkenner& erkenner() {
-    static scanner::TesseractErkenner e(2);
-    return e;
-}
-
 }  // namespace
 
-TEST(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFocus) {
+// The tests that read share two engines, made by the first of them and ended with the suite: an
+// engine still starting when main returned would go on inside the library while the library's own
+// caches, made during the first engine's start and so torn down before a static engine, vanish.
+class TexterkennungTest : public ::testing::Test {
+protected:
+    static scanner::TesseractErkenner& erkenner() {
+        if (!erkenner_) erkenner_ = std::make_unique<scanner::TesseractErkenner>(2);
+        return *erkenner_;
+    }
+    static void TearDownTestSuite() { erkenner_.reset(); }
+
+private:
+    static inline std::unique_ptr<scanner::TesseractErkenner> erkenner_;
+};
+
+TEST_F(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFocus) {
     ASSERT_TRUE(erkenner().verfuegbar());
     struct Fall {
         const char* name;
@@ -61,7 +72,7 @@ TEST(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFoc
     }
 }
 
-TEST(TexterkennungTest, ADarkStrokeAlongTheEdgeAddsNoLine) {
+TEST_F(TexterkennungTest, ADarkStrokeAlongTheEdgeAddsNoLine) {
     ASSERT_TRUE(erkenner().verfuegbar());
     const auto texte = [](const QImage& bild) {
         std::vector<std::string> ergebnis;
@@ -85,7 +96,7 @@ TEST(TexterkennungTest, ADarkStrokeAlongTheEdgeAddsNoLine) {
 // Rows 13 px high under a lens whose top edge lies a quarter of a row into the first one: that
 // row's tallest letters reach the capture's first pixel row, yet the row is whole and comes back
 // as it stands, at both enlargements a screen gives.
-TEST(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
+TEST_F(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
     ASSERT_TRUE(erkenner().verfuegbar());
     const char* const zeilen[] = {
         "Der Anspruch folgt aus § 823 Abs. 1 BGB in Verbindung mit § 249 BGB.",
@@ -115,7 +126,7 @@ TEST(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
     }
 }
 
-TEST(TexterkennungTest, AMissingModelMakesTheEngineUnavailable) {
+TEST_F(TexterkennungTest, AMissingModelMakesTheEngineUnavailable) {
     scanner::TesseractErkenner ohneModell(1, "/nonexistent-tessdata");
     EXPECT_FALSE(ohneModell.verfuegbar());
     EXPECT_FALSE(ohneModell.erkennen(QImage(10, 10, QImage::Format_RGB32)));
