@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/aktualisierung.h"
+#include "panel/views/fensterplatz.h"
 
 namespace app {
 namespace {
@@ -51,6 +52,7 @@ UeberDialog::UeberDialog(QWidget* eltern)
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(knoepfe);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    panel::views::mittigOeffnen(*this);
 }
 
 void UeberDialog::nachweiseSetzen(const std::vector<Herkunft::Abschnitt>& abschnitte) {
