@@ -159,6 +159,9 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
             if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
         return menue.has_value();
     }, 10s));
+    // Beside the icon, which stays in sight.
+    EXPECT_FALSE(menue->aussen.intersects(symbol->rahmen)) << menue->aussen.x() << "," << menue->aussen.y();
+    testhilfe::bildschirmSpeichern("ende_zu_ende_statusmenue.png");
     std::optional<QPoint> lupe;
     ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }, 10s))
         << leser.lesen(menue->rahmen);
