@@ -1,8 +1,11 @@
 #include "app/aktualisierung.h"
 
+#include "scanner/bericht_angaben.h"
+
 namespace app {
 
-std::string versionsText() { return versionsText(TESSALUMA_PROGRAMMVERSION, TESSALUMA_BUILDNUMMER); }
+// The one version text of the build, which the wrong-result report names too.
+std::string versionsText() { return "Tessaluma " + scanner::versionsText(); }
 
 std::string versionsText(const std::string& version, const std::string& build) {
     // As in the wrong-result report: a build without a number says so rather than inventing one.

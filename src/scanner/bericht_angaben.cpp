@@ -3,6 +3,8 @@
 #include <QString>
 #include <QSysInfo>
 
+#include "scanner/buildnummer.h"
+
 namespace scanner {
 namespace {
 
