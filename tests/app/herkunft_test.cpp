@@ -6,6 +6,7 @@
 
 #include "app/ueber_dialog.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/eigener_stil.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ TEST(Herkunft, TheDialogShowsTheCreditsWithTheQuietBlocksSetApart) {
     EXPECT_TRUE(html.contains(QStringLiteral("<span style=\"color:"))) << html.toStdString();
     dialog.adjustSize();
     testhilfe::bildSpeichern(dialog, QStringLiteral("ueber_dialog.png"));
+    // The OK button in the palette's capsule, without the style's stand-in symbol.
+    EXPECT_EQ(testhilfe::fremderStil(dialog), std::vector<std::string>{});
 }
 
 }  // namespace
