@@ -32,20 +32,27 @@ bool zeigtText(QWidget& fenster, const QString& text) {
     return false;
 }
 
-// The report folder on a line of its own, whole when it fits, else shortened in its middle (its
+// The report folder on a line of its own, whole where it fits, else shortened in its middle (its
 // start and its end, the report's time, stay), with the whole path in its tool tip.
-enum class Gekuerzt { nein, ja };
-bool zeigtOrdner(QWidget& fenster, const std::filesystem::path& ordner, Gekuerzt gekuerzt) {
+bool zeigtOrdner(QWidget& fenster, const std::filesystem::path& ordner) {
     QApplication::processEvents();
     const QString ganz = QStringLiteral("Gespeichert in ") + QString::fromStdString(ordner.string());
     for (auto* l : fenster.findChildren<QLabel*>()) {
         if (!l->isVisible() || l->toolTip() != QString::fromStdString(ordner.string())) continue;
+        if (l->fontMetrics().horizontalAdvance(ganz) <= l->contentsRect().width()) return l->text() == ganz;
         const auto teile = l->text().split(QChar(0x2026));
-        if (gekuerzt == Gekuerzt::nein) return l->text() == ganz;
         return teile.size() == 2 && ganz.startsWith(teile[0]) && ganz.endsWith(teile[1]) &&
                teile[1].endsWith(QString::fromStdString(ordner.filename().string()));
     }
     return false;
+}
+
+// No button of the window shows less than its whole title.
+bool knoepfeGanz(QWidget& fenster) {
+    QApplication::processEvents();
+    for (auto* k : fenster.findChildren<QPushButton*>())
+        if (k->isVisible() && k->width() < k->sizeHint().width()) return false;
+    return true;
 }
 
 class BerichtFensterTest : public ::testing::Test {
@@ -137,9 +144,10 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     // Where the line has the room, the whole path; narrowed to its least, still the folder's end.
     const QSize vorher = f->size();
     f->resize(1000, f->height());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09", Gekuerzt::nein));
+    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
     f->resize(f->minimumSizeHint().width(), f->height());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09", Gekuerzt::ja));
+    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
+    EXPECT_TRUE(knoepfeGanz(*f));
     testhilfe::bildSpeichern(*f, "bericht_fenster_schmal.png");
     f->resize(vorher);
     knopf(*f, "Im Dateimanager zeigen")->click();

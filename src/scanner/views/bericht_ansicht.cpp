@@ -143,7 +143,8 @@ private:
 
 BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schliessen, QWidget* eltern)
     : QWidget(eltern), model_(model), schliessen_(std::move(schliessen)) {
-    setMinimumSize(520, 560);
+    // As narrow as the button row allows, never cutting a button's title.
+    setMinimumHeight(560);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(20, 20, 20, 20);
     spalte->setSpacing(14);
