@@ -13,6 +13,7 @@
 #include "app/ende_zu_ende/x11_fenstersuche.h"
 #include "app/ueber_dialog.h"
 #include "app_x11_hilfe.h"
+#include "panel/views/fensterplatz.h"
 #include "scanner/views/bericht_fenster.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -105,6 +106,19 @@ TEST_F(Fensterplatz, EachTitledWindowOpensWithItsFrameCentredOnTheScreen) {
                                                             << r->height();
         fenster->close();
     }
+}
+
+TEST_F(Fensterplatz, AWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
+    QWidget hoch;
+    hoch.setWindowTitle(QStringLiteral("Hoch"));
+    hoch.resize(500, testhilfe::x11Bildschirm.height() + 200);
+    panel::views::mittigOeffnen(hoch);
+    hoch.show();
+    const auto r = rahmen(hoch);
+    ASSERT_TRUE(r) << "kein Rahmen des Fenstermanagers";
+    const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(r->top(), flaeche.top());
+    EXPECT_LE(std::abs(r->center().x() - flaeche.center().x()), 1);
 }
 
 }  // namespace

@@ -63,8 +63,12 @@ private:
         if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
         if (!bildschirm) return;
         const QMargins m = rahmen();
+        const QRect flaeche = bildschirm->availableGeometry();
         QRect aussen(QPoint(), fenster_.size().grownBy(m));
-        aussen.moveCenter(bildschirm->availableGeometry().center());
+        aussen.moveCenter(flaeche.center());
+        // A window larger than the screen keeps its title bar on it, where it can be moved.
+        if (aussen.width() > flaeche.width()) aussen.moveLeft(flaeche.left());
+        if (aussen.height() > flaeche.height()) aussen.moveTop(flaeche.top());
         // The window's own rectangle, inside the frame: the one a window is placed by.
         fenster_.setGeometry(QRect(aussen.topLeft() + QPoint(m.left(), m.top()), fenster_.size()));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Where a titled window opens: centred on the screen that holds the pointer, measured by its frame.
+// Where a titled window opens: centred on the screen that holds the pointer, measured by its frame;
+// one larger than the screen starts at its top left, so that its title bar can be reached.
 // The window manager's frame is known only after the window is mapped, so the window is placed once
 // as it shows and once more when its frame arrives, before the user could have moved it.
 
