@@ -50,7 +50,9 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
 
     MerkendeAufnahme aufnahme;
     const auto ergebnis = scanner::ScreenTextReader::aufnehmen(QRectF(100, 824, 260, 34), aufnahme);
-    ASSERT_EQ(aufnahme.ausschnitte, (std::vector<QRectF>{QRectF(100, 166, 260, 34)}));
+    // Points count upwards from the screen's bottom edge.
+    ASSERT_EQ(aufnahme.ausschnitte,
+              (std::vector<QRectF>{QRectF(100, testhilfe::x11Bildschirm.height() - 824 - 34, 260, 34)}));
     ASSERT_TRUE(std::holds_alternative<QImage>(ergebnis));
     const QImage& bild = std::get<QImage>(ergebnis);
     EXPECT_EQ(bild.size(), QSize(520, 68));
