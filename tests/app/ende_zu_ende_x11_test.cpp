@@ -69,6 +69,24 @@ protected:
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
     }
+    // The window once it has stopped moving: the program and the window manager place a new window
+    // in turns, and a place read before the last move is a click beside the target.
+    std::optional<X11Fenster> ruhig(const std::string& name) {
+        auto f = fenster(name);
+        for (int i = 0; f && i < 40; ++i) {
+            warten([] { return false; }, 500ms);
+            auto jetzt = fenster(name);
+            if (jetzt && jetzt->rahmen == f->rahmen) return jetzt;
+            f = jetzt;
+        }
+        return std::nullopt;
+    }
+    // A click into a window that is to take keys next: the window manager hands it the focus on
+    // the click, but keys typed before it did went to the window that had it.
+    bool klickenFuerTasten(QPoint p, const X11Fenster& fenster) {
+        klicken(p);
+        return warten([&] { return suche.hatFokus(fenster.id); }, 10s);
+    }
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
         std::string gelesen;
@@ -143,8 +161,9 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     s.starten({"--anmeldeobjekt"});
 
     // 1. The icon docks in the tray, and the shipped library is installed.
-    const auto tray = suche.fensterDerKlasse("trayer");
-    ASSERT_TRUE(tray);
+    // The tray owns its selection before the window manager has framed and mapped its panel.
+    std::optional<X11Fenster> tray;
+    ASSERT_TRUE(warten([&] { return (tray = suche.fensterDerKlasse("trayer")).has_value(); }, 10s));
     std::optional<X11Fenster> symbol;
     ASSERT_TRUE(warten([&] { return (symbol = suche.eingebettetIn(tray->id, s.pid())).has_value(); }, 30s));
     ASSERT_TRUE(warten([&] { return fs::exists(s.installierteBibliothek()); }, 10s));
@@ -198,10 +217,12 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     testhilfe::bildschirmSpeichern("ende_zu_ende_gesetze.png");
 
     // 5. The citation field takes "433 BGB".
+    const auto still = ruhig("Gesetze");
+    ASSERT_TRUE(still);
     std::optional<QPoint> feld;
-    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(fenster("Gesetze")->rahmen, "Fundstelle")).has_value(); }, 10s))
-        << leser.lesen(fenster("Gesetze")->rahmen);
-    klicken(*feld);
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(still->rahmen, "Fundstelle")).has_value(); }, 10s))
+        << leser.lesen(still->rahmen);
+    ASSERT_TRUE(klickenFuerTasten(*feld, *still));
     schreiben("433 BGB");
     eingabe.tippen({XK_Return});
     EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
@@ -263,7 +284,7 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
 
     // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
-    klicken(gesetze->rahmen.topRight() + QPoint(-20, 10));
+    ASSERT_TRUE(klickenFuerTasten(gesetze->rahmen.topRight() + QPoint(-20, 10), *gesetze));
     eingabe.tippen({XK_Control_L, XK_comma});
     EXPECT_TRUE(fenster("Einstellungen"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_einstellungen.png");
@@ -302,12 +323,12 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     auto& s = neueSitzung();
     s.einstellungSetzen(kGesehen, true);
     s.starten();
-    const auto g = fenster("Gesetze");
+    const auto g = ruhig("Gesetze");
     ASSERT_TRUE(g);
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(g->rahmen);
-    klicken(*feld);
+    ASSERT_TRUE(klickenFuerTasten(*feld, *g));
     schreiben("823 BGB");
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));

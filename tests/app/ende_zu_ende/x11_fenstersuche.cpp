@@ -130,4 +130,17 @@ std::optional<X11Fenster> X11Fenstersuche::fensterDerKlasse(const std::string& k
     return std::nullopt;
 }
 
+bool X11Fenstersuche::hatFokus(xcb_window_t fenster) const {
+    XcbAntwort<xcb_get_input_focus_reply_t> f(
+        xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus(verbindung_), nullptr));
+    if (!f) return false;
+    for (xcb_window_t w = f->focus; w != XCB_NONE && w != wurzel_;) {
+        if (w == fenster) return true;
+        XcbAntwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(verbindung_, xcb_query_tree(verbindung_, w), nullptr));
+        if (!baum) return false;
+        w = baum->parent;
+    }
+    return false;
+}
+
 }  // namespace ende_zu_ende

@@ -30,6 +30,8 @@ public:
     std::optional<X11Fenster> eingebettetIn(xcb_window_t behaelter, std::int64_t pid) const;
     // The mapped top-level window of that WM_CLASS class ("trayer").
     std::optional<X11Fenster> fensterDerKlasse(const std::string& klasse) const;
+    // Whether the keyboard's focus is in the window (or in one inside it): keys typed now reach it.
+    bool hatFokus(xcb_window_t fenster) const;
 
 private:
     std::vector<xcb_window_t> kinder(xcb_window_t fenster) const;
