@@ -15,6 +15,7 @@
 #include "scanner/views/bericht_ansicht.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/eigener_stil.h"
+#include "testhilfe/geduld.h"
 
 namespace scanner {
 namespace {
@@ -143,11 +144,12 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     testhilfe::bildSpeichern(*f, "bericht_fenster_gespeichert.png");
     // Where the line has the room, the whole path; narrowed to its least, still the folder's end.
     const QSize vorher = f->size();
+    const auto ordner = zustand.berichte() / "2026-03-03 14-05-09";
     f->resize(1000, f->height());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return zeigtOrdner(*f, ordner); }));
     f->resize(f->minimumSizeHint().width(), f->height());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
-    EXPECT_TRUE(knoepfeGanz(*f));
+    // The layout follows the new width in a pass of its own.
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return zeigtOrdner(*f, ordner) && knoepfeGanz(*f); }));
     testhilfe::bildSpeichern(*f, "bericht_fenster_schmal.png");
     f->resize(vorher);
     knopf(*f, "Im Dateimanager zeigen")->click();
