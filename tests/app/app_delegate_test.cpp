@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <cmath>
 
 #include "app/aktualisierung.h"
 #include "app_delegate_hilfe.h"
+#include "palette/deckkraft.h"
 
 namespace app {
 namespace {
@@ -121,14 +121,9 @@ TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText)
     m.close();
 }
 
-// WCAG's relative luminance of an sRGB colour and the contrast ratio of two.
-double leuchtdichte(const QColor& c) {
-    const auto linear = [](double k) { return k <= 0.04045 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
 double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a), lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    const auto ton = [](const QColor& c) { return panel::Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
+    return panel::Marke::kontrastverhaeltnis(ton(a), ton(b));
 }
 
 TEST_F(AppDelegateTest, TheTrayIconReadsOnLightAndOnDarkPanelsAtOneAndTwoTimesScale) {
