@@ -1,12 +1,15 @@
 #include "app/aktualisierung.h"
 
+#include "scanner/bericht_angaben.h"
+
 namespace app {
 
-std::string versionsText() { return versionsText(programmversion(), buildnummer()); }
+// The one version text of the build, which the wrong-result report names too.
+std::string versionsText() { return "Tessaluma " + scanner::versionsText(); }
 
-std::string programmversion() { return TESSALUMA_PROGRAMMVERSION; }
+std::string programmversion() { return scanner::programmversion(); }
 
-std::string buildnummer() { return TESSALUMA_BUILDNUMMER; }
+std::string buildnummer() { return scanner::buildnummer(); }
 
 std::string versionsText(const std::string& version, const std::string& build) {
     // As in the wrong-result report: a build without a number says so rather than inventing one.

@@ -111,24 +111,40 @@ void AppDelegate::einfuehrungVerbinden() {
         if (schwach) scanner::Bildschirmfreigabe::neuStarten(schwach->umgebung_.neustart, schwach->umgebung_.hinweise);
     };
     // The entry is written or removed only by the guide's final button; a failure is said as the
-    // settings say it, and the switch goes back to what is there.
+    // settings say it. Guide and settings then show the entry as it is on disk, the one truth both
+    // switches stand for.
     m.anmeldungSetzen = [schwach](bool an) {
         if (!schwach) return;
         const auto fehler = einstellungen::EinstellungenModel::anmeldungSetzen(schwach->umgebung_.autostart, an);
-        if (!fehler) return;
-        qCWarning(protokoll).noquote() << "Kurzanleitung:" << QString::fromStdString(*fehler);
-        schwach->umgebung_.hinweise.melden("Beim Anmelden starten", *fehler);
-        if (schwach->einfuehrung_) schwach->einfuehrung_->setBeimAnmelden(schwach->umgebung_.autostart.registriert());
+        if (fehler) {
+            qCWarning(protokoll).noquote() << "Kurzanleitung:" << QString::fromStdString(*fehler);
+            schwach->umgebung_.hinweise.melden("Beim Anmelden starten", *fehler);
+        }
+        const bool eingetragen = schwach->umgebung_.autostart.registriert();
+        if (schwach->einfuehrung_) schwach->einfuehrung_->setBeimAnmelden(eingetragen);
+        schwach->einstellungen_->setBeimAnmelden(eingetragen);
     };
     m.uebungsblattOeffnen = [schwach] {
-        if (!schwach) return;
+        if (!schwach || !schwach->einfuehrung_) return;
+        auto& guide = *schwach->einfuehrung_;
+        guide.setUebungsblattHinweis({});
         const auto blatt = einfuehrung::uebungsblattURL(schwach->umgebung_.mitgelieferteDaten);
         if (!blatt) {
+            const auto ort = schwach->umgebung_.mitgelieferteDaten / einfuehrung::uebungsblattName;
             qCWarning(protokoll).noquote() << "Kurzanleitung: kein Übungsblatt in"
                                            << QString::fromStdString(schwach->umgebung_.mitgelieferteDaten.string());
+            guide.setUebungsblattHinweis(QStringLiteral("Das Übungsblatt fehlt: ") + QString::fromStdString(ort.string()));
             return;
         }
-        schwach->umgebung_.desktop.dateiOeffnen(*blatt);
+        // The desktop may have no viewer for PDF files; only its opener learns that, later.
+        const QString keinProgramm =
+            QStringLiteral("Kein Programm zum Öffnen gefunden: ") + QString::fromStdString(blatt->string());
+        QPointer<einfuehrung::EinfuehrungModel> ziel(&guide);
+        const auto misslungen = [ziel, keinProgramm] {
+            qCWarning(protokoll).noquote() << "Kurzanleitung:" << keinProgramm;
+            if (ziel) ziel->setUebungsblattHinweis(keinProgramm);
+        };
+        if (!schwach->umgebung_.desktop.dateiOeffnen(*blatt, misslungen)) misslungen();
     };
 }
 
@@ -221,7 +237,13 @@ void AppDelegate::linkOeffnen(const std::string& url) {
         qCInfo(protokoll).noquote() << "Links: nicht geöffnet, keine https-Adresse:" << QString::fromStdString(url);
         return;
     }
-    umgebung_.desktop.linkOeffnen(url);
+    // A desktop without a browser tells only its opener; the user hears it from us.
+    QPointer<AppDelegate> schwach(this);
+    const auto misslungen = [schwach, url] {
+        qCWarning(protokoll).noquote() << "Links: kein Browser für" << QString::fromStdString(url);
+        if (schwach) schwach->umgebung_.hinweise.melden("Link nicht geöffnet", "Kein Browser hat " + url + " geöffnet.");
+    };
+    if (!umgebung_.desktop.linkOeffnen(url, misslungen)) misslungen();
 }
 
 void AppDelegate::oeffneLetzteFundstelle(const library::Verlauf::Eintrag& eintrag) {

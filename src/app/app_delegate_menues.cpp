@@ -182,10 +182,7 @@ void AppDelegate::statusmenueAktualisieren() {
 
 void AppDelegate::statusSymbolAktualisieren() {
     const bool offen = scanner_ && scanner_->isScanning;
-    // Only the coverage of the drawing carries meaning; the colour is the one the desktop's
-    // palette gives text on its panels.
-    const QColor farbe = QGuiApplication::palette().color(QPalette::WindowText);
-    umgebung_.infobereich.symbolSetzen(menueleistenSymbol(offen, farbe), menueleistenHinweis(offen));
+    umgebung_.infobereich.symbolSetzen(menueleistenSymbol(offen, infobereichFarbe()), menueleistenHinweis(offen));
 }
 
 }  // namespace app

@@ -156,11 +156,13 @@ QImage menueleistenbild(bool offen, double skala, const QColor& farbe) {
 
 QIcon menueleistenSymbol(bool offen, const QColor& farbe) {
     QIcon symbol;
-    for (const int seite : {16, 18, 22, 24, 32, 36, 48, 64})
+    for (const int seite : {16, 18, 22, 24, 32, 36, 44, 48, 64})
         symbol.addPixmap(QPixmap::fromImage(menueleistenbild(offen, seite / menueleistenGroesse, farbe)));
     symbol.setIsMask(true);
     return symbol;
 }
+
+QColor infobereichFarbe() { return QColor(0x7c, 0x7a, 0x77); }
 
 std::string menueleistenHinweis(bool offen) { return offen ? "Tessaluma, Lupe offen" : "Tessaluma"; }
 

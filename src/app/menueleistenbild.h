@@ -29,6 +29,11 @@ QImage menueleistenbild(bool offen, double skala, const QColor& farbe = Qt::blac
 // The icon in the sizes trays ask for.
 QIcon menueleistenSymbol(bool offen, const QColor& farbe);
 
+// The colour of the tray icon. A tray does not say what its panel looks like, and the desktop's
+// text colour belongs to windows, not to the panel (black text beside a dark panel is common):
+// a mid grey keeps a contrast above 3:1 against light and dark panels alike.
+QColor infobereichFarbe();
+
 // "Tessaluma" or "Tessaluma, Lupe offen".
 std::string menueleistenHinweis(bool offen);
 

@@ -1,12 +1,14 @@
 #include "app/ueber_dialog.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/aktualisierung.h"
+#include "panel/views/aussehen.h"
+#include "panel/views/fensterplatz.h"
 
 namespace app {
 namespace {
@@ -47,10 +49,16 @@ UeberDialog::UeberDialog(QWidget* eltern)
     nachweise_->setFixedWidth(340);
     layout->addSpacing(6);
     layout->addWidget(nachweise_, 0, Qt::AlignHCenter);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(knoepfe);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    ok->setFont(ueberSchrift(13, QFont::Normal));
+    panel::views::kapselKnopf(ok, true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addSpacing(6);
+    layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    panel::views::mittigOeffnen(*this);
 }
 
 void UeberDialog::nachweiseSetzen(const std::vector<Herkunft::Abschnitt>& abschnitte) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QSysInfo>
 
+#include "scanner/buildnummer.h"
+
 namespace scanner {
 namespace {
 
@@ -12,9 +14,12 @@ std::string oderFrage(const std::string& wert) {
 
 }  // namespace
 
+std::string programmversion() { return TESSALUMA_PROGRAMMVERSION; }
+
+std::string buildnummer() { return TESSALUMA_BUILDNUMMER; }
+
 const std::string& versionsText() {
-    static const std::string text =
-        oderFrage(TESSALUMA_PROGRAMMVERSION) + " (" + oderFrage(TESSALUMA_BUILDNUMMER) + ")";
+    static const std::string text = oderFrage(programmversion()) + " (" + oderFrage(buildnummer()) + ")";
     return text;
 }
 

@@ -9,6 +9,9 @@ namespace scanner {
 
 // Version and build of the program, "0.1.0 (?)": a part the build did not name is "?".
 const std::string& versionsText();
+// The version and the build number the build named; empty where it named none.
+std::string programmversion();
+std::string buildnummer();
 // "Linux " + kernel version + " (" + the distribution's name + ")", "?" for what the system does not tell.
 const std::string& systemText();
 // The address wrong-result reports are mailed to (set when the program is configured).

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/aktualisierung.h"
 #include "app_delegate_hilfe.h"
+#include "palette/deckkraft.h"
 
 namespace app {
 namespace {
@@ -118,6 +120,46 @@ TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     m.grab().save(QCoreApplication::applicationDirPath() + "/statusmenue.png");
     m.close();
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+    const auto ton = [](const QColor& c) { return panel::Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
+    return panel::Marke::kontrastverhaeltnis(ton(a), ton(b));
+}
+
+TEST_F(AppDelegateTest, TheTrayIconReadsOnLightAndOnDarkPanelsAtOneAndTwoTimesScale) {
+    // The light palette's black text colour says nothing about the panel the tray sits on.
+    starten();
+    for (const bool offen : {false, true}) {
+        if (offen) delegat->scanner()->starten();
+        ASSERT_FALSE(d.infobereich.symbol.isNull());
+        for (const qreal dichte : {1.0, 2.0}) {
+            const QPixmap bild = d.infobereich.symbol.pixmap(QSize(22, 22), dichte);
+            for (const QColor leiste : {QColor(0x22, 0x22, 0x22), QColor(0xf0, 0xf0, 0xf0)}) {
+                SCOPED_TRACE(::testing::Message() << (offen ? "Lupe offen, " : "") << bild.width() << " px auf "
+                                                  << leiste.name().toStdString());
+                QImage zusammen(bild.size(), QImage::Format_RGB32);
+                zusammen.setDevicePixelRatio(bild.devicePixelRatio());
+                zusammen.fill(leiste);
+                QPainter maler(&zusammen);
+                maler.drawPixmap(0, 0, bild);
+                maler.end();
+                // The ink: the pixels the drawing covers fully.
+                const QImage deckung = bild.toImage().convertToFormat(QImage::Format_ARGB32);
+                int voll = 0;
+                double schwaechster = 100;
+                for (int y = 0; y < deckung.height(); ++y)
+                    for (int x = 0; x < deckung.width(); ++x) {
+                        if (qAlpha(deckung.pixel(x, y)) < 250) continue;
+                        ++voll;
+                        schwaechster = std::min(schwaechster, kontrast(zusammen.pixelColor(x, y), leiste));
+                    }
+                EXPECT_GE(voll, 4);
+                EXPECT_GE(schwaechster, 3.0);
+            }
+        }
+        if (offen) delegat->scanner()->stoppen();
+    }
 }
 
 TEST_F(AppDelegateTest, ThePermissionItemFollowsThePermissionEachTimeTheMenuOpens) {

@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/aktualisierung.h"
 #include "app/einfuehrung/einfuehrung_fenster.h"
+#include "app/einfuehrung/einfuehrung_knoepfe.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app_delegate_hilfe.h"
 #include "einfuehrung_hilfe.h"
@@ -113,6 +115,16 @@ TEST(EinfuehrungFenster, PicturesOfTheFourPages) {
         if (seite.schritt == Schritt::freigabe) s.b.antworten(false);
         QTest::qWait(30);
         testhilfe::bildSpeichern(*s.fenster, seite.datei);
+        // A heading that needs a second line leaves no word alone on its last one.
+        for (const auto* kopf : s.fenster->findChildren<Ueberschrift*>()) {
+            if (!kopf->isVisibleTo(s.fenster.get()) || kopf->text().isEmpty()) continue;
+            const QStringList zeilen = kopf->zeilen();
+            SCOPED_TRACE(kopf->text().toStdString());
+            EXPECT_GE(zeilen.size(), 1);
+            if (zeilen.size() > 1) {
+                EXPECT_TRUE(zeilen.back().contains(QLatin1Char(' '))) << zeilen.join('|').toStdString();
+            }
+        }
     }
     QApplication::setEffectEnabled(Qt::UI_General, vorher);
 }
@@ -203,6 +215,57 @@ TEST(EinfuehrungFenster, TheFinalButtonWritesOrRemovesTheLoginEntryAndSaysWhenTh
     EXPECT_NE(d.hinweise.gezeigt[0].text.find("Ordner nicht beschreibbar"), std::string::npos);
     EXPECT_FALSE(m.beimAnmelden()) << "the switch goes back to what is there";
     if (auto* browser = delegat.gesetzesfenster()) browser->close();
+}
+
+TEST(EinfuehrungFenster, WhatTheDesktopCannotOpenIsSaidWhereTheUserClickedWithItsFileOrAddress) {
+    FakeDesktop d;
+    d.desktop.keinProgramm = true;
+    AppDelegate delegat(d.umgebung());
+    delegat.starten();
+    auto& m = delegat.einfuehrung();
+    m.setSchritt(EinfuehrungModel::Schritt::ausprobieren);
+    auto* seite = dynamic_cast<einfuehrung::AusprobierenSeite*>(delegat.einfuehrungsfenster()->ansicht().seite());
+    ASSERT_NE(seite, nullptr);
+    EXPECT_FALSE(seite->uebungsblattHinweis()->isVisibleTo(seite));
+
+    // No sheet shipped, then a sheet but no viewer for it.
+    const auto blatt = d.ordner.pfad() / "share" / einfuehrung::uebungsblattName;
+    seite->uebungsblatt()->click();
+    EXPECT_TRUE(seite->uebungsblattHinweis()->isVisibleTo(seite));
+    EXPECT_EQ(seite->uebungsblattHinweis()->text().toStdString(), "Das Übungsblatt fehlt: " + blatt.string());
+    std::filesystem::create_directories(blatt.parent_path());
+    { std::ofstream(blatt) << "%PDF-1.4\n"; }
+    seite->uebungsblatt()->click();
+    EXPECT_EQ(seite->uebungsblattHinweis()->text().toStdString(), "Kein Programm zum Öffnen gefunden: " + blatt.string());
+    d.desktop.keinProgramm = false;
+    seite->uebungsblatt()->click();
+    EXPECT_FALSE(seite->uebungsblattHinweis()->isVisibleTo(seite));
+
+    // A web page from the menu: the menu is gone, a message names the address.
+    d.desktop.keinProgramm = true;
+    delegat.oeffneSupport();
+    ASSERT_FALSE(d.hinweise.gezeigt.empty());
+    EXPECT_EQ(d.hinweise.gezeigt.back().text, "Kein Browser hat " + supportSeite() + " geöffnet.");
+    delegat.einfuehrungsfenster()->close();
+}
+
+TEST(EinfuehrungFenster, TheSettingsShowTheLoginEntryTheGuideLeft) {
+    for (const bool an : {true, false}) {
+        SCOPED_TRACE(an ? "eingetragen" : "entfernt");
+        FakeDesktop d;
+        d.autostart.an = !an;
+        AppDelegate delegat(d.umgebung());
+        delegat.starten();
+        auto& m = delegat.einfuehrung();
+        m.setSchritt(EinfuehrungModel::Schritt::recht);
+        m.setBeimAnmelden(an);
+        delegat.einfuehrungsfenster()->ansicht().fertig();
+        ASSERT_EQ(d.autostart.an, an);
+        delegat.oeffneEinstellungen();
+        EXPECT_EQ(delegat.einstellungen().beimAnmelden(), an);
+        delegat.einstellungenFenster()->close();
+        if (auto* browser = delegat.gesetzesfenster()) browser->close();
+    }
 }
 
 }  // namespace

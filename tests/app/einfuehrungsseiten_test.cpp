@@ -1,7 +1,6 @@
 // The four pages: their texts and buttons in each state, and what their buttons do.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -10,6 +9,7 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "einfuehrung_hilfe.h"
 #include "library/rechtskreis.h"
+#include "panel/views/schalter.h"
 #include "testhilfe/geduld.h"
 
 namespace einfuehrung {
@@ -114,7 +114,8 @@ TEST_F(Einfuehrungsseiten, AfterASuccessfulTestNoButtonShowsUntilTheAdvanceIsCan
     auto& s = seite<FreigabeSeite>();
     EXPECT_TRUE(s.erfolgGezeigt());
     EXPECT_EQ(s.ueberschrift(), "Die Lupe ist bereit");
-    EXPECT_TRUE(s.text().startsWith("Das System kann die Rückfrage später erneut einblenden"));
+    // X11 shows no prompt that could come back.
+    EXPECT_TRUE(s.text().startsWith("Unter X11 fragt das System nicht nach")) << s.text().toStdString();
     EXPECT_FALSE(s.aktion()->isVisible());
     EXPECT_FALSE(s.weiterKnopf()->isVisible());
     model->fensterGeschlossen();
@@ -211,6 +212,9 @@ TEST_F(Einfuehrungsseiten, TheFinalButtonClosesFinishesAppliesTheLoginChoiceAndO
         model->setSchritt(Schritt::recht);
         auto& s = seite<RechtSeite>();
         EXPECT_TRUE(s.anmeldeschalter()->isChecked()) << "a first run proposes starting at login";
+        // The same switch as in the settings, not a check box.
+        QWidget* schalter = s.anmeldeschalter();
+        EXPECT_NE(dynamic_cast<panel::views::Schalter*>(schalter), nullptr);
         // Toggling alone changes nothing on the desktop.
         s.anmeldeschalter()->setChecked(!an);
         s.anmeldeschalter()->setChecked(an);

@@ -15,10 +15,11 @@
 #include "app/app_delegate.h"
 #include "app/einstellungen/befehl_aufnehmer.h"
 #include "app/einstellungen/einstellungen_fenster.h"
-#include "app/einstellungen/schalter.h"
+#include "panel/views/schalter.h"
 #include "app_delegate_hilfe.h"
 #include "einstellungen_hilfe.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/eigener_stil.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 using app::einstellungen::EinstellungenAnsicht;
 using app::einstellungen::EinstellungenModel;
-using app::einstellungen::Schalter;
+using panel::views::Schalter;
 
 // A settings view over stand-ins, built on demand so that a test can prepare the store first.
 struct AnsichtsAufbau : app::EinstellungenUmfeld {
@@ -321,6 +322,9 @@ TEST(EinstellungenAnsicht, Screenshots) {
         spalte->render(&ganz, {}, {}, QWidget::DrawChildren);
         testhilfe::bildSpeichern(ganz, dunkel ? QStringLiteral("einstellungen_dunkel_ganz.png")
                                               : QStringLiteral("einstellungen_hell_ganz.png"));
+        // Scroll bar, slider and buttons in the palette's own look, not in Qt's.
+        EXPECT_EQ(testhilfe::fremderStil(ansicht), std::vector<std::string>{}) << (dunkel ? "dunkel" : "hell");
+        EXPECT_EQ(testhilfe::fremderStil(*spalte), std::vector<std::string>{}) << (dunkel ? "dunkel" : "hell");
         ansicht.hide();
         QApplication::setPalette(vorher);
     }

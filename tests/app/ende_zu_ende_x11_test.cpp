@@ -73,17 +73,23 @@ protected:
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
     }
-    // Clicks into a window of the program and waits until the window manager has handed it the
-    // keyboard: keys typed before that still go to the window that had it.
-    void hineinklicken(QPoint p, const std::string& name) {
+    // The window once it has stopped moving: the program and the window manager place a new window
+    // in turns, and a place read before the last move is a click beside the target.
+    std::optional<X11Fenster> ruhig(const std::string& name) {
+        auto f = fenster(name);
+        for (int i = 0; f && i < 40; ++i) {
+            warten([] { return false; }, 500ms);
+            auto jetzt = fenster(name);
+            if (jetzt && jetzt->rahmen == f->rahmen) return jetzt;
+            f = jetzt;
+        }
+        return std::nullopt;
+    }
+    // A click into a window that is to take keys next: the window manager hands it the focus on
+    // the click, but keys typed before it did went to the window that had it.
+    bool klickenFuerTasten(QPoint p, const X11Fenster& fenster) {
         klicken(p);
-        ASSERT_TRUE(warten([&] {
-            const auto f = suche.fensterNamens(sitzung->pid(), name);
-            auto* c = eingabe.verbindung();
-            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> fokus(
-                xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
-            return f && fokus && fokus->focus == f->id;
-        }, 10s)) << "„" << name << "“ bekommt die Tastatur nicht";
+        return warten([&] { return suche.hatFokus(fenster.id); }, 10s);
     }
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
@@ -158,8 +164,9 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     s.starten({"--anmeldeobjekt"});
 
     // 1. The icon docks in the tray, and the shipped library is installed.
-    const auto tray = suche.fensterDerKlasse("trayer");
-    ASSERT_TRUE(tray);
+    // The tray owns its selection before the window manager has framed and mapped its panel.
+    std::optional<X11Fenster> tray;
+    ASSERT_TRUE(warten([&] { return (tray = suche.fensterDerKlasse("trayer")).has_value(); }, 10s));
     std::optional<X11Fenster> symbol;
     ASSERT_TRUE(warten([&] { return (symbol = suche.eingebettetIn(tray->id, s.pid())).has_value(); }, 30s));
     ASSERT_TRUE(warten([&] { return fs::exists(s.installierteBibliothek()); }, 10s));
@@ -174,6 +181,9 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
             if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
         return menue.has_value();
     }, 10s));
+    // Beside the icon, which stays in sight.
+    EXPECT_FALSE(menue->aussen.intersects(symbol->rahmen)) << menue->aussen.x() << "," << menue->aussen.y();
+    testhilfe::bildschirmSpeichern("ende_zu_ende_statusmenue.png");
     std::optional<QPoint> lupe;
     ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }, 10s))
         << leser.lesen(menue->rahmen);
@@ -210,10 +220,12 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     testhilfe::bildschirmSpeichern("ende_zu_ende_gesetze.png");
 
     // 5. The citation field takes "433 BGB".
+    const auto still = ruhig("Gesetze");
+    ASSERT_TRUE(still);
     std::optional<QPoint> feld;
-    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(fenster("Gesetze")->rahmen, "Fundstelle")).has_value(); }, 10s))
-        << leser.lesen(fenster("Gesetze")->rahmen);
-    hineinklicken(*feld, "Gesetze");
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(still->rahmen, "Fundstelle")).has_value(); }, 10s))
+        << leser.lesen(still->rahmen);
+    ASSERT_TRUE(klickenFuerTasten(*feld, *still));
     schreiben("433 BGB");
     eingabe.tippen({XK_Return});
     EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
@@ -275,7 +287,7 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
 
     // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
-    hineinklicken(gesetze->rahmen.topRight() + QPoint(-20, 10), "Gesetze");
+    ASSERT_TRUE(klickenFuerTasten(gesetze->rahmen.topRight() + QPoint(-20, 10), *gesetze));
     eingabe.tippen({XK_Control_L, XK_comma});
     EXPECT_TRUE(fenster("Einstellungen"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_einstellungen.png");
@@ -314,12 +326,12 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     auto& s = neueSitzung();
     s.einstellungSetzen(kGesehen, true);
     s.starten();
-    const auto g = fenster("Gesetze");
+    const auto g = ruhig("Gesetze");
     ASSERT_TRUE(g);
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(g->rahmen);
-    hineinklicken(*feld, "Gesetze");
+    ASSERT_TRUE(klickenFuerTasten(*feld, *g));
     schreiben("823 BGB");
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include "app/ueber_dialog.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/eigener_stil.h"
 
 namespace {
 
@@ -65,6 +69,28 @@ TEST(Herkunft, TheDialogShowsTheCreditsWithTheQuietBlocksSetApart) {
     EXPECT_TRUE(html.contains(QStringLiteral("<span style=\"color:"))) << html.toStdString();
     dialog.adjustSize();
     testhilfe::bildSpeichern(dialog, QStringLiteral("ueber_dialog.png"));
+}
+
+// A desktop style that puts symbols on dialog buttons, as the desktop's colour-scheme tool does.
+class SymbolStil : public QProxyStyle {
+public:
+    SymbolStil() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override {
+        if (hinweis == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hinweis, option, widget, antwort);
+    }
+};
+
+TEST(Herkunft, TheDialogsButtonIsThePalettesCapsuleWhateverTheDesktopsStyle) {
+    const QString vorher = QApplication::style()->name();
+    QApplication::setStyle(new SymbolStil);
+    {
+        app::UeberDialog dialog;
+        dialog.adjustSize();
+        EXPECT_EQ(testhilfe::fremderStil(dialog), std::vector<std::string>{});
+    }
+    QApplication::setStyle(QStyleFactory::create(vorher));
 }
 
 }  // namespace

@@ -203,6 +203,24 @@ TEST(Miniaturen, KeyCapShowsHeldReleasedAndDoneStates) {
         EXPECT_EQ(k.accessibleDescription(), QString::fromUtf8(f.wert));
     }
 
+    // The cap is lettered as a keyboard's: its sign in the upper half, its name in the lower one.
+    {
+        WahltasteKappe k(false, false, true);
+        const QImage bild = k.grab().toImage();
+        const int grund = qGray(farbe(Marke::karte).rgb());
+        const auto beschriftet = [&](int von, int bis) {
+            int n = 0;
+            // Inside the cap (12 pt off the widget's edge), clear of its border.
+            for (int y = von; y < bis; ++y)
+                for (int x = 16 * bild.width() / k.width(); x < bild.width() - 16 * bild.width() / k.width(); ++x)
+                    n += std::abs(qGray(bild.pixel(x, y)) - grund) > 80;
+            return n;
+        };
+        const int mitte = bild.height() / 2;
+        EXPECT_GT(beschriftet(16 * bild.height() / k.height(), mitte), 5);
+        EXPECT_GT(beschriftet(mitte, bild.height() - 16 * bild.height() / k.height()), 5);
+    }
+
     // Holding animates the cap down and releasing brings it back; with reduced motion it jumps.
     WahltasteKappe k(false, true, false);
     k.setGedrueckt(true);

@@ -14,6 +14,8 @@
 #include "plattform/fake/fake_desktop.h"
 #include "scanner/views/bericht_ansicht.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/eigener_stil.h"
+#include "testhilfe/geduld.h"
 
 namespace scanner {
 namespace {
@@ -31,18 +33,27 @@ bool zeigtText(QWidget& fenster, const QString& text) {
     return false;
 }
 
-// The report folder's name in the button row, shortened in its middle when the row is narrow
-// (its start and its end stay), with the whole path in its tool tip.
+// The report folder on a line of its own, whole where it fits, else shortened in its middle (its
+// start and its end, the report's time, stay), with the whole path in its tool tip.
 bool zeigtOrdner(QWidget& fenster, const std::filesystem::path& ordner) {
     QApplication::processEvents();
-    const QString name = QString::fromStdString(ordner.filename().string());
+    const QString ganz = QStringLiteral("Gespeichert in ") + QString::fromStdString(ordner.string());
     for (auto* l : fenster.findChildren<QLabel*>()) {
         if (!l->isVisible() || l->toolTip() != QString::fromStdString(ordner.string())) continue;
+        if (l->fontMetrics().horizontalAdvance(ganz) <= l->contentsRect().width()) return l->text() == ganz;
         const auto teile = l->text().split(QChar(0x2026));
-        if (teile.size() == 1) return l->text() == name;
-        return teile.size() == 2 && name.startsWith(teile[0]) && name.endsWith(teile[1]) && teile[1].size() >= 5;
+        return teile.size() == 2 && ganz.startsWith(teile[0]) && ganz.endsWith(teile[1]) &&
+               teile[1].endsWith(QString::fromStdString(ordner.filename().string()));
     }
     return false;
+}
+
+// No button of the window shows less than its whole title.
+bool knoepfeGanz(QWidget& fenster) {
+    QApplication::processEvents();
+    for (auto* k : fenster.findChildren<QPushButton*>())
+        if (k->isVisible() && k->width() < k->sizeHint().width()) return false;
+    return true;
 }
 
 class BerichtFensterTest : public ::testing::Test {
@@ -82,6 +93,27 @@ TEST_F(BerichtFensterTest, EscCloses) {
     EXPECT_FALSE(zweites->isVisible());
 }
 
+TEST_F(BerichtFensterTest, TheContentFillsTheWindowTheFieldToWriteInIsMarkedAndQtsOwnStyleStaysOut) {
+    auto f = fenster();
+    QApplication::processEvents();
+    const auto texte = f->findChildren<QPlainTextEdit*>();
+    ASSERT_EQ(texte.size(), 2);
+    QPlainTextEdit* beschreibung = texte[0]->isReadOnly() ? texte[1] : texte[0];
+    QPlainTextEdit* bericht = texte[0]->isReadOnly() ? texte[0] : texte[1];
+    // No empty band between the report text and the buttons.
+    const int luecke = f->ansicht().sendenKnopf()->mapTo(f.get(), QPoint()).y() -
+                       bericht->mapTo(f.get(), QPoint(0, bericht->height())).y();
+    EXPECT_LE(luecke, 40);
+    // The description says what belongs in it and has an edge of its own.
+    EXPECT_FALSE(beschreibung->placeholderText().isEmpty());
+    const QImage feld = f->grab(QRect(beschreibung->mapTo(f.get(), QPoint()), beschreibung->size())).toImage();
+    const QColor rand = feld.pixelColor(feld.width() / 2, 0);
+    const QColor innen = feld.pixelColor(feld.width() / 2, feld.height() / 2);
+    EXPECT_GE(std::abs(qGray(rand.rgb()) - qGray(innen.rgb())), 20) << rand.name().toStdString() << " "
+                                                                     << innen.name().toStdString();
+    EXPECT_EQ(testhilfe::fremderStil(*f), std::vector<std::string>{});
+}
+
 TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButtonRow) {
     auto f = fenster();
     const auto texte = f->findChildren<QPlainTextEdit*>();
@@ -109,11 +141,17 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_TRUE(knopf(*f, "Erneut speichern"));
     EXPECT_FALSE(knopf(*f, "Bericht speichern"));
     ASSERT_TRUE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
-    // Narrowed to its least, the row still shows the folder's end.
-    f->resize(f->minimumSizeHint().width(), f->height());
-    EXPECT_TRUE(zeigtOrdner(*f, zustand.berichte() / "2026-03-03 14-05-09"));
     testhilfe::bildSpeichern(*f, "bericht_fenster_gespeichert.png");
+    // Where the line has the room, the whole path; narrowed to its least, still the folder's end.
+    const QSize vorher = f->size();
+    const auto ordner = zustand.berichte() / "2026-03-03 14-05-09";
+    f->resize(1000, f->height());
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return zeigtOrdner(*f, ordner); }));
+    f->resize(f->minimumSizeHint().width(), f->height());
+    // The layout follows the new width in a pass of its own.
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return zeigtOrdner(*f, ordner) && knoepfeGanz(*f); }));
+    testhilfe::bildSpeichern(*f, "bericht_fenster_schmal.png");
+    f->resize(vorher);
     knopf(*f, "Im Dateimanager zeigen")->click();
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});
 

@@ -106,3 +106,42 @@ TEST(ScannerOverlayWindowTest, Screenshot) {
     // The lens's middle is not dimmed.
     EXPECT_EQ(bild.pixelColor(300, 296), QColor(236, 232, 222));
 }
+
+TEST(ScannerOverlayWindowTest, TheRingLiesAroundWhatIsReadInThePalettesGlassLightAndDark) {
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    const QColor papier(236, 232, 222);
+    QImage seite(bildschirm.size(), QImage::Format_RGB32);
+    seite.fill(papier);
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        const QPalette vorher = QGuiApplication::palette();
+        if (dunkel) {
+            QPalette p = vorher;
+            p.setColor(QPalette::Window, QColor(33, 32, 30));
+            p.setColor(QPalette::WindowText, QColor(236, 232, 225));
+            QGuiApplication::setPalette(p);
+        }
+        Aufzeichnung a;
+        const QPoint mitte(bildschirm.x() + 400, bildschirm.y() + 300);
+        auto fenster = overlay(a, mitte, seite);
+        const QImage bild = fenster->grab().toImage();
+        testhilfe::bildSpeichern(bild, dunkel ? "scanner_ring_dunkel.png" : "scanner_ring_hell.png");
+        const QSizeF groesse = fenster->model().size();
+        const QPointF zentrum = fenster->model().center();
+        const int links = qRound(zentrum.x() - groesse.width() / 2);
+        const int rechts = qRound(zentrum.x() + groesse.width() / 2);
+        const int y = qRound(zentrum.y());
+        // Just inside both ends of the read area the page shows as it is.
+        EXPECT_EQ(bild.pixelColor(links + 2, y), papier);
+        EXPECT_EQ(bild.pixelColor(rechts - 3, y), papier);
+        // Just outside them lies the ring, in the appearance's card tone: never a bright capsule on dark.
+        const double rim = scanner::ScannerLensModel::rim(groesse.height());
+        const QColor ring = bild.pixelColor(links - qRound(rim / 2), y);
+        EXPECT_NE(ring, papier);
+        if (dunkel)
+            EXPECT_LT(ring.lightnessF(), 0.45) << ring.name().toStdString();
+        else
+            EXPECT_GT(ring.lightnessF(), 0.7) << ring.name().toStdString();
+        QGuiApplication::setPalette(vorher);
+    }
+}

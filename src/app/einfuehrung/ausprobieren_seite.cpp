@@ -55,6 +55,14 @@ AusprobierenSeite::AusprobierenSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungs
     blatt_ = new UebungsblattKnopf;
     obenSpalte->addWidget(kappe_, 0, Qt::AlignHCenter);
     obenSpalte->addWidget(blatt_, 0, Qt::AlignHCenter);
+    // Right below the button, when the desktop could not open the sheet.
+    blattHinweis_ = fussnote({});
+    blattHinweis_->setObjectName(QStringLiteral("uebungsblattHinweis"));
+    QPalette warnung = blattHinweis_->palette();
+    warnung.setColor(QPalette::WindowText, einfuehrungsfarbe(Marke::akzent));
+    blattHinweis_->setPalette(warnung);
+    blattHinweis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    obenSpalte->addWidget(blattHinweis_);
     spalte_->addWidget(oben);
 
     auto* kopf = new QWidget;
@@ -81,6 +89,7 @@ AusprobierenSeite::AusprobierenSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungs
     connect(weiter_, &QAbstractButton::clicked, this, [this] { ansicht_.weiter(); });
     connect(ueberspringen_, &QAbstractButton::clicked, this, [this] { ansicht_.weiter(); });
     connect(&model_, &EinfuehrungModel::hatNachgeschlagenGeaendert, this, [this] { aktualisieren(); });
+    connect(&model_, &EinfuehrungModel::uebungsblattHinweisGeaendert, this, [this] { aktualisieren(); });
     connect(&ansicht_, &EinfuehrungAnsicht::optionGehaltenGeaendert, this, [this] { aktualisieren(); });
     aktualisieren();
 }
@@ -95,6 +104,8 @@ void AusprobierenSeite::aktualisieren() {
                                               : QStringLiteral("Alt-Taste halten, auf ein Zitat klicken"));
     weiter_->setVisible(geschafft);
     ueberspringen_->setVisible(!geschafft);
+    blattHinweis_->setText(model_.uebungsblattHinweis());
+    blattHinweis_->setVisible(!model_.uebungsblattHinweis().isEmpty());
 }
 
 QString AusprobierenSeite::ueberschrift() const {

@@ -1,11 +1,10 @@
 #include "app/einfuehrung/einfuehrung_fenster.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
+#include "panel/views/fensterplatz.h"
 
 namespace einfuehrung {
 
@@ -28,6 +27,7 @@ EinfuehrungFenster::EinfuehrungFenster(EinfuehrungModel& model, Umgebung umgebun
          .begleiten = [schwach](bool an) { if (schwach) schwach->begleiten(an); }},
         this);
     setCentralWidget(ansicht_);
+    panel::views::mittigOeffnen(*this, panel::views::Mitte::jedesOeffnen);
 }
 
 EinfuehrungFenster::~EinfuehrungFenster() = default;
@@ -47,11 +47,6 @@ void EinfuehrungFenster::zeigen() {
     if (!isVisible()) {
         // The content keeps its size; only the menu bar is added above it.
         setFixedSize(sizeHint());
-        if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(), size());
-            r.moveCenter(bildschirm->availableGeometry().center());
-            move(r.topLeft());
-        }
     }
     show();
     raise();

@@ -119,8 +119,7 @@ void Nebenknopf::paintEvent(QPaintEvent*) {
 
 namespace {
 
-QLabel* einfuehrungstext(const QString& text, double punkte, QFont::Weight gewicht, const Marke::Farbe& farbe) {
-    auto* l = new QLabel(text);
+QLabel* einfuehrungstext(QLabel* l, double punkte, QFont::Weight gewicht, const Marke::Farbe& farbe) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -132,11 +131,69 @@ QLabel* einfuehrungstext(const QString& text, double punkte, QFont::Weight gewic
     return l;
 }
 
+constexpr int textFlaggen = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
 }  // namespace
 
-QLabel* ueberschrift(const QString& text) { return einfuehrungstext(text, 30, QFont::DemiBold, Marke::tinte); }
-QLabel* fliesstext(const QString& text) { return einfuehrungstext(text, 14, QFont::Normal, Marke::tinteLeise); }
-QLabel* fussnote(const QString& text) { return einfuehrungstext(text, 11, QFont::Normal, Marke::tinteLeise); }
+Ueberschrift::Ueberschrift(const QString& text, QWidget* eltern) : QLabel(text, eltern) {}
+
+int Ueberschrift::zeilenBei(int breite) const {
+    const QFontMetrics m(font());
+    return m.boundingRect(QRect(0, 0, breite, 100000), textFlaggen, text()).height() / std::max(1, m.lineSpacing());
+}
+
+int Ueberschrift::ausgewogeneBreite() const {
+    // QLabel sets the text in the same way at the full width, so it takes as many lines as
+    // drawn here; narrowing keeps that count while the last line gains words.
+    const int breite = contentsRect().width();
+    const int zeilen = zeilenBei(breite);
+    if (zeilen <= 1) return breite;
+    int enger = 1, weiter = breite;
+    while (enger < weiter) {
+        const int mitte = (enger + weiter) / 2;
+        if (zeilenBei(mitte) <= zeilen)
+            weiter = mitte;
+        else
+            enger = mitte + 1;
+    }
+    return weiter;
+}
+
+QStringList Ueberschrift::zeilen() const {
+    const int breite = ausgewogeneBreite();
+    QStringList ergebnis;
+    QString zeile;
+    const QFontMetrics m(font());
+    for (const QString& wort : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && m.horizontalAdvance(laenger) > breite) {
+            ergebnis << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    if (!zeile.isEmpty()) ergebnis << zeile;
+    return ergebnis;
+}
+
+void Ueberschrift::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    const QRect innen = contentsRect();
+    const int breite = ausgewogeneBreite();
+    const QRect spalte(innen.left() + (innen.width() - breite) / 2, innen.top(), breite, innen.height());
+    maler.setPen(palette().color(foregroundRole()));
+    maler.setFont(font());
+    maler.drawText(spalte, textFlaggen, text());
+}
+
+QLabel* ueberschrift(const QString& text) {
+    return einfuehrungstext(new Ueberschrift(text), 30, QFont::DemiBold, Marke::tinte);
+}
+QLabel* fliesstext(const QString& text) {
+    return einfuehrungstext(new QLabel(text), 14, QFont::Normal, Marke::tinteLeise);
+}
+QLabel* fussnote(const QString& text) { return einfuehrungstext(new QLabel(text), 11, QFont::Normal, Marke::tinteLeise); }
 
 void zeichenMalen(QPainter& maler, Zeichen zeichen, const QRectF& rahmen, const QColor& farbe) {
     maler.save();

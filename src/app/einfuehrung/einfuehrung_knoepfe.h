@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QVariantAnimation>
 
 #include "app/einfuehrung/miniaturzeichnung.h"
@@ -51,7 +52,24 @@ protected:
 
 QFont einfuehrungsschrift(double punkte, QFont::Weight gewicht = QFont::Normal);
 QColor einfuehrungsfarbe(const panel::Marke::Farbe& farbe, double deckkraft = 1.0);
-// Centred, wrapping, never cut.
+// A heading of several lines whose lines are about equally long: it wraps at the narrowest width
+// that still takes no more lines than its own, so that no line holds a word left over.
+class Ueberschrift : public QLabel {
+    Q_OBJECT
+public:
+    explicit Ueberschrift(const QString& text, QWidget* eltern = nullptr);
+    // The lines as drawn at the current width.
+    QStringList zeilen() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    int zeilenBei(int breite) const;
+    int ausgewogeneBreite() const;
+};
+
+// Centred, wrapping, never cut; a heading's lines balanced.
 QLabel* ueberschrift(const QString& text);
 QLabel* fliesstext(const QString& text);
 QLabel* fussnote(const QString& text);

@@ -80,6 +80,12 @@ void EinfuehrungModel::setHeimat(std::optional<library::Rechtskreis> wert) {
     emit heimatGeaendert();
 }
 
+void EinfuehrungModel::setUebungsblattHinweis(const QString& wert) {
+    if (wert == uebungsblattHinweis_) return;
+    uebungsblattHinweis_ = wert;
+    emit uebungsblattHinweisGeaendert();
+}
+
 void EinfuehrungModel::setBeimAnmelden(bool wert) {
     if (wert == beimAnmelden_) return;
     beimAnmelden_ = wert;

@@ -5,6 +5,7 @@
 // the user defaults, so a guide interrupted by the relaunch resumes at its step. Main thread only.
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,9 @@ public:
     bool istOffen() const { return istOffen_; }
     void setIstOffen(bool wert);
     bool gehtGleichWeiter() const { return gehtGleichWeiter_; }
+    // Why the practice sheet did not open, in one line with its file; empty while nothing failed.
+    const QString& uebungsblattHinweis() const { return uebungsblattHinweis_; }
+    void setUebungsblattHinweis(const QString& wert);
     basis::Benutzervorgaben& speicher() const { return speicher_; }
 
     // ---- actions installed by the program ----
@@ -110,6 +114,7 @@ signals:
     void freigabeAngefragtGeaendert();
     void istOffenGeaendert();
     void gehtGleichWeiterGeaendert();
+    void uebungsblattHinweisGeaendert();
 
 private:
     bool gesehen() const;
@@ -132,6 +137,7 @@ private:
     bool freigabeAngefragt_ = false;
     bool istOffen_ = false;
     bool gehtGleichWeiter_ = false;
+    QString uebungsblattHinweis_;
     // The running test: its result counts only while this is still the same token.
     std::shared_ptr<int> probeTask_;
     QTimer weiterTask_;

@@ -6,9 +6,12 @@
 
 class QAbstractButton;
 class QComboBox;
-class QCheckBox;
 class QLabel;
 class QVBoxLayout;
+
+namespace panel::views {
+class Schalter;
+}
 
 namespace einfuehrung {
 
@@ -77,6 +80,8 @@ public:
     bool erfolgGezeigt() const;
     WahltasteKappe* kappe() const { return kappe_; }
     QAbstractButton* uebungsblatt() const { return blatt_; }
+    // The line below the sheet's button that says why it did not open.
+    QLabel* uebungsblattHinweis() const { return blattHinweis_; }
     Hauptknopf* weiterKnopf() const { return weiter_; }
     Nebenknopf* ueberspringen() const { return ueberspringen_; }
 
@@ -84,6 +89,7 @@ private:
     void aktualisieren();
     WahltasteKappe* kappe_;
     QAbstractButton* blatt_;
+    QLabel* blattHinweis_;
     QWidget* erfolg_;
     QLabel* titel_;
     Hauptknopf* weiter_;
@@ -99,7 +105,7 @@ public:
     // Whether the badge is the magnifier (working without it) rather than the check mark.
     bool lupenabzeichen() const;
     QComboBox* heimatwahl() const { return heimat_; }
-    QCheckBox* anmeldeschalter() const { return anmelden_; }
+    panel::views::Schalter* anmeldeschalter() const { return anmelden_; }
     Hauptknopf* fertigKnopf() const { return fertig_; }
     QString hinweis() const;
 
@@ -110,7 +116,7 @@ private:
     QLabel* titel_;
     QLabel* text_;
     QComboBox* heimat_;
-    QCheckBox* anmelden_;
+    panel::views::Schalter* anmelden_;
     Hauptknopf* fertig_;
 };
 

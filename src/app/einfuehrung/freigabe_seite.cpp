@@ -38,8 +38,9 @@ QString freigabetext(const EinfuehrungModel& m) {
             return QStringLiteral("Der Schalter ist eingeschaltet. Das System gibt die Bildschirmaufnahme jedoch erst "
                                   "nach einem Neustart von Tessaluma frei.");
         case Probe::gelungen:
-            return QStringLiteral("Das System kann die Rückfrage später erneut einblenden – einen festen Zeitraum gibt "
-                                  "es dafür nicht.");
+            // An X11 desktop asks nothing before a capture, and never asks again later.
+            return QStringLiteral("Unter X11 fragt das System nicht nach: Die Lupe liest den Bildschirm ab jetzt, "
+                                  "wann immer du sie aufrufst – und nur dann.");
         case Probe::fehlgeschlagen:
             return QStringLiteral("Die Rückfrage wurde abgebrochen oder abgelehnt. Du kannst sie jederzeit erneut "
                                   "anstoßen.");

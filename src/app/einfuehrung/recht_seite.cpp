@@ -1,4 +1,3 @@
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app/einfuehrung/programm_symbol.h"
 #include "library/rechtskreisvorrang.h"
+#include "panel/views/schalter.h"
 
 namespace einfuehrung {
 
@@ -149,8 +149,7 @@ RechtSeite::RechtSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht,
     anmeldeReihe->setContentsMargins(16, 11, 16, 11);
     anmeldeReihe->addWidget(rechtText(QStringLiteral("Beim Anmelden starten"), 13, QFont::Medium, Marke::tinte));
     anmeldeReihe->addStretch();
-    anmelden_ = new QCheckBox;
-    anmelden_->setAccessibleName(QStringLiteral("Beim Anmelden starten"));
+    anmelden_ = new panel::views::Schalter(QStringLiteral("Beim Anmelden starten"));
     anmeldeReihe->addWidget(anmelden_);
     kartenSpalte->addWidget(anmeldeZeile);
     spalte_->addWidget(karte);
@@ -165,7 +164,7 @@ RechtSeite::RechtSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht,
         model_.setHeimat(land);
         library::Rechtskreisvorrang::heimatSpeichern(land, model_.speicher());
     });
-    connect(anmelden_, &QCheckBox::toggled, this, [this](bool an) { model_.setBeimAnmelden(an); });
+    connect(anmelden_, &QAbstractButton::toggled, this, [this](bool an) { model_.setBeimAnmelden(an); });
     connect(fertig_, &QAbstractButton::clicked, this, [this] { ansicht_.fertig(); });
     for (auto signal : {&EinfuehrungModel::ohneLupeGeaendert, &EinfuehrungModel::heimatGeaendert,
                         &EinfuehrungModel::beimAnmeldenGeaendert})

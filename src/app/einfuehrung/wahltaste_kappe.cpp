@@ -129,12 +129,16 @@ void WahltasteKappe::paintEvent(QPaintEvent*) {
         maler.strokePath(halo, QPen(farbe(Marke::akzent, 0.32 * d), 3));
     }
 
-    // The key's name at the leading bottom, as on the keyboard.
+    // As on a keyboard: the key's symbol (the alternate key's sign of PC keyboards) at the trailing
+    // top, its name at the leading bottom.
+    const QRectF innenflaeche = kappe.adjusted(14, 10, -14, -10);
+    maler.setPen(a.schrift);
+    maler.setFont(panel::views::systemSchrift(26, QFont::Normal));
+    maler.drawText(innenflaeche, Qt::AlignRight | Qt::AlignTop, QString(QChar(0x2387)));
     const QFont name = panel::views::systemSchrift(12, QFont::Medium);
     const QFontMetricsF mass(name);
     maler.setFont(name);
-    maler.setPen(a.schrift);
-    maler.drawText(QPointF(kappe.x() + 14, kappe.bottom() - 10 - mass.descent()), QStringLiteral("Alt"));
+    maler.drawText(QPointF(innenflaeche.left(), innenflaeche.bottom() - mass.descent()), QStringLiteral("Alt"));
 }
 
 }  // namespace einfuehrung

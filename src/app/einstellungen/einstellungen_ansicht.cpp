@@ -9,17 +9,22 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "app/einstellungen/einstellungen_stil.h"
-#include "app/einstellungen/schalter.h"
 #include "library/rechtskreis.h"
 #include "palette/buehne.h"
 #include "palette/marke.h"
+#include "panel/views/aussehen.h"
+#include "panel/views/schalter.h"
 
 namespace app::einstellungen {
+
+using panel::views::Schalter;
+
 namespace {
 
 // The rows of a section on a rounded, lighter surface.
@@ -70,7 +75,7 @@ QWidget* einstellungenZeile(QWidget* beschriftung, QWidget* steuerung) {
 QPushButton* einstellungenKnopf(const QString& titel) {
     auto* knopf = new QPushButton(titel);
     knopf->setFont(stil::schrift(13, QFont::Normal));
-    knopf->setMinimumWidth(knopf->fontMetrics().horizontalAdvance(titel) + 28);
+    panel::views::kapselKnopf(knopf);
     return knopf;
 }
 
@@ -161,6 +166,7 @@ EinstellungenAnsicht::EinstellungenAnsicht(EinstellungenModel& model, Aufnahmegr
     rollbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rollbereich->setAttribute(Qt::WA_TranslucentBackground);
     rollbereich->viewport()->setAutoFillBackground(false);
+    panel::views::schlankeRollleiste(rollbereich->verticalScrollBar());
     aussen->addWidget(rollbereich);
 
     auto* spalte = new QWidget;
@@ -232,6 +238,7 @@ QWidget* EinstellungenAnsicht::aufrufen(const Aufnahmegriffe& griffe) {
     haltedauer_->setPageStep(1);
     haltedauer_->setFixedWidth(130);
     haltedauer_->setAccessibleName(QStringLiteral("Haltedauer"));
+    panel::views::schlankerRegler(haltedauer_);
     connect(haltedauer_, &QSlider::valueChanged, this, [this](int stufe) {
         if (schreibtModell_) return;
         const double wert = haltedauerVonStufe(stufe);

@@ -16,9 +16,13 @@ class QPushButton;
 class QSlider;
 class QVBoxLayout;
 
+namespace panel::views {
+class Schalter;
+}
+
 namespace app::einstellungen {
 
-class Schalter;
+using panel::views::Schalter;
 
 class EinstellungenAnsicht : public QWidget {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QMenuBar>
 
+#include "panel/views/fensterplatz.h"
+
 namespace app::einstellungen {
 
 EinstellungenFenster::EinstellungenFenster(EinstellungenModel& model, EinstellungenAnsicht::Aufnahmegriffe griffe,
@@ -12,6 +14,7 @@ EinstellungenFenster::EinstellungenFenster(EinstellungenModel& model, Einstellun
     setObjectName(QStringLiteral("einstellungenFenster"));
     setCentralWidget(ansicht_);
     groesseFestlegen();
+    panel::views::mittigOeffnen(*this);
 }
 
 void EinstellungenFenster::groesseFestlegen() {

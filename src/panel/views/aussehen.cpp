@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSvgRenderer>
 #include <map>
 
@@ -61,6 +63,40 @@ void schlankeRollleiste(QScrollBar* leiste, int untenFrei) {
             .arg(farbe(Marke::tinteLeise, 0.35).name(QColor::HexArgb),
                  farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb))
             .arg(untenFrei));
+}
+
+void kapselKnopf(QPushButton* knopf, bool betont) {
+    const QFontMetrics m(knopf->font());
+    const int hoehe = m.height() + 10;
+    knopf->setMinimumHeight(hoehe);
+    knopf->setFlat(false);
+    knopf->setIcon({});
+    knopf->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px;"
+                       " padding: 0px 14px; min-height: %5px; }"
+                       "QPushButton:hover { color: %6; }"
+                       "QPushButton:pressed { background: %7; }"
+                       "QPushButton:disabled { color: %8; }"
+                       "QPushButton:focus { outline: none; }")
+            .arg(betont ? farbe(Marke::tinte).name(QColor::HexArgb) : farbe(Marke::hauch).name(QColor::HexArgb),
+                 betont ? farbe(Marke::papier).name(QColor::HexArgb) : farbe(Marke::tinte).name(QColor::HexArgb),
+                 betont ? farbe(Marke::tinte).name(QColor::HexArgb) : farbe(Marke::kontur).name(QColor::HexArgb))
+            .arg(hoehe / 2)
+            .arg(hoehe - 2)
+            .arg(betont ? farbe(Marke::papier, 0.8).name(QColor::HexArgb) : farbe(Marke::hervorhebung).name(QColor::HexArgb),
+                 betont ? farbe(Marke::tinte, 0.8).name(QColor::HexArgb) : farbe(Marke::kontur).name(QColor::HexArgb),
+                 farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb)));
+}
+
+void schlankerRegler(QSlider* regler) {
+    regler->setStyleSheet(
+        QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                       "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                       "QSlider::add-page:horizontal { background: %1; border-radius: 2px; }"
+                       "QSlider::handle:horizontal { background: %3; border: 1px solid %4; width: 14px; height: 14px;"
+                       " margin: -6px 0px; border-radius: 8px; }")
+            .arg(farbe(Marke::linie).name(QColor::HexArgb), farbe(Marke::tinteLeise).name(QColor::HexArgb),
+                 farbe(Marke::karte).name(QColor::HexArgb), farbe(Marke::tinteLeise, 0.6).name(QColor::HexArgb)));
 }
 
 namespace {

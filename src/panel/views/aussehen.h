@@ -9,7 +9,9 @@
 
 class QWidget;
 class QLabel;
+class QPushButton;
 class QScrollBar;
+class QSlider;
 
 namespace panel::views {
 
@@ -27,5 +29,12 @@ QPixmap symbol(const QString& name, const QColor& tinte, int pixel);
 // A slim vertical bar without arrows in the palette's colours, kept `untenFrei` pixels clear of
 // what lies below it.
 void schlankeRollleiste(QScrollBar* leiste, int untenFrei = 0);
+// A push button drawn as the panel's capsule: the faint fill inside the outline colour, or, when
+// `betont` (the window's main action), filled with the ink and lettered in the paper colour. No
+// ring of the desktop's highlight colour marks the default button or the focus.
+void kapselKnopf(QPushButton* knopf, bool betont = false);
+// A horizontal slider as a thin groove in the line colour, the part up to the handle in the quiet
+// ink, and a round handle on the card colour.
+void schlankerRegler(QSlider* regler);
 
 }  // namespace panel::views

@@ -40,24 +40,32 @@ public:
 
 class FakeDesktopOeffner : public DesktopOeffner {
 public:
-    bool linkOeffnen(const std::string& url) override {
+    bool linkOeffnen(const std::string& url, Misslungen misslungen = {}) override {
         links.push_back(url);
-        return linkGelingt;
+        return uebergeben(linkGelingt, misslungen);
     }
-    bool ordnerOeffnen(const std::filesystem::path& ordner) override {
+    bool ordnerOeffnen(const std::filesystem::path& ordner, Misslungen misslungen = {}) override {
         geoeffneteOrdner.push_back(ordner);
-        return true;
+        return uebergeben(true, misslungen);
     }
 
-    bool dateiOeffnen(const std::filesystem::path& datei) override {
+    bool dateiOeffnen(const std::filesystem::path& datei, Misslungen misslungen = {}) override {
         geoeffneteDateien.push_back(datei);
-        return true;
+        return uebergeben(true, misslungen);
     }
 
     bool linkGelingt = true;
+    // The opener runs, but no program on the desktop takes what it was given.
+    bool keinProgramm = false;
     std::vector<std::string> links;
     std::vector<std::filesystem::path> geoeffneteOrdner;
     std::vector<std::filesystem::path> geoeffneteDateien;
+
+private:
+    bool uebergeben(bool angenommen, const Misslungen& misslungen) const {
+        if (angenommen && keinProgramm && misslungen) misslungen();
+        return angenommen;
+    }
 };
 
 }  // namespace plattform

@@ -1,8 +1,12 @@
 #include "plattform/x11/tray_infobereich.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
+
+#include "plattform/menueplatz.h"
 
 namespace plattform::x11 {
 
@@ -20,9 +24,18 @@ void TrayInfobereich::einrichten(QMenu* menue) {
     }
     // The context menu answers the right button; the left one opens the same menu, as the
     // program's only menu in the tray.
-    QObject::connect(symbol_.get(), &QSystemTrayIcon::activated, menue, [menue](QSystemTrayIcon::ActivationReason grund) {
-        if (grund == QSystemTrayIcon::Trigger) menue->popup(QCursor::pos());
-    });
+    QObject::connect(symbol_.get(), &QSystemTrayIcon::activated, menue,
+                     [this, menue](QSystemTrayIcon::ActivationReason grund) {
+                         if (grund != QSystemTrayIcon::Trigger) return;
+                         // A tray that does not say where the icon is leaves the pointer to go by.
+                         const QRect symbol = symbol_->geometry();
+                         const QScreen* bildschirm = QGuiApplication::screenAt(symbol.center());
+                         if (symbol.isEmpty() || !bildschirm) {
+                             menue->popup(QCursor::pos());
+                             return;
+                         }
+                         menue->popup(menueNebenSymbol(symbol, menue->sizeHint(), bildschirm->availableGeometry()));
+                     });
     symbol_->show();
 }
 

@@ -7,9 +7,11 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "normtext/views/schriftgroesse.h"
+#include "panel/views/aussehen.h"
 #include "scanner/bericht_model.h"
 
 namespace scanner {
@@ -51,13 +53,19 @@ QVBoxLayout* abschnitt(QVBoxLayout* aussen, QWidget* eltern, const QString& uebe
     return innen;
 }
 
-// A text field on the faint rounded fill instead of its own frame.
-void aufFlaeche(QPlainTextEdit* feld, QWidget* eltern, int innenabstand) {
+// A text field on the faint rounded fill instead of its own frame; one the user writes in is edged
+// as well, so that it reads as a place to write.
+void aufFlaeche(QPlainTextEdit* feld, QWidget* eltern, int innenabstand, bool umrandet = false) {
     feld->setFrameShape(QFrame::NoFrame);
     feld->document()->setDocumentMargin(innenabstand);
     feld->viewport()->setAutoFillBackground(false);
-    feld->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border-radius: 8px; }")
-                            .arg(textfarbe(eltern, 0.1 * 0.4).name(QColor::HexArgb)));
+    feld->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border-radius: 8px; border: %2; }")
+                            .arg(textfarbe(eltern, 0.1 * 0.4).name(QColor::HexArgb),
+                                 umrandet ? QStringLiteral("1px solid ") + textfarbe(eltern, 0.25).name(QColor::HexArgb)
+                                          : QStringLiteral("none")));
+    // The text wraps at the field's width, so only the vertical bar can show.
+    feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel::views::schlankeRollleiste(feld->verticalScrollBar());
 }
 
 // The captured image, scaled to fit the width and at most 120 points high, on a faint rounded fill.
@@ -103,19 +111,19 @@ private:
 
 }  // namespace
 
-// The report folder's name on one line, shortened in its middle when the row is narrow, so that
-// its start and its end (the time of the report, which tells reports apart) stay readable; the
-// whole path is in the tool tip.
+// Where the report was saved, on a line of its own: the whole path, shortened in its middle only
+// when the window is too narrow for it, so that its start and its end (the report's time, which
+// tells reports apart) stay readable; the whole path is in the tool tip.
 class Ordnername : public QLabel {
 public:
     using QLabel::QLabel;
-    void setzen(const QString& name, const QString& pfad) {
-        name_ = name;
+    void setzen(const QString& text, const QString& pfad) {
+        name_ = text;
         setToolTip(pfad);
         kuerzen();
     }
     QSize minimumSizeHint() const override {
-        const int lesbar = fontMetrics().horizontalAdvance(QStringLiteral("2026-…-32-18"));
+        const int lesbar = fontMetrics().horizontalAdvance(QStringLiteral("/home/…2026-03-03 14-05-09"));
         return {std::min(lesbar, sizeHint().width()), QLabel::minimumSizeHint().height()};
     }
     QSize sizeHint() const override {
@@ -135,7 +143,8 @@ private:
 
 BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schliessen, QWidget* eltern)
     : QWidget(eltern), model_(model), schliessen_(std::move(schliessen)) {
-    setMinimumSize(520, 560);
+    // As narrow as the button row allows, never cutting a button's title.
+    setMinimumHeight(560);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(20, 20, 20, 20);
     spalte->setSpacing(14);
@@ -163,7 +172,9 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     beschreibung_->setFont(schrift(12));
     beschreibung_->setFixedHeight(80);
     beschreibung_->setTabChangesFocus(true);
-    aufFlaeche(beschreibung_, this, 6);
+    aufFlaeche(beschreibung_, this, 6, true);
+    beschreibung_->setPlaceholderText(
+        QStringLiteral("Was hättest du erwartet? Zum Beispiel: gemeint war § 823 BGB, gezeigt wurde § 828 BGB."));
     beschreibung_->setPlainText(QString::fromStdString(model_.beschreibung()));
     connect(beschreibung_, &QPlainTextEdit::textChanged, this,
             [this] { model_.setzeBeschreibung(beschreibung_->toPlainText().toStdString()); });
@@ -175,45 +186,52 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     normtext::views::groesseSetzen(mono, 10);
     berichtstext_->setFont(mono);
-    berichtstext_->setFixedHeight(150);
+    // At least its 150 points; the room a taller window has goes here rather than into a gap.
+    berichtstext_->setMinimumHeight(150);
+    berichtstext_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     berichtstext_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     aufFlaeche(berichtstext_, this, 8);
-    abschnitt(spalte, this, QStringLiteral("Was die App gelesen hat"))->addWidget(berichtstext_);
-    spalte->addStretch(1);
+    abschnitt(spalte, this, QStringLiteral("Was die App gelesen hat"))->addWidget(berichtstext_, 1);
 
-    auto* zeile = new QHBoxLayout;
     fehler_ = new QLabel(this);
     fehler_->setFont(schrift(11));
     fehler_->setWordWrap(true);
     QPalette rot = fehler_->palette();
     rot.setColor(QPalette::WindowText, QColor(0xd7, 0x26, 0x1e));
     fehler_->setPalette(rot);
-    zeile->addWidget(fehler_, 1);
-    zeigen_ = new QPushButton(QStringLiteral("Im Dateimanager zeigen"), this);
-    zeigen_->setAutoDefault(false);
-    connect(zeigen_, &QPushButton::clicked, this, [this] { model_.imDateimanagerZeigen(); });
-    zeile->addWidget(zeigen_);
+    spalte->addWidget(fehler_);
     ordnername_ = new Ordnername(this);
     ordnername_->setFont(schrift(10));
+    ordnername_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette grau = ordnername_->palette();
     grau.setColor(QPalette::WindowText, textfarbe(this, 0.55));
     ordnername_->setPalette(grau);
-    zeile->addWidget(ordnername_, 1);
-    zeile->addStretch(0);
+    spalte->addWidget(ordnername_);
+
+    auto* zeile = new QHBoxLayout;
+    zeigen_ = new QPushButton(QStringLiteral("Im Dateimanager zeigen"), this);
+    zeigen_->setAutoDefault(false);
+    panel::views::kapselKnopf(zeigen_);
+    connect(zeigen_, &QPushButton::clicked, this, [this] { model_.imDateimanagerZeigen(); });
+    zeile->addWidget(zeigen_);
+    zeile->addStretch(1);
 
     auto* schliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
     schliessenKnopf->setAutoDefault(false);
+    panel::views::kapselKnopf(schliessenKnopf);
     connect(schliessenKnopf, &QPushButton::clicked, this, [this] {
         if (schliessen_) schliessen_();
     });
     zeile->addWidget(schliessenKnopf);
     speichern_ = new QPushButton(this);
     speichern_->setAutoDefault(false);
+    panel::views::kapselKnopf(speichern_);
     connect(speichern_, &QPushButton::clicked, this, [this] { model_.speichern(); });
     zeile->addWidget(speichern_);
     senden_ = new QPushButton(QStringLiteral("Per E-Mail senden …"), this);
     senden_->setAutoDefault(false);
     senden_->setDefault(true);
+    panel::views::kapselKnopf(senden_, true);
     connect(senden_, &QPushButton::clicked, this, [this] { model_.senden(); });
     zeile->addWidget(senden_);
     spalte->addLayout(zeile);
@@ -237,8 +255,8 @@ void BerichtAnsicht::zeileAktualisieren() {
     const bool zeigen = !fehler && ordner;
     zeigen_->setVisible(zeigen);
     ordnername_->setVisible(zeigen);
-    ordnername_->setzen(ordner ? QString::fromStdString(ordner->filename().string()) : QString(),
-                        ordner ? QString::fromStdString(ordner->string()) : QString());
+    const QString pfad = ordner ? QString::fromStdString(ordner->string()) : QString();
+    ordnername_->setzen(ordner ? QStringLiteral("Gespeichert in ") + pfad : QString(), pfad);
     speichern_->setText(ordner ? QStringLiteral("Erneut speichern") : QStringLiteral("Bericht speichern"));
 }
 

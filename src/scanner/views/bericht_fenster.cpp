@@ -1,9 +1,8 @@
 #include "scanner/views/bericht_fenster.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "panel/views/fensterplatz.h"
 #include "scanner/views/bericht_ansicht.h"
 
 namespace scanner {
@@ -25,11 +24,7 @@ BerichtFenster::BerichtFenster(Fehlerbericht bericht, BerichtWirkungen wirkungen
     layout->addWidget(ansicht_);
 
     resize(620, 640);
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        QRect rahmen = geometry();
-        rahmen.moveCenter(schirm->availableGeometry().center());
-        move(rahmen.topLeft());
-    }
+    panel::views::mittigOeffnen(*this);
 }
 
 }  // namespace scanner

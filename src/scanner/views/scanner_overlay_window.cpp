@@ -12,6 +12,8 @@
 
 #include "plattform/bildschirmaufnahme.h"
 #include "plattform/bildschirmpunkte.h"
+#include "palette/marke.h"
+#include "panel/views/aussehen.h"
 #include "scanner/capsule_ring.h"
 
 namespace scanner {
@@ -38,9 +40,14 @@ QImage standbild(QScreen* screen, bool compositor, plattform::Bildschirmaufnahme
     return {};
 }
 
-// Paper tones of the glass ring.
-const QColor kGlas(250, 247, 240, 200);
-const QColor kGlasKante(255, 255, 255, 235);
+// The glass of the ring: the palette's card colour, translucent, edged with its outline colour,
+// light or dark with the appearance.
+QColor glas() {
+    return panel::views::farbe(panel::Marke::karte, 0.8);
+}
+QColor glasKante() {
+    return panel::views::farbe(panel::Marke::kontur);
+}
 
 }  // namespace
 
@@ -170,17 +177,21 @@ void ScannerLensView::paintEvent(QPaintEvent*) {
     dimmung = dimmung.subtracted(CapsuleRing::kapsel(linse));
     maler.fillPath(dimmung, QColor(0, 0, 0, 51));
 
-    const CapsuleRing ring{ScannerLensModel::rim(groesse.height())};
+    // The ring lies around the lens, not on it: what shows inside it is all that is read, and no
+    // letter at the capsule's ends hides under the glass.
+    const double rim = ScannerLensModel::rim(groesse.height());
+    const CapsuleRing ring{rim};
+    const QRectF aussen = linse.adjusted(-rim, -rim, rim, rim);
     // A soft shadow below the ring: black 22 %, blurred over about 8 points, 2 points down.
     for (int i = 8; i >= 1; --i) {
         QPen schatten(QColor(0, 0, 0, static_cast<int>(56.0 / 8)), i);
         maler.setPen(schatten);
         maler.setBrush(Qt::NoBrush);
-        maler.drawPath(CapsuleRing::kapsel(linse.translated(0, 2)));
+        maler.drawPath(CapsuleRing::kapsel(aussen.translated(0, 2)));
     }
-    maler.setPen(QPen(kGlasKante, 1));
-    maler.setBrush(kGlas);
-    maler.drawPath(ring.path(linse));
+    maler.setPen(QPen(glasKante(), 1));
+    maler.setBrush(glas());
+    maler.drawPath(ring.path(aussen));
 }
 
 }  // namespace scanner

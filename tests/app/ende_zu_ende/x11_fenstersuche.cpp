@@ -80,7 +80,12 @@ QRect X11Fenstersuche::rahmenVon(xcb_window_t fenster) const {
 }
 
 xcb_window_t X11Fenstersuche::klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const {
-    if (pidVon(fenster) == static_cast<std::uint32_t>(pid)) return fenster;
+    const auto eigner = pidVon(fenster);
+    if (eigner == static_cast<std::uint32_t>(pid)) return fenster;
+    // A window of another client (the tray's panel) may hold one of ours embedded (the tray icon):
+    // that is no top-level window of ours. Only the window manager's frames, which carry neither a
+    // process nor a class, are looked through.
+    if (eigner || !klasseVon(fenster).empty()) return XCB_NONE;
     if (tiefe == 0) return XCB_NONE;
     for (xcb_window_t kind : kinder(fenster))
         if (const auto klient = klientIn(kind, pid, tiefe - 1); klient != XCB_NONE) return klient;
@@ -123,6 +128,19 @@ std::optional<X11Fenster> X11Fenstersuche::fensterDerKlasse(const std::string& k
                 return X11Fenster{kind, nameVon(kind), rahmenVon(kind), rahmenVon(f)};
     }
     return std::nullopt;
+}
+
+bool X11Fenstersuche::hatFokus(xcb_window_t fenster) const {
+    XcbAntwort<xcb_get_input_focus_reply_t> f(
+        xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus(verbindung_), nullptr));
+    if (!f) return false;
+    for (xcb_window_t w = f->focus; w != XCB_NONE && w != wurzel_;) {
+        if (w == fenster) return true;
+        XcbAntwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(verbindung_, xcb_query_tree(verbindung_, w), nullptr));
+        if (!baum) return false;
+        w = baum->parent;
+    }
+    return false;
 }
 
 }  // namespace ende_zu_ende

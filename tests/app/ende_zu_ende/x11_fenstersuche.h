@@ -30,10 +30,13 @@ public:
     std::optional<X11Fenster> eingebettetIn(xcb_window_t behaelter, std::int64_t pid) const;
     // The mapped top-level window of that WM_CLASS class ("trayer").
     std::optional<X11Fenster> fensterDerKlasse(const std::string& klasse) const;
+    // Whether the keyboard's focus is in the window (or in one inside it): keys typed now reach it.
+    bool hatFokus(xcb_window_t fenster) const;
 
 private:
     std::vector<xcb_window_t> kinder(xcb_window_t fenster) const;
-    // The window of the process in or below `fenster`, at most `tiefe` levels down, or none.
+    // The window of the process that is `fenster` or that a window manager's frame `fenster` holds,
+    // at most `tiefe` levels down, or none; other clients' windows are not looked into.
     xcb_window_t klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const;
     bool sichtbar(xcb_window_t fenster) const;
     std::optional<std::uint32_t> pidVon(xcb_window_t fenster) const;

@@ -1,9 +1,10 @@
 #pragma once
-// An on/off switch drawn as a pill with a sliding knob; its name is for screen readers only.
+// An on/off switch drawn as a pill with a sliding knob, as the settings and the guide show it; its
+// name is for screen readers only.
 
 #include <QAbstractButton>
 
-namespace app::einstellungen {
+namespace panel::views {
 
 class Schalter : public QAbstractButton {
 public:
@@ -14,4 +15,4 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };
 
-}  // namespace app::einstellungen
+}  // namespace panel::views

@@ -1,10 +1,10 @@
-#include "app/einstellungen/schalter.h"
+#include "panel/views/schalter.h"
 
 #include <QPainter>
 
 #include "palette/marke.h"
 
-namespace app::einstellungen {
+namespace panel::views {
 
 Schalter::Schalter(const QString& name, QWidget* eltern) : QAbstractButton(eltern) {
     setCheckable(true);
@@ -38,4 +38,4 @@ void Schalter::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace app::einstellungen
+}  // namespace panel::views
