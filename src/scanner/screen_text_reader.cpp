@@ -123,7 +123,7 @@ std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double v
     for (const auto& zeile : *zeilen) {
         const std::string_view text = getrimmt(zeile.text);
         if (text.empty()) continue;
-        ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis)});
+        ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis), zeile.grundlinie});
     }
     return ergebnis;
 }
@@ -149,7 +149,10 @@ std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, dou
     const auto [innenVon, innenBis] = rand.bereichHinein(von, bis);
     auto zweite = erkennen(mitRand, innenVon, innenBis, erkenner);
     if (!zweite || zweite->empty()) return erste;
-    for (auto& line : *zweite) line.box = rand.boxZurueck(line.box);
+    for (auto& line : *zweite) {
+        line.box = rand.boxZurueck(line.box);
+        if (line.grundlinie) line.grundlinie = rand.hoeheZurueck(*line.grundlinie);
+    }
     return zweite;
 }
 

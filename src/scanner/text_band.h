@@ -20,6 +20,8 @@ struct Line {
     QRectF box;        // x, y = left, bottom edge
     // The part of `text` under the lens; absent when no character lay under it, possibly empty.
     std::optional<zitat::Textbereich> unterDerLupe;
+    // The height of the baseline, as the box's y; absent when recognition gave none.
+    std::optional<double> grundlinie = std::nullopt;
 
     bool operator==(const Line&) const = default;
 };

@@ -74,13 +74,17 @@ TEST(NachleserandTest, MarginSizeAndMappings) {
 
 TEST(ScreenTextReaderTest, SecondPassOnAnOpaquePaddedImageMapsBoxesBack) {
     ListenErkenner erkenner;
-    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5))}};
+    ErkannteZeile mitGrundlinie = zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5));
+    mitGrundlinie.grundlinie = 0.25;
+    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{mitGrundlinie}};
     const QImage dunkel = bild(20, 10, QColor(30, 30, 40));
     const auto zeilen = str::texterkennung(dunkel, 0, 1, erkenner);
     ASSERT_TRUE(zeilen);
     ASSERT_EQ(zeilen->size(), 1u);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.x(), 0.15);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.height(), 0.9);
+    // The baseline moves as the box's bottom does.
+    EXPECT_DOUBLE_EQ((*zeilen)[0].grundlinie.value_or(-1), 0.05);
     ASSERT_EQ(erkenner.bilder.size(), 2u);
     const QImage& gepolstert = erkenner.bilder[1];
     EXPECT_EQ(gepolstert.size(), QSize(28, 18));
