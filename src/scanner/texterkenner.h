@@ -12,11 +12,13 @@
 namespace scanner {
 
 // One character of a recognised line: its UTF-8 bytes in the untrimmed line text and the
-// horizontal centre of its box (0 to 1 across the image). Blanks have no box.
+// horizontal centre, left and right edge of its box (0 to 1 across the image). Blanks have no box.
 struct ErkanntesZeichen {
     std::size_t von = 0;
     std::size_t bis = 0;
     std::optional<double> mitteX;
+    std::optional<double> linksX = std::nullopt;
+    std::optional<double> rechtsX = std::nullopt;
 };
 
 struct ErkannteZeile {

@@ -1,9 +1,11 @@
-// The real engine on running law text under the lens, placed so that its edges fall exactly on a
-// row's ink: a row whose letters merely touch the lens's top or bottom edge is whole and must be
-// read, whichever rows beside it are taller.
+// The real engine on law text under the lens, placed so that its edges fall exactly on a row's
+// ink or cut through a letter: a row whose letters merely touch the lens's top or bottom edge is
+// whole and must be read, whichever rows beside it are taller, and a letter the lens's side cuts
+// must not turn the law into another one.
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <iostream>
@@ -82,16 +84,14 @@ Seite seite(const char* schriftname, int groesse, int zeilenzahl) {
     return seite;
 }
 
-// The lens over the page from pixel row `oben` down, captured and enlarged as at a ratio of 1.
+// The lens over the page, as wide as the screen, from pixel row `oben` down.
 std::string lesen(const Seite& seite, int oben) {
-    const double faktor = scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte;
     plattform::FakeBildschirmaufnahme aufnahme;
-    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), 1.0, 0u}};
-    aufnahme.bild = seite.bild.copy(0, oben, kLupenbreite, kLupenhoehe)
-                        .scaled(QSize(kLupenbreite, kLupenhoehe) * faktor, Qt::IgnoreAspectRatio,
-                                Qt::SmoothTransformation);
-    const auto ergebnis =
-        scanner::ScreenTextReader::lesen(QRectF(100, 300, kLupenbreite, kLupenhoehe), aufnahme, erkenner());
+    const int hoehe = seite.bild.height();
+    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, kLupenbreite, hoehe), 1.0, 0u}};
+    aufnahme.schirm = seite.bild;
+    const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(0, hoehe - oben - kLupenhoehe, kLupenbreite, kLupenhoehe),
+                                                           aufnahme, erkenner());
     if (const auto* reading = std::get_if<scanner::Reading>(&ergebnis)) return reading->text;
     return {};
 }
@@ -128,4 +128,41 @@ TEST(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
         }
     }
     std::cout << verloren << " citations lost in " << platzierungen << " placements\n";
+}
+
+// An italic citation whose last letter the lens's right edge cuts, at every pixel across that
+// letter: either the law comes back as it stands or none is read, never another one („GC“).
+TEST(LupenrandTest, ALetterTheLensSideCutsGivesNoOtherLaw) {
+    ASSERT_TRUE(erkenner().verfuegbar());
+    const QString zeile = QString::fromUtf8("Art. 3 Abs. 1 GG verbietet die Ungleichbehandlung.");
+    QFont schrift("DejaVu Serif");
+    schrift.setPixelSize(15);
+    schrift.setItalic(true);
+    const QFontMetricsF mass(schrift);
+    // The screen, one pixel per point; the line starts 10 points into the lens.
+    QImage schirm(1400, 300, QImage::Format_RGB32);
+    schirm.fill(Qt::white);
+    QPainter maler(&schirm);
+    maler.setFont(schrift);
+    maler.setPen(QColor(20, 20, 20));
+    const double links = 110, grundlinie = 150;
+    maler.drawText(QPointF(links, grundlinie), zeile);
+    maler.end();
+    const double gVon = links + mass.horizontalAdvance(QString::fromUtf8("Art. 3 Abs. 1 G"));
+    const double gBis = links + mass.horizontalAdvance(QString::fromUtf8("Art. 3 Abs. 1 GG"));
+    plattform::FakeBildschirmaufnahme aufnahme;
+    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1400, 300), 1.0, 0u}};
+    aufnahme.schirm = schirm;
+    for (int rechts = static_cast<int>(gVon) + 2; rechts <= static_cast<int>(gBis); ++rechts) {
+        // 136 points high around the line, from x = 100 to the cut.
+        const QRectF lens(100, 300 - grundlinie - 68, rechts - 100, kLupenhoehe);
+        const auto ergebnis = scanner::ScreenTextReader::lesen(lens, aufnahme, erkenner());
+        const auto* reading = std::get_if<scanner::Reading>(&ergebnis);
+        ASSERT_TRUE(reading) << rechts;
+        for (const auto& zitat : citations::NormParser::parseWithin(reading->text, reading->focusRanges)) {
+            EXPECT_TRUE(zitat.gesetz == "GG" || zitat.gesetzVermutet)
+                << zitat.description() << " with the lens's right edge at " << rechts - gVon
+                << " points into the G, in:\n" << reading->text;
+        }
+    }
 }

@@ -167,7 +167,11 @@ std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api
         zeichen.von = ergebnis.text.size();
         ergebnis.text += text.get();
         zeichen.bis = ergebnis.text.size();
-        if (const auto b = box(tesseract::RIL_SYMBOL)) zeichen.mitteX = b->center().x();
+        if (const auto b = box(tesseract::RIL_SYMBOL)) {
+            zeichen.mitteX = b->center().x();
+            zeichen.linksX = b->left();
+            zeichen.rechtsX = b->right();
+        }
         ergebnis.zeichen.push_back(zeichen);
     } while (it->Next(tesseract::RIL_SYMBOL));
     return zeilen;
