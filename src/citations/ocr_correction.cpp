@@ -140,16 +140,18 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "§8", "§5", "§8§" or "§5§". The double sign comes back only
-// where a number and, further on, a law follow and several provisions are named; a first number of
-// ones only ("§8 11, 12") is left to the list repair's caution.
+// The sans fonts' "§§" read as "88", "§8", "§5", "§8§", "§5§" or "§58". The double sign comes back
+// only where a number and, further on, a law follow and several provisions are named, or where the
+// second sign was read as two characters: a number glued to the sign and another number after it
+// („§58 73 BGB“) is no single citation, while a real „§ 58 Abs. 1“ or „§58 Abs. 1“ has no second
+// number. A first number of ones only ("§8 11, 12") is left to the list repair's caution.
 std::string repairMisreadDoubleSign(std::string_view text) {
-    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§[58]) (\d{1,4}[a-z]?)(?!\d))");
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§58|§[58]) (\d{1,4}[a-z]?)(?!\d))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
-        const bool eindeutig = zeichen.size() > 3;  // "§8§", "§5§": two signs read
+        const bool eindeutig = zeichen.size() > 3;  // "§8§", "§5§", "§58": the second sign read as two
         if (!lawFollows(rest) || (!eindeutig && !severalFollow(rest))) return std::optional<std::string>();
         return std::optional(mitGruppe(t, 1, "§§"));
     });
@@ -165,6 +167,60 @@ std::string repairSmallL(std::string_view text) {
         // One byte for one: the places found stay valid.
         for (const auto& i : grossesI.alle(t.gruppe(1))) wort[i.bereich().von] = 'l';
         return NormParser::siehtAusWieGesetz(wort) ? std::optional(wort) : std::nullopt;
+    });
+}
+
+// What the recogniser reads for what is printed in a law's abbreviation.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> verwechslungen{{
+    {"Y", "V"}, {"I", "l"}, {"l", "I"}, {"0", "O"}, {"rn", "m"}}};
+
+// Every spelling of `wort` with any of its confusable places read back, the word itself first.
+// Abbreviations are short; a word with more places than a few is left as it stands.
+std::vector<std::string> lesarten(std::string_view wort) {
+    std::vector<std::pair<std::size_t, std::size_t>> stellen;  // place, index of the confusion
+    for (std::size_t i = 0; i < wort.size();) {
+        std::size_t laenge = 1;
+        for (std::size_t v = 0; v < verwechslungen.size(); ++v) {
+            if (!wort.substr(i).starts_with(verwechslungen[v].first)) continue;
+            stellen.emplace_back(i, v);
+            laenge = verwechslungen[v].first.size();
+            break;
+        }
+        i += laenge;
+    }
+    if (stellen.size() > 6) return {std::string(wort)};
+    std::vector<std::string> ergebnis;
+    for (std::size_t auswahl = 0; auswahl < (std::size_t{1} << stellen.size()); ++auswahl) {
+        std::string lesart;
+        std::size_t bisher = 0;
+        for (std::size_t k = 0; k < stellen.size(); ++k) {
+            if (!(auswahl & (std::size_t{1} << k))) continue;
+            const auto [stelle, v] = stellen[k];
+            lesart.append(wort.substr(bisher, stelle - bisher)).append(verwechslungen[v].second);
+            bisher = stelle + verwechslungen[v].first.size();
+        }
+        ergebnis.push_back(lesart.append(wort.substr(bisher)));
+    }
+    return ergebnis;
+}
+
+// An abbreviation right after the cited number that names no law the parser knows, but exactly one
+// once the recogniser's usual confusions are read back („§ 23 Nr. 1 GYG“, „§ 91 ZP0“,
+// „§ 20 UrnwG“), is that law's.
+std::string repairConfusedLaw(std::string_view text) {
+    static const basis::Regex regex(R"((?<=\d |\d[a-z] )([\p{Lu}0][\p{L}\d]*)(?![\p{L}\d-]))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        const std::string_view wort = t.gruppe(1);
+        if (NormParser::bekanntesGesetz(wort)) return std::optional<std::string>();
+        std::optional<std::string> gefunden, gesetz;
+        for (const std::string& lesart : lesarten(wort)) {
+            const auto bekannt = NormParser::bekanntesGesetz(lesart);
+            if (!bekannt) continue;
+            if (gesetz && *gesetz != *bekannt) return std::optional<std::string>();
+            gefunden = lesart;
+            gesetz = bekannt;
+        }
+        return gefunden;
     });
 }
 
@@ -247,6 +303,7 @@ std::string correct(std::string_view text) {
     ergebnis = repairDoubleSectionSign(ergebnis);
     ergebnis = repairSectionSign(ergebnis);
     ergebnis = repairSmallL(ergebnis);
+    ergebnis = repairConfusedLaw(ergebnis);
     ergebnis = repairLandSuffix(ergebnis);
     ergebnis = repairSplitActYear(ergebnis);
     ergebnis = repairBarNumerals(ergebnis);

@@ -10,8 +10,11 @@ std::pair<double, double> Nachleserand::bereichHinein(double von, double bis) co
 QRectF Nachleserand::boxZurueck(const QRectF& box) const {
     const double b = gepolsterteBreite();
     const double h = gepolsterteHoehe();
-    return {(box.x() * b - rand) / breite, (box.y() * h - rand) / hoehe, box.width() * b / breite,
-            box.height() * h / hoehe};
+    return {(box.x() * b - rand) / breite, hoeheZurueck(box.y()), box.width() * b / breite, box.height() * h / hoehe};
+}
+
+double Nachleserand::hoeheZurueck(double y) const {
+    return (y * gepolsterteHoehe() - rand) / hoehe;
 }
 
 }  // namespace scanner

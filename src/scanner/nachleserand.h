@@ -20,6 +20,8 @@ struct Nachleserand {
     std::pair<double, double> bereichHinein(double von, double bis) const;
     // A normalised y-up box of the padded image in the unpadded one.
     QRectF boxZurueck(const QRectF& box) const;
+    // A normalised height (y up) of the padded image in the unpadded one.
+    double hoeheZurueck(double y) const;
 
     bool operator==(const Nachleserand&) const = default;
 };

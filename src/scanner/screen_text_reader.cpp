@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "basis/abgefangen.h"
@@ -115,15 +117,56 @@ std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, s
     return zitat::Textbereich{start - fund, schluss - fund};
 }
 
+ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double toleranz) {
+    const auto amRand = [&](const ErkanntesZeichen& z) {
+        return (z.linksX && *z.linksX <= toleranz) || (z.rechtsX && *z.rechtsX >= 1.0 - toleranz);
+    };
+    // Words as runs of characters other than blanks with nothing between them; each as its first
+    // and last character.
+    std::vector<std::pair<std::size_t, std::size_t>> woerter;
+    bool angeschnitten = false;
+    std::optional<std::size_t> wortEnde;
+    for (std::size_t k = 0; k < zeile.zeichen.size(); ++k) {
+        const ErkanntesZeichen& z = zeile.zeichen[k];
+        if (getrimmt(std::string_view(zeile.text).substr(z.von, z.bis - z.von)).empty()) {
+            wortEnde.reset();
+            continue;
+        }
+        if (wortEnde != z.von) woerter.emplace_back(k, k);
+        woerter.back().second = k;
+        wortEnde = z.bis;
+        angeschnitten = angeschnitten || amRand(z);
+    }
+    if (!angeschnitten) return zeile;
+    ErkannteZeile ergebnis{{}, zeile.box, {}, zeile.grundlinie};
+    for (const auto& [erstes, letztes] : woerter) {
+        const auto anfang = zeile.zeichen.begin() + static_cast<std::ptrdiff_t>(erstes);
+        const auto ende = zeile.zeichen.begin() + static_cast<std::ptrdiff_t>(letztes) + 1;
+        if (std::any_of(anfang, ende, amRand)) continue;
+        if (!ergebnis.text.empty()) ergebnis.text += ' ';
+        const std::size_t von = anfang->von;
+        for (auto z = anfang; z != ende; ++z) {
+            ergebnis.zeichen.push_back(*z);
+            ergebnis.zeichen.back().von = z->von - von + ergebnis.text.size();
+            ergebnis.zeichen.back().bis = z->bis - von + ergebnis.text.size();
+        }
+        ergebnis.text += zeile.text.substr(von, std::prev(ende)->bis - von);
+    }
+    return ergebnis;
+}
+
 std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis,
                                                     Texterkenner& erkenner) {
-    auto zeilen = erkenner.erkennen(bild);
-    if (!zeilen) return std::nullopt;
+    auto erkannt = erkenner.erkennen(bild);
+    if (!erkannt) return std::nullopt;
+    // Ink in the side's own pixel column.
+    const double toleranz = 0.5 / std::max(1, bild.width());
     std::vector<TextBand::Line> ergebnis;
-    for (const auto& zeile : *zeilen) {
+    for (const auto& ganzeZeile : *erkannt) {
+        const ErkannteZeile zeile = ohneAngeschnitteneWoerter(ganzeZeile, toleranz);
         const std::string_view text = getrimmt(zeile.text);
         if (text.empty()) continue;
-        ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis)});
+        ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis), zeile.grundlinie});
     }
     return ergebnis;
 }
@@ -149,15 +192,18 @@ std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, dou
     const auto [innenVon, innenBis] = rand.bereichHinein(von, bis);
     auto zweite = erkennen(mitRand, innenVon, innenBis, erkenner);
     if (!zweite || zweite->empty()) return erste;
-    for (auto& line : *zweite) line.box = rand.boxZurueck(line.box);
+    for (auto& line : *zweite) {
+        line.box = rand.boxZurueck(line.box);
+        if (line.grundlinie) line.grundlinie = rand.hoeheZurueck(*line.grundlinie);
+    }
     return zweite;
 }
 
 std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme) {
     const auto bildschirme = aufnahme.bildschirme();
-    QRectF ausschnitt = lens;
+    QRectF ausschnitt = lens.adjusted(-kRandNebenDerLupe, 0, kRandNebenDerLupe, 0);
     if (const auto index = bildschirmFuer(bildschirme, lens)) {
-        const QRectF schnitt = lens.intersected(bildschirme[*index].rahmen);
+        const QRectF schnitt = ausschnitt.intersected(bildschirme[*index].rahmen);
         if (!schnitt.isEmpty()) ausschnitt = schnitt;
     }
     CaptureOutcome ergebnis = aufnehmen(ausschnitt, aufnahme);

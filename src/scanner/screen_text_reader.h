@@ -21,6 +21,12 @@ namespace scanner::ScreenTextReader {
 // At a device pixel ratio of 1 the screenshot is enlarged: small print is read far more reliably.
 inline constexpr double kVergroesserungBeiEinfacherDichte = 2.0;
 
+// How far beyond the lens's left and right edges the screen is read, in points: a letter the
+// lens's edge cuts through is read whole („GG“, not „GC“) when it ends within them, while the
+// characters beyond the edge still count as outside the lens. A word the capture's side still
+// cuts is left out (`ohneAngeschnitteneWoerter`).
+inline constexpr double kRandNebenDerLupe = 4.0;
+
 // Either the image or the failure's result (NoText without image, NoPermission or AufnahmeFehlgeschlagen).
 using CaptureOutcome = std::variant<QImage, ReadResult>;
 
@@ -35,7 +41,7 @@ struct Erfasst {
 // `lens` in y-up points. Every failure becomes a result. Capture and recognition in one call;
 // `erfassen` and `auswerten` are the two halves for callers that must split them across threads.
 ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner);
-// GUI thread: the lens clipped to the screen holding most of it, captured.
+// GUI thread: the lens, a few points wider on either side, clipped to the screen holding most of it, captured.
 std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme);
 // Any thread: recognition, reading order and repair of a capture.
 ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner);
@@ -50,6 +56,9 @@ std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschir
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
                                                          Texterkenner& erkenner);
 std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner);
+// The line without the words whose ink reaches the image's left or right edge, closer than
+// `toleranz`: the edge cut them, and a cut letter reads as another one.
+ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double toleranz);
 // The part of the trimmed line text whose characters' centres lie in [von, bis].
 std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
                                                    double bis);

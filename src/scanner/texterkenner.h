@@ -12,17 +12,21 @@
 namespace scanner {
 
 // One character of a recognised line: its UTF-8 bytes in the untrimmed line text and the
-// horizontal centre of its box (0 to 1 across the image). Blanks have no box.
+// horizontal centre, left and right edge of its box (0 to 1 across the image). Blanks have no box.
 struct ErkanntesZeichen {
     std::size_t von = 0;
     std::size_t bis = 0;
     std::optional<double> mitteX;
+    std::optional<double> linksX = std::nullopt;
+    std::optional<double> rechtsX = std::nullopt;
 };
 
 struct ErkannteZeile {
     std::string text;  // untrimmed
     QRectF box;        // normalised, origin bottom-left, y up
     std::vector<ErkanntesZeichen> zeichen;
+    // The height of the line's baseline in the same units; absent when the engine gave none.
+    std::optional<double> grundlinie = std::nullopt;
 };
 
 class Texterkenner {

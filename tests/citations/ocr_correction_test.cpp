@@ -88,6 +88,13 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§8 12 BGB", "§8 12 BGB"},
         {"88 11, 12 BGB", "88 11, 12 BGB"},                       // ones only
         {"1988 12, 13 BGB", "1988 12, 13 BGB"},
+        // The second sign read as "58": a number glued to the sign with another one after it.
+        {"Nach §58 73 BGB", "Nach §§ 73 BGB"},
+        {"§58 73 bis 75 HGB", "§§ 73 bis 75 HGB"},
+        {"§58 Abs. 1 BGB", "§58 Abs. 1 BGB"},                     // a real § 58, glued
+        {"§ 58 73 BGB", "§ 58 73 BGB"},
+        {"§58 11 BGB", "§58 11 BGB"},                             // ones only
+        {"§58 73 Personen", "§58 73 Personen"},                   // no law follows
     });
 }
 
@@ -99,6 +106,22 @@ TEST(OCRCorrection, ASmallLReadAsCapitalIInALawAfterTheCitedNumber) {
         {"Art. 1 IfSG", "Art. 1 IfSG"},
         {"nach PoIG NRW", "nach PoIG NRW"},      // no number before it
         {"im Jahr 2020 MaIs", "im Jahr 2020 MaIs"},  // no law's abbreviation either way
+    });
+}
+
+TEST(OCRCorrection, AnUnknownLawThatTheRecognisersConfusionsMakeAKnownOneIsThatOne) {
+    pruefe({
+        {"§ 23 Nr. 1 GYG und § 71 Abs. 1 GYG", "§ 23 Nr. 1 GVG und § 71 Abs. 1 GVG"},
+        {"§ 91 Abs. 1 ZP0", "§ 91 Abs. 1 ZPO"},
+        {"§ 1 0WiG", "§ 1 OWiG"},
+        {"§ 20 UrnwG", "§ 20 UmwG"},
+        {"§ 5 Abs. 1 BlmSchG", "§ 5 Abs. 1 BImSchG"},
+        {"§ 12a GYG.", "§ 12a GVG."},
+        {"§ 1 GVG", "§ 1 GVG"},                    // known as it stands
+        {"§ 1 IfSG", "§ 1 IfSG"},                  // unknown either way
+        {"§ 1 GYM", "§ 1 GYM"},
+        {"nach GYG", "nach GYG"},                  // no cited number before it
+        {"Band 5 GYG-Bericht", "Band 5 GYG-Bericht"},
     });
 }
 

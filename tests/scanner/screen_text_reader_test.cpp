@@ -74,13 +74,17 @@ TEST(NachleserandTest, MarginSizeAndMappings) {
 
 TEST(ScreenTextReaderTest, SecondPassOnAnOpaquePaddedImageMapsBoxesBack) {
     ListenErkenner erkenner;
-    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5))}};
+    ErkannteZeile mitGrundlinie = zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5));
+    mitGrundlinie.grundlinie = 0.25;
+    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{mitGrundlinie}};
     const QImage dunkel = bild(20, 10, QColor(30, 30, 40));
     const auto zeilen = str::texterkennung(dunkel, 0, 1, erkenner);
     ASSERT_TRUE(zeilen);
     ASSERT_EQ(zeilen->size(), 1u);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.x(), 0.15);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.height(), 0.9);
+    // The baseline moves as the box's bottom does.
+    EXPECT_DOUBLE_EQ((*zeilen)[0].grundlinie.value_or(-1), 0.05);
     ASSERT_EQ(erkenner.bilder.size(), 2u);
     const QImage& gepolstert = erkenner.bilder[1];
     EXPECT_EQ(gepolstert.size(), QSize(28, 18));
@@ -126,6 +130,51 @@ TEST(ScreenTextReaderTest, LensPartOfALine) {
     EXPECT_EQ(str::teilUnterDerLupe(zeile("", QRectF()), "", 0, 1), std::nullopt);
 }
 
+TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
+    // Characters, one byte each, side by side across [links, rechts] of the image.
+    const auto ausgedehnt = [](const std::string& text, double links, double rechts) {
+        auto z = zeile(text, QRectF(links, 0.4, rechts - links, 0.2), links, rechts);
+        const double breite = (rechts - links) / text.size();
+        for (auto& zeichen : z.zeichen) {
+            if (!zeichen.mitteX) continue;
+            zeichen.linksX = *zeichen.mitteX - breite / 2;
+            zeichen.rechtsX = *zeichen.mitteX + breite / 2;
+        }
+        return z;
+    };
+    struct Fall {
+        const char* name;
+        ErkannteZeile zeile;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {"the right side cuts the last word", ausgedehnt("Abs. 1 GC", 0.5, 1.0), "Abs. 1"},
+        {"the left side cuts the first word", ausgedehnt("rt. 3 Abs.", 0.0, 0.5), "3 Abs."},
+        {"both sides", ausgedehnt("rt. 3 Abs. 1 GC", 0.0, 1.0), "3 Abs. 1"},
+        {"a pixel from either side: whole", ausgedehnt("Art. 3 GG", 0.01, 0.99), "Art. 3 GG"},
+        {"one word across the image", ausgedehnt("Verbraucherrechte", 0.0, 1.0), ""},
+    };
+    for (const auto& fall : faelle) {
+        const ErkannteZeile ohne = str::ohneAngeschnitteneWoerter(fall.zeile, 0.005);
+        EXPECT_EQ(ohne.text, fall.text) << fall.name;
+        // Each character kept still names its own bytes.
+        for (const auto& zeichen : ohne.zeichen) {
+            ASSERT_LE(zeichen.bis, ohne.text.size()) << fall.name;
+            if (zeichen.mitteX) {
+                EXPECT_NE(ohne.text[zeichen.von], ' ') << fall.name;
+            }
+        }
+    }
+    // The lens part follows the shortened text: the lens over "1 GC" marks the "1".
+    ListenErkenner erkenner;
+    erkenner.antworten = {std::vector{ausgedehnt("Abs. 1 GC", 0.5, 1.0)}};
+    const auto zeilen = str::erkennen(bild(200, 20), 0.8, 1.0, erkenner);
+    ASSERT_TRUE(zeilen);
+    ASSERT_EQ(zeilen->size(), 1u);
+    EXPECT_EQ((*zeilen)[0].text, "Abs. 1");
+    EXPECT_EQ((*zeilen)[0].unterDerLupe, (Textbereich{5, 6}));
+}
+
 TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     plattform::FakeBildschirmaufnahme aufnahme;
     aufnahme.liste = {Bildschirm{QRectF(0, 0, 1000, 800), 1.0, 7u}, Bildschirm{QRectF(1000, 0, 1000, 800), 2.0, 8u}};
@@ -141,7 +190,8 @@ TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     }
     EXPECT_EQ(str::bildschirmFuer({}, QRectF(0, 0, 10, 10)), std::nullopt);
 
-    // A lens straddling the edge is captured on the second screen only; its ranges then reach below 0.
+    // A lens straddling the edge is captured on the second screen only, with a few points beyond
+    // its right side; its ranges then reach below 0.
     aufnahme.bild = bild(10, 10);
     ListenErkenner erkenner;
     erkenner.antworten = {
@@ -149,8 +199,8 @@ TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     const auto ergebnis = str::lesen(QRectF(950, 700.25, 200, 30), aufnahme, erkenner);
     ASSERT_EQ(aufnahme.gefragt.size(), 1u);
     EXPECT_EQ(aufnahme.gefragt[0].nummer, 8u);
-    EXPECT_EQ(aufnahme.gefragt[0].ausschnitt, QRectF(0, 69.75, 150, 30));
-    EXPECT_EQ(aufnahme.gefragt[0].pixel, QSize(300, 60));
+    EXPECT_EQ(aufnahme.gefragt[0].ausschnitt, QRectF(0, 69.75, 150 + str::kRandNebenDerLupe, 30));
+    EXPECT_EQ(aufnahme.gefragt[0].pixel, QSize(2 * (150 + str::kRandNebenDerLupe), 60));
     ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis));
     EXPECT_EQ(std::get<scanner::Reading>(ergebnis).text, "Text\ny");
 }
@@ -191,5 +241,5 @@ TEST(ScreenTextReaderTest, FailuresBecomeResults) {
     ergebnis = str::lesen(QRectF(10, 10, 100, 30), aufnahme, erkenner);
     ASSERT_TRUE(std::holds_alternative<scanner::NoText>(ergebnis));
     ASSERT_TRUE(std::get<scanner::NoText>(ergebnis).aufnahme);
-    EXPECT_EQ(std::get<scanner::NoText>(ergebnis).aufnahme->size(), QSize(200, 60));
+    EXPECT_EQ(std::get<scanner::NoText>(ergebnis).aufnahme->size(), QSize(2 * (100 + 2 * str::kRandNebenDerLupe), 60));
 }

@@ -192,19 +192,22 @@ std::string verbunden(const std::vector<std::string>& zeilen) {
     return text;
 }
 
-// The screen capture enlarges smoothly, as the real one does: at a device pixel ratio of 1 by
-// the reader's own enlargement, otherwise by the screen's ratio, which stands in for another one.
+// The lens's picture on a white screen 100 points in from every side. The screen capture
+// enlarges smoothly, as the real one does: at a device pixel ratio of 1 by the reader's own
+// enlargement, otherwise by the screen's ratio, which stands in for another one.
 std::string lesen(const QImage& bild, scanner::Texterkenner& erkenner) {
     const double faktor = vergroesserung();
+    const int rand = 100;
+    QImage schirm(bild.width() + 2 * rand, bild.height() + 2 * rand, QImage::Format_RGB32);
+    schirm.fill(Qt::white);
+    QPainter(&schirm).drawImage(rand, rand, bild);
     plattform::FakeBildschirmaufnahme aufnahme;
     aufnahme.liste = {plattform::Bildschirm{
-        QRectF(0, 0, 1920, 1080), faktor == scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte ? 1.0 : faktor,
-        0u}};
-    const QSize pixel(static_cast<int>(std::lround(bild.width() * faktor)),
-                      static_cast<int>(std::lround(bild.height() * faktor)));
-    aufnahme.bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QRectF(0, 0, schirm.width(), schirm.height()),
+        faktor == scanner::ScreenTextReader::kVergroesserungBeiEinfacherDichte ? 1.0 : faktor, 0u}};
+    aufnahme.schirm = schirm;
     const auto ergebnis =
-        scanner::ScreenTextReader::lesen(QRectF(100, 300, bild.width(), bild.height()), aufnahme, erkenner);
+        scanner::ScreenTextReader::lesen(QRectF(rand, rand, bild.width(), bild.height()), aufnahme, erkenner);
     if (const auto* reading = std::get_if<scanner::Reading>(&ergebnis)) return reading->text;
     return {};
 }

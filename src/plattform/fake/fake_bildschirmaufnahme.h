@@ -12,6 +12,10 @@ public:
     std::vector<Bildschirm> bildschirme() const override { return liste; }
     Aufnahme aufnehmen(const Bildschirm& bildschirm, const QRectF& ausschnitt, QSize pixel) override {
         gefragt.push_back({bildschirm.nummer, ausschnitt, pixel});
+        if (!schirm.isNull()) {
+            return {schirm.copy(ausschnitt.toAlignedRect()).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                    {}};
+        }
         if (bild.isNull()) return {QImage(), fehler};
         return {bild.scaled(pixel), {}};
     }
@@ -23,7 +27,11 @@ public:
         QSize pixel;
     };
     std::vector<Bildschirm> liste;
+    // The picture of whatever rectangle is asked for, scaled to the asked size.
     QImage bild;
+    // Or the whole screen, one pixel per point: the asked rectangle is cut from it and enlarged
+    // smoothly, as a real capture is.
+    QImage schirm;
     std::string fehler = "kein Bild";
     std::vector<Frage> gefragt;
     int abgleiche = 0;
