@@ -2,9 +2,8 @@
 // (home, XDG folders, session bus, a real tray), driven only by XTest keys and clicks and the
 // clipboard, its windows found by their X11 names and read back from the screen.
 #include <X11/keysym.h>
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -41,7 +40,9 @@ constexpr const char* kGesehen = "TSEinfuehrungGesehen";
 
 class EndeZuEnde : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm)); }
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(), testhilfe::x11Bildschirm));
+    }
     void TearDown() override {
         if (xclip) {
             xclip->kill();
@@ -65,7 +66,8 @@ protected:
     // The result panel: the window of the program that is neither titled nor covers the screen.
     std::optional<X11Fenster> panel() {
         for (auto& f : suche.fensterVon(sitzung->pid()))
-            if (f.name != "Gesetze" && f.rahmen.width() < testhilfe::x11Bildschirm.width() && f.rahmen.height() > 60) return f;
+            if (f.name != "Gesetze" && f.rahmen.width() < testhilfe::x11Bildschirm.width() && f.rahmen.height() > 60)
+                return f;
         return std::nullopt;
     }
     void klicken(QPoint p) {
@@ -94,8 +96,8 @@ protected:
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
         std::string gelesen;
-        const bool ja = warten([&] { return (gelesen = leser.lesen(bereich())).find(text) != std::string::npos; },
-                               zeit);
+        const bool ja =
+            warten([&] { return (gelesen = leser.lesen(bereich())).find(text) != std::string::npos; }, zeit);
         if (!ja) ADD_FAILURE() << "nicht gelesen: \"" << text << "\", sondern:\n" << gelesen;
         return ja;
     }
@@ -109,11 +111,47 @@ protected:
     }
     void schreiben(const std::string& text) {
         for (char c : text) {
-            if (c == ' ') eingabe.tippen({XK_space});
+            if (c == ' ')
+                eingabe.tippen({XK_space});
             else if (std::isupper(static_cast<unsigned char>(c)))
                 eingabe.tippen({XK_Shift_L, static_cast<std::uint32_t>(std::tolower(c))});
-            else eingabe.tippen({static_cast<std::uint32_t>(c)});
+            else
+                eingabe.tippen({static_cast<std::uint32_t>(c)});
         }
+    }
+    // Whether the text stands in what was read as words of their own, not inside others.
+    static bool alleinIn(const std::string& gelesen, const std::string& text) {
+        const auto wortzeichen = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        for (auto stelle = gelesen.find(text); stelle != std::string::npos; stelle = gelesen.find(text, stelle + 1)) {
+            const auto ende = stelle + text.size();
+            if ((stelle == 0 || !wortzeichen(gelesen[stelle - 1])) &&
+                (ende == gelesen.size() || !wortzeichen(gelesen[ende])))
+                return true;
+        }
+        return false;
+    }
+    // Types the text into the field at `feld` (a point on its placeholder) until the field shows
+    // it and the hits Return opens stand below it. A window manager hands the window the keyboard
+    // first and replays the click into it only then, so keys typed at once can overtake the click
+    // and reach the widget that had the focus; and right after the start the law register may still
+    // be loading, so the hits (under "Return öffnet") come only once it is there.
+    bool eintippen(QPoint feld, const X11Fenster& fenster, const std::string& text) {
+        if (!klickenFuerTasten(feld, fenster)) return false;
+        const QRect bereich(feld.x() - 80, feld.y() - 16, 320, 32);
+        bool steht = false;
+        for (int versuch = 0; versuch < 3 && !steht; ++versuch) {
+            // The keys that came late went where the focus is now: the field's text is replaced.
+            if (versuch > 0) eingabe.tippen({XK_Control_L, XK_a});
+            schreiben(text);
+            steht = warten([&] { return alleinIn(leser.lesen(bereich), text); }, 5s);
+        }
+        if (!steht) {
+            ADD_FAILURE() << "das Feld zeigt nicht \"" << text << "\", sondern:\n" << leser.lesen(bereich);
+            return false;
+        }
+        if (warten([&] { return leser.stelle(fenster.rahmen, "Return").has_value(); }, 20s)) return true;
+        ADD_FAILURE() << "keine Fundstelle unter dem Feld:\n" << leser.lesen(fenster.rahmen);
+        return false;
     }
     // xclip stays in the foreground with -quiet and serves the clipboard until it ends.
     void zwischenablage(const std::string& text) {
@@ -122,13 +160,12 @@ protected:
         ASSERT_TRUE(xclip->waitForStarted(5000));
         xclip->write(QByteArray::fromStdString(text));
         xclip->closeWriteChannel();
-        ASSERT_TRUE(warten(
-            [&] {
-                QProcess lesen;
-                lesen.start("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
-                return lesen.waitForFinished(5000) && lesen.exitCode() == 0 &&
-                       lesen.readAllStandardOutput().toStdString() == text;
-            }));
+        ASSERT_TRUE(warten([&] {
+            QProcess lesen;
+            lesen.start("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
+            return lesen.waitForFinished(5000) && lesen.exitCode() == 0 &&
+                   lesen.readAllStandardOutput().toStdString() == text;
+        }));
     }
 
     testhilfe::XTestEingabe eingabe;
@@ -137,7 +174,6 @@ protected:
     std::unique_ptr<Programmsitzung> sitzung;
     std::unique_ptr<QProcess> xclip;
 };
-
 
 // A page of another program holding a citation, for the magnifier to read.
 class Textseite : public QLabel {
@@ -176,11 +212,13 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
     klicken(symbol->rahmen.center());
     std::optional<X11Fenster> menue;
-    ASSERT_TRUE(warten([&] {
-        for (auto& f : suche.fensterVon(s.pid()))
-            if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
-        return menue.has_value();
-    }, 10s));
+    ASSERT_TRUE(warten(
+        [&] {
+            for (auto& f : suche.fensterVon(s.pid()))
+                if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
+            return menue.has_value();
+        },
+        10s));
     // Beside the icon, which stays in sight.
     EXPECT_FALSE(menue->aussen.intersects(symbol->rahmen)) << menue->aussen.x() << "," << menue->aussen.y();
     testhilfe::bildschirmSpeichern("ende_zu_ende_statusmenue.png");
@@ -188,11 +226,13 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }, 10s))
         << leser.lesen(menue->rahmen);
     klicken(*lupe);
-    ASSERT_TRUE(warten([&] {
-        for (auto& f : suche.fensterVon(s.pid()))
-            if (f.rahmen == QRect(QPoint(), testhilfe::x11Bildschirm)) return true;
-        return false;
-    }, 10s));
+    ASSERT_TRUE(warten(
+        [&] {
+            for (auto& f : suche.fensterVon(s.pid()))
+                if (f.rahmen == QRect(QPoint(), testhilfe::x11Bildschirm)) return true;
+            return false;
+        },
+        10s));
 
     // 3. A click on the citation brings up the result panel with the norm.
     eingabe.zeigerBewegen(seite.zitat().x() - 1, seite.zitat().y());
@@ -208,7 +248,8 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
 
     // 4. "Im Gesetz nachschlagen" opens the law beside the panel.
     std::optional<QPoint> nachschlagen;
-    ASSERT_TRUE(warten([&] { return (nachschlagen = leser.stelle(ergebnis->rahmen, "nachschlagen")).has_value(); }, 10s))
+    ASSERT_TRUE(
+        warten([&] { return (nachschlagen = leser.stelle(ergebnis->rahmen, "nachschlagen")).has_value(); }, 10s))
         << leser.lesen(ergebnis->rahmen);
     klicken(*nachschlagen);
     const auto gesetze = fenster("Gesetze");
@@ -225,8 +266,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(still->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(still->rahmen);
-    ASSERT_TRUE(klickenFuerTasten(*feld, *still));
-    schreiben("433 BGB");
+    ASSERT_TRUE(eintippen(*feld, *still, "433 BGB"));
     eingabe.tippen({XK_Return});
     EXPECT_TRUE(zeigt(fusszeile(), "BGB § 433"));
 
@@ -313,7 +353,8 @@ TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
             std::vector<X11Fenster> offen;
             EXPECT_FALSE(warten([&] { return !(offen = suche.fensterVon(s.pid())).empty(); }, kFrist))
                 << "„" << offen.front().name << "“ " << offen.front().rahmen.width() << "×"
-                << offen.front().rahmen.height() << " at " << offen.front().rahmen.x() << "," << offen.front().rahmen.y();
+                << offen.front().rahmen.height() << " at " << offen.front().rahmen.x() << ","
+                << offen.front().rahmen.y();
             EXPECT_TRUE(suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid()));
         } else {
             EXPECT_TRUE(fenster("Gesetze", kFrist));
@@ -331,8 +372,7 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     std::optional<QPoint> feld;
     ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
         << leser.lesen(g->rahmen);
-    ASSERT_TRUE(klickenFuerTasten(*feld, *g));
-    schreiben("823 BGB");
+    ASSERT_TRUE(eintippen(*feld, *g, "823 BGB"));
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));
 
@@ -397,7 +437,9 @@ double kontrast(QRgb a, QRgb b) {
         const double c = k / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const auto l = [&](QRgb p) { return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p)); };
+    const auto l = [&](QRgb p) {
+        return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+    };
     const double la = l(a), lb = l(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -419,10 +461,12 @@ TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
     zwischenablage("§ 823 Abs. 1 BGB");
     eingabe.zeigerBewegen(300, 300);
     std::optional<X11Fenster> ergebnis;
-    ASSERT_TRUE(warten([&] {
-        eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
-        return warten([&] { return (ergebnis = panel()).has_value(); }, 5s);
-    }, 60s));
+    ASSERT_TRUE(warten(
+        [&] {
+            eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+            return warten([&] { return (ergebnis = panel()).has_value(); }, 5s);
+        },
+        60s));
     ASSERT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "823"));
     ergebnis = panel();
     ASSERT_TRUE(ergebnis);
@@ -440,14 +484,15 @@ TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
         QPoint start;
         QPoint schritt;
     };
-    for (const Weg& w : {Weg{"links", {r.left(), r.center().y()}, {1, 0}}, Weg{"oben", {r.center().x(), r.top()}, {0, 1}},
-                         Weg{"unten", {r.center().x(), r.bottom()}, {0, -1}},
-                         Weg{"Ecke oben links", r.topLeft(), {1, 1}},
-                         Weg{"Ecke unten rechts", r.bottomRight(), {-1, -1}}}) {
+    for (const Weg& w :
+         {Weg{"links", {r.left(), r.center().y()}, {1, 0}}, Weg{"oben", {r.center().x(), r.top()}, {0, 1}},
+          Weg{"unten", {r.center().x(), r.bottom()}, {0, -1}}, Weg{"Ecke oben links", r.topLeft(), {1, 1}},
+          Weg{"Ecke unten rechts", r.bottomRight(), {-1, -1}}}) {
         QRgb kante = seitenfarbe;
         // The rounded corner's outline lies 47 pixels along the diagonal.
         for (int i = 0; i < (w.schritt.x() && w.schritt.y() ? 54 : 34); ++i)
-            if (const QRgb p = schirm.pixel(w.start + i * w.schritt); kontrast(p, seitenfarbe) > kontrast(kante, seitenfarbe))
+            if (const QRgb p = schirm.pixel(w.start + i * w.schritt);
+                kontrast(p, seitenfarbe) > kontrast(kante, seitenfarbe))
                 kante = p;
         EXPECT_GE(kontrast(kante, seitenfarbe), 1.5)
             << w.name << ": edge " << qRed(kante) << "," << qGreen(kante) << "," << qBlue(kante) << " on page "

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace ende_zu_ende {
@@ -79,26 +80,56 @@ QRect X11Fenstersuche::rahmenVon(xcb_window_t fenster) const {
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }
 
-xcb_window_t X11Fenstersuche::klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const {
-    const auto eigner = pidVon(fenster);
-    if (eigner == static_cast<std::uint32_t>(pid)) return fenster;
-    // A window of another client (the tray's panel) may hold one of ours embedded (the tray icon):
-    // that is no top-level window of ours. Only the window manager's frames, which carry neither a
-    // process nor a class, are looked through.
-    if (eigner || !klasseVon(fenster).empty()) return XCB_NONE;
-    if (tiefe == 0) return XCB_NONE;
-    for (xcb_window_t kind : kinder(fenster))
-        if (const auto klient = klientIn(kind, pid, tiefe - 1); klient != XCB_NONE) return klient;
-    return XCB_NONE;
+bool X11Fenstersuche::umgehtVerwaltung(xcb_window_t fenster) const {
+    XcbAntwort<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(verbindung_, xcb_get_window_attributes(verbindung_, fenster), nullptr));
+    return a && a->override_redirect;
+}
+
+std::map<xcb_window_t, xcb_window_t> X11Fenstersuche::verwalteteFenster() const {
+    std::map<xcb_window_t, xcb_window_t> rahmen;
+    XcbAntwort<xcb_get_property_reply_t> liste(xcb_get_property_reply(
+        verbindung_, xcb_get_property(verbindung_, 0, wurzel_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096),
+        nullptr));
+    if (!liste) return rahmen;
+    const auto* klienten = static_cast<const xcb_window_t*>(xcb_get_property_value(liste.get()));
+    const int anzahl = xcb_get_property_value_length(liste.get()) / 4;
+    for (int i = 0; i < anzahl; ++i) {
+        // The frame is the client's ancestor that is a child of the root (the client itself where
+        // the manager frames nothing).
+        for (xcb_window_t w = klienten[i];;) {
+            XcbAntwort<xcb_query_tree_reply_t> baum(
+                xcb_query_tree_reply(verbindung_, xcb_query_tree(verbindung_, w), nullptr));
+            if (!baum) break;
+            if (baum->parent == wurzel_) {
+                rahmen[w] = klienten[i];
+                break;
+            }
+            w = baum->parent;
+        }
+    }
+    return rahmen;
 }
 
 std::vector<X11Fenster> X11Fenstersuche::fensterVon(std::int64_t pid) const {
+    // Under a window manager a top-level window is one it manages (its client list names it, inside
+    // a frame of its own) or one that passes it by (menus, tooltips, the magnifier's overlay). A
+    // window embedded in another client's window (the icon in the tray) is neither, whichever
+    // windows that client makes around it and whenever the manager frames them.
+    const auto verwaltet = verwalteteFenster();
+    XcbAntwort<xcb_get_property_reply_t> manager(xcb_get_property_reply(
+        verbindung_, xcb_get_property(verbindung_, 0, wurzel_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    const bool ohneManager = !manager || xcb_get_property_value_length(manager.get()) != 4;
     std::vector<X11Fenster> gefunden;
     for (xcb_window_t f : kinder(wurzel_)) {
         if (!sichtbar(f)) continue;
-        // A window manager puts each window into a frame of its own; the frame is the root's child.
-        const auto klient = klientIn(f, pid, 2);
-        if (klient == XCB_NONE || !sichtbar(klient)) continue;
+        xcb_window_t klient = XCB_NONE;
+        if (const auto it = verwaltet.find(f); it != verwaltet.end())
+            klient = it->second;
+        else if (ohneManager || umgehtVerwaltung(f))
+            klient = f;
+        if (klient == XCB_NONE || !sichtbar(klient) || pidVon(klient) != static_cast<std::uint32_t>(pid)) continue;
         gefunden.push_back({klient, nameVon(klient), rahmenVon(klient), rahmenVon(f)});
     }
     return gefunden;
@@ -136,7 +167,8 @@ bool X11Fenstersuche::hatFokus(xcb_window_t fenster) const {
     if (!f) return false;
     for (xcb_window_t w = f->focus; w != XCB_NONE && w != wurzel_;) {
         if (w == fenster) return true;
-        XcbAntwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(verbindung_, xcb_query_tree(verbindung_, w), nullptr));
+        XcbAntwort<xcb_query_tree_reply_t> baum(
+            xcb_query_tree_reply(verbindung_, xcb_query_tree(verbindung_, w), nullptr));
         if (!baum) return false;
         w = baum->parent;
     }

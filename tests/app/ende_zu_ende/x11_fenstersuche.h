@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <QRect>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ public:
 
 private:
     std::vector<xcb_window_t> kinder(xcb_window_t fenster) const;
-    // The window of the process that is `fenster` or that a window manager's frame `fenster` holds,
-    // at most `tiefe` levels down, or none; other clients' windows are not looked into.
-    xcb_window_t klientIn(xcb_window_t fenster, std::int64_t pid, int tiefe) const;
+    // The windows the window manager manages, by the frame (the root's child) that holds each.
+    std::map<xcb_window_t, xcb_window_t> verwalteteFenster() const;
+    // Whether the window is one that no window manager manages (override-redirect).
+    bool umgehtVerwaltung(xcb_window_t fenster) const;
     bool sichtbar(xcb_window_t fenster) const;
     std::optional<std::uint32_t> pidVon(xcb_window_t fenster) const;
     std::string nameVon(xcb_window_t fenster) const;
