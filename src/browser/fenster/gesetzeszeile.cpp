@@ -4,6 +4,7 @@
 
 #include "browser/fenster/aussehen.h"
 #include "citations/kuerzelanzeige.h"
+#include "panel/views/aussehen.h"
 
 namespace browser::fenster {
 
@@ -33,9 +34,7 @@ Gesetzeszeile::Gesetzeszeile(const library::Gesetzesverzeichnis::Gesetz& g, std:
         zeile->addWidget(lang, 1);
     }
     auto* anzahl = beschriftung(normanzahlText(g.anzahlNormen), schrift(10), panel::Marke::tinteLeise);
-    QPalette p = anzahl->palette();
-    p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteLeise, 0.7));
-    anzahl->setPalette(p);
+    panel::views::textfarbeSetzen(anzahl, panel::Marke::tinteLeise, 0.7);
     anzahl->setObjectName("anzahl");
     zeile->addWidget(anzahl);
     setToolTip(QString::fromStdString(g.gesetzLang));
