@@ -8,6 +8,12 @@
 
 namespace browser::fenster {
 
+namespace {
+
+constexpr int kuerzelBreite = 92;
+
+}  // namespace
+
 QString normanzahlText(long long anzahl) {
     return QString::asprintf("%lld", anzahl);
 }
@@ -24,8 +30,11 @@ Gesetzeszeile::Gesetzeszeile(const library::Gesetzesverzeichnis::Gesetz& g, std:
         name->setObjectName("name");
         zeile->addWidget(name, 1);
     } else {
-        auto* kuerzel = beschriftung(QString::fromStdString(g.gesetz), schrift(12, QFont::DemiBold), panel::Marke::tinte);
-        kuerzel->setFixedWidth(92);
+        auto* kuerzel = beschriftung({}, schrift(12, QFont::DemiBold), panel::Marke::tinte);
+        kuerzel->setFixedWidth(kuerzelBreite);
+        // A label clips what does not fit mid-letter, right against the long name.
+        kuerzel->setText(
+            kuerzel->fontMetrics().elidedText(QString::fromStdString(g.gesetz), Qt::ElideRight, kuerzelBreite));
         kuerzel->setObjectName("kuerzel");
         zeile->addWidget(kuerzel);
         auto* lang = new Einzeiler(schrift(11), panel::Marke::tinteLeise, Qt::ElideRight);

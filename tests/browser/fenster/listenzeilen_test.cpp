@@ -137,5 +137,32 @@ TEST(Verlaufszeile, UnterzeileUndHinweis) {
               "Bürgerliches Gesetzbuch · Schadensersatzpflicht");
 }
 
+// An abbreviation longer than its column is cut with "…" within the column, clear of the long name.
+TEST(Gesetzeszeile, LangesKuerzelWirdInSeinerSpalteMitAuslassungGekuerzt) {
+    struct Fall {
+        std::string kuerzel;
+        bool gekuerzt;
+    };
+    for (const auto& f : {Fall{"BGB", false}, Fall{"VerkEHKflAusbV", true}, Fall{"SeeUnterkunftsV", true}}) {
+        SCOPED_TRACE(f.kuerzel);
+        Gesetzeszeile zeile({f.kuerzel, "Verordnung über etwas sehr Langes", "", 12, true}, {});
+        zeile.resize(312, zeile.sizeHint().height());
+        const auto* kuerzel = zeile.findChild<QLabel*>("kuerzel");
+        ASSERT_NE(kuerzel, nullptr);
+        EXPECT_EQ(kuerzel->text().endsWith(QChar(0x2026)), f.gekuerzt) << kuerzel->text().toStdString();
+        EXPECT_EQ(kuerzel->text() == QString::fromStdString(f.kuerzel), !f.gekuerzt);
+        EXPECT_LE(kuerzel->fontMetrics().horizontalAdvance(kuerzel->text()), kuerzel->width());
+        // No ink in the gap between the column and the long name.
+        const QImage bild = bildVon(zeile);
+        const auto* lang = zeile.findChild<QWidget*>("lang");
+        const QRect luecke(kuerzel->geometry().right() + 1, kuerzel->y(), lang->x() - kuerzel->geometry().right() - 1,
+                           kuerzel->height());
+        ASSERT_GE(luecke.width(), 8);
+        const QColor grund = grundIn(bild, luecke);
+        EXPECT_EQ(tinteIn(bild, luecke), grund);
+        if (f.gekuerzt) bildSchreiben(zeile, "gesetzeszeile_gekuerzt");
+    }
+}
+
 }  // namespace
 }  // namespace browser::fenster::test
