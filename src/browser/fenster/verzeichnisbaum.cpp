@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "basis/leerraum.h"
 #include "browser/fenster/aussehen.h"
 #include "panel/views/aussehen.h"
 
@@ -38,8 +39,10 @@ Verzeichniszeile Verzeichniszeilen::zeile(int nummer) const {
     if (nummer < 0 || nummer >= rowCount()) return {};
     const auto& knoten = model_.sichtbareZeilen()[static_cast<std::size_t>(nummer)];
     const auto& e = knoten->eintrag;
+    // Filtered, a listed group always shows the rows below it.
+    const bool gefiltert = !basis::blanksTrimmen(model_.filter()).empty();
     return {.knoten = knoten,
-            .offen = model_.aufgeklappt().contains(e.reihenfolge),
+            .offen = gefiltert || model_.aufgeklappt().contains(e.reihenfolge),
             .gewaehlt = !e.istGruppe() && sichtbar_ == e.paragraph,
             .weggefallen = model_.weggefallene().contains(e.paragraph)};
 }
@@ -200,6 +203,11 @@ Verzeichnisbaum::Verzeichnisbaum(GesetzesModel& model, QWidget* eltern)
     setViewportMargins(0, 2, 0, 2);
     sichtbar_ = model_.sichtbarerParagraph();
     connect(&model_, &GesetzesModel::sichtbareZeilenChanged, zeilen_, &Verzeichniszeilen::neu);
+    // A new filter lists other rows: they are read from their first, not from where the list was.
+    connect(&model_, &GesetzesModel::filterChanged, this, [this] { obenBeginnen_ = true; });
+    connect(&model_, &GesetzesModel::sichtbareZeilenChanged, this, [this] {
+        if (std::exchange(obenBeginnen_, false)) scrollToTop();
+    });
     connect(&model_, &GesetzesModel::aufgeklapptChanged, viewport(), [this] { viewport()->update(); });
     connect(&model_, &GesetzesModel::weggefalleneChanged, viewport(), [this] { viewport()->update(); });
     connect(&model_, &GesetzesModel::sichtbarChanged, this, &Verzeichnisbaum::sichtbarGeaendert);

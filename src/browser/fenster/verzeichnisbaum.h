@@ -91,6 +91,7 @@ private:
     Verzeichniszeilen* zeilen_;
     std::optional<std::string> sichtbar_;
     bool gezeigt_ = false;
+    bool obenBeginnen_ = false;
 };
 
 }  // namespace browser::fenster

@@ -123,6 +123,36 @@ TEST_F(Verzeichnisbaum, EineNormInGeschlossenerGruppeBewegtDenBaumNicht) {
     EXPECT_EQ(baum->verticalScrollBar()->value(), vorher);
 }
 
+// Filtered, every listed group shows the rows below it, so its chevron points down; and the
+// list shows its first row whole, wherever the unfiltered list was scrolled.
+TEST_F(Verzeichnisbaum, GefilterteGruppenStehenOffenUndDieListeBeginntOben) {
+    baum->resize(320, 60);
+    for (const long long gruppe : {4LL, 6LL})
+        if (m->aufgeklappt().contains(gruppe)) m->gruppeUmklappen(gruppe);
+    QCoreApplication::processEvents();
+    baum->verticalScrollBar()->setValue(baum->verticalScrollBar()->maximum());
+    ASSERT_GT(baum->verticalScrollBar()->value(), 0);
+
+    m->setFilter("buch");
+    m->zeilenAktualisieren();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(baum->verticalScrollBar()->value(), 0);
+    const auto& zeilen = *baum->zeilen();
+    int gruppen = 0;
+    for (int i = 0; i < zeilen.rowCount(); ++i) {
+        const auto z = zeilen.zeile(i);
+        if (!z.knoten->istGruppe() || z.knoten->kinder.empty()) continue;
+        ++gruppen;
+        EXPECT_TRUE(z.offen) << z.knoten->eintrag.bez;
+    }
+    EXPECT_EQ(gruppen, 3);
+
+    // Without the filter the groups are as the reader left them.
+    m->setFilter("");
+    m->zeilenAktualisieren();
+    EXPECT_FALSE(zeilen.zeile(baum->indexVon(4).row()).offen);
+}
+
 TEST(VerzeichnisbaumBGB, DieSichtbareNormOeffnetIhreGruppenUndStehtMittig) {
     ModellUmgebung u;
     auto m = u.modell(testhilfe::echteBibliothek());
