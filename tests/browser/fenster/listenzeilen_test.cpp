@@ -164,5 +164,59 @@ TEST(Gesetzeszeile, LangesKuerzelWirdInSeinerSpalteMitAuslassungGekuerzt) {
     }
 }
 
+// The excerpt around a word-search hit is cut to start a little before the hit, at a word, so that
+// the hit stands on the first of its two lines, marked in the accent colours.
+TEST(Trefferzeile, DerAuszugZeigtDenSuchbegriffInSeinerErstenZeileMarkiert) {
+    const QString vorne = QStringLiteral(
+        "…chtsverhältnissen im Sinne des Absatzes 1 sowie nach den allgemeinen Vorschriften über die Haftung des "
+        "Schuldners für den daraus entstehenden ");
+    const QString hinten = QStringLiteral(" verpflichtet, soweit nicht ein anderes bestimmt ist, und zwar auch dann…");
+    struct Fall {
+        const char* was;
+        QString auszug;
+        QString begriff;
+    };
+    const Fall faelle[] = {
+        {"Begriff weit hinten", vorne + QStringLiteral("Schaden") + hinten, QStringLiteral("schaden")},
+        {"Begriff am Anfang", QStringLiteral("Schaden") + hinten, QStringLiteral("Schaden")},
+        {"Begriff mitten im Wort", vorne + QStringLiteral("Folgeschaden") + hinten, QStringLiteral("schaden")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zeilenliste liste(2);
+        liste.resize(312, 300);
+        auto* zeile = new Trefferzeile(
+            {"280", "§ 280", "Schadensersatz wegen Pflichtverletzung", f.auszug.toStdString()}, false, {}, f.begriff);
+        liste.fuellen({zeile});
+        const QImage bild = bildVon(liste);
+        auto* auszug = zeile->findChild<Mehrzeiler*>("auszug");
+        ASSERT_NE(auszug, nullptr);
+        const QStringList gezeigt = auszug->zeilen(auszug->width());
+        ASSERT_FALSE(gezeigt.isEmpty());
+        const QString erste = gezeigt.front();
+        EXPECT_TRUE(erste.contains(f.begriff, Qt::CaseInsensitive)) << erste.toStdString();
+        // It starts at a word: the original text has a blank (or its start) before what is shown.
+        QString anfang = erste;
+        if (anfang.startsWith(QChar(0x2026))) anfang.remove(0, 1);
+        const auto stelle = f.auszug.indexOf(anfang.left(12));
+        ASSERT_GE(stelle, 0) << erste.toStdString();
+        EXPECT_TRUE(stelle == 0 || f.auszug[stelle - 1] == QLatin1Char(' ') ||
+                    (stelle == 1 && f.auszug[0] == QChar(0x2026)))
+            << erste.toStdString();
+        // The hit is marked: in the excerpt's first line there is ink of the deep accent.
+        const QRect ersteZeile(auszug->mapTo(&liste, QPoint(0, 0)),
+                               QSize(auszug->width(), auszug->fontMetrics().lineSpacing()));
+        const QColor grund = grundIn(bild, ersteZeile);
+        bool markiert = false;
+        for (int y = ersteZeile.top(); y <= ersteZeile.bottom() && !markiert; ++y)
+            for (int x = ersteZeile.left(); x <= ersteZeile.right() && !markiert; ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                markiert = c.red() - c.green() > 40 && inFarbe(c, grund, farbe(panel::Marke::akzentTief));
+            }
+        EXPECT_TRUE(markiert);
+        bildSchreiben(liste, QStringLiteral("trefferzeile_markiert_%1").arg(&f - faelle));
+    }
+}
+
 }  // namespace
 }  // namespace browser::fenster::test
