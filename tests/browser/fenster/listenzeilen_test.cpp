@@ -137,6 +137,32 @@ TEST(Verlaufszeile, UnterzeileUndHinweis) {
               "Bürgerliches Gesetzbuch · Schadensersatzpflicht");
 }
 
+// A magnifier lookup records the panel's label, which names the law again ("§ 823 BGB"); the row
+// names the law once, before it.
+TEST(Verlaufszeile, DieStelleNenntDasGesetzNichtNochEinmal) {
+    struct Fall {
+        std::string gesetz, quelle, bezeichnung, gezeigt, hinweis;
+    };
+    const Fall faelle[] = {
+        {"BGB", "", "§ 823 BGB", "§ 823", "Öffnet BGB § 823"},
+        {"BGB", "", "§ 823", "§ 823", "Öffnet BGB § 823"},
+        {"PolG", "lnw", "§ 5 PolG NRW", "§ 5", "Öffnet PolG § 5"},
+        {"GG", "", "Art. 3 GG", "Art. 3", "Öffnet GG Art. 3"},
+        // A designation that only ends like the law is kept.
+        {"G", "", "§ 5 AG", "§ 5 AG", "Öffnet G § 5 AG"},
+    };
+    const basis::Zeitpunkt jetzt(std::chrono::seconds(1773576000));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bezeichnung);
+        Verlaufszeile zeile({f.gesetz, f.quelle, "5", f.bezeichnung, "", "", jetzt}, false, jetzt, {});
+        EXPECT_EQ(zeile.findChild<QLabel*>("bezeichnung")->text().toStdString(), f.gezeigt);
+        EXPECT_EQ(zeile.toolTip().toStdString(), f.hinweis);
+    }
+    // Only the law: nothing is left to show beside it.
+    Verlaufszeile nurGesetz({"BGB", "", "", "BGB", "", "", jetzt}, false, jetzt, {});
+    EXPECT_EQ(nurGesetz.findChild<QLabel*>("bezeichnung"), nullptr);
+}
+
 // An abbreviation longer than its column is cut with "…" within the column, clear of the long name.
 TEST(Gesetzeszeile, LangesKuerzelWirdInSeinerSpalteMitAuslassungGekuerzt) {
     struct Fall {
