@@ -77,20 +77,26 @@ Verzeichniszeichner::Masse Verzeichniszeichner::masse(const GesetzesModel::Eintr
     return {18, 3};
 }
 
-std::pair<QFont, QString> Verzeichniszeichner::bezeichnungSatz(const QString& text, bool gewaehlt) {
+int Verzeichniszeichner::bezeichnungsBreite(const GesetzesModel::Eintrag& eintrag, int verfuegbar) {
+    // The frame lines titles up below each other; a norm without one ("Eingangsformel") has none to
+    // line up and takes the row.
+    return eintrag.titel.empty() ? std::max(bezeichnungBreite, verfuegbar) : bezeichnungBreite;
+}
+
+std::pair<QFont, QString> Verzeichniszeichner::bezeichnungSatz(const QString& text, bool gewaehlt, int rahmen) {
     QFont f = schrift(12, gewaehlt ? QFont::DemiBold : QFont::Medium);
     const double voll = f.pointSizeF();
     const double breite = QFontMetricsF(f).horizontalAdvance(text);
-    if (breite > bezeichnungBreite) {
+    if (breite > rahmen) {
         // Glyph widths do not scale exactly with the size: shrink on until it fits or the limit is reached.
-        double faktor = std::max(schrumpfGrenze, bezeichnungBreite / breite);
+        double faktor = std::max(schrumpfGrenze, rahmen / breite);
         f.setPointSizeF(voll * faktor);
-        while (faktor > schrumpfGrenze && QFontMetricsF(f).horizontalAdvance(text) > bezeichnungBreite) {
+        while (faktor > schrumpfGrenze && QFontMetricsF(f).horizontalAdvance(text) > rahmen) {
             faktor = std::max(schrumpfGrenze, faktor - 0.02);
             f.setPointSizeF(voll * faktor);
         }
     }
-    return {f, QFontMetrics(f).elidedText(text, Qt::ElideRight, bezeichnungBreite)};
+    return {f, QFontMetrics(f).elidedText(text, Qt::ElideRight, rahmen)};
 }
 
 QRect Verzeichniszeichner::chevronBereich(const QRect& zeile, const GesetzesModel::Eintrag& e) {
@@ -173,11 +179,12 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
             maler->drawText(QRect(x, innen.top(), b, h), Qt::AlignLeft | Qt::AlignVCenter, wort);
             x += b + zwischen;
         }
-        const auto [f, gezeigt] = bezeichnungSatz(q(e.bezeichnung), z.gewaehlt);
+        const int rahmen = bezeichnungsBreite(e, innen.right() - x);
+        const auto [f, gezeigt] = bezeichnungSatz(q(e.bezeichnung), z.gewaehlt, rahmen);
         maler->setFont(f);
         maler->setPen(farbe(z.gewaehlt ? panel::Marke::akzent : panel::Marke::tinte));
-        maler->drawText(QRect(x, innen.top(), bezeichnungBreite, h), Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
-        x += bezeichnungBreite + zwischen;
+        maler->drawText(QRect(x, innen.top(), rahmen, h), Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
+        x += rahmen + zwischen;
         const int breite = std::max(0, innen.right() - x);
         maler->setFont(normSchrift());
         maler->setPen(farbe(z.gewaehlt ? panel::Marke::tinte : panel::Marke::tinteLeise));

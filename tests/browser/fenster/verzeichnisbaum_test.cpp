@@ -153,6 +153,30 @@ TEST_F(Verzeichnisbaum, GefilterteGruppenStehenOffenUndDieListeBeginntOben) {
     EXPECT_FALSE(zeilen.zeile(baum->indexVon(4).row()).offen);
 }
 
+// A norm without a title has nothing to align its label with: "Eingangsformel" keeps the row's size.
+TEST(VerzeichnisbaumMasse, EineBezeichnungOhneTitelBehaeltIhreGroesse) {
+    const double voll = schrift(12).pointSizeF();
+    struct Fall {
+        const char* bezeichnung;
+        const char* titel;
+        bool volleGroesse;
+    };
+    for (const auto& f : {Fall{"Eingangsformel", "", true}, Fall{"Schlußformel", "", true},
+                          Fall{"Eingangsformel", "Titel", false}, Fall{"§ 5", "Titel", true}}) {
+        SCOPED_TRACE(std::string(f.bezeichnung) + " / " + f.titel);
+        Eintrag e;
+        e.art = "norm";
+        e.bezeichnung = f.bezeichnung;
+        e.titel = f.titel;
+        const auto [schrift, text] = Verzeichniszeichner::bezeichnungSatz(
+            q(e.bezeichnung), false, Verzeichniszeichner::bezeichnungsBreite(e, 260));
+        EXPECT_EQ(schrift.pointSizeF() == voll, f.volleGroesse) << schrift.pointSizeF();
+        if (f.volleGroesse) {
+            EXPECT_EQ(text, q(e.bezeichnung));
+        }
+    }
+}
+
 TEST(VerzeichnisbaumBGB, DieSichtbareNormOeffnetIhreGruppenUndStehtMittig) {
     ModellUmgebung u;
     auto m = u.modell(testhilfe::echteBibliothek());
