@@ -283,6 +283,9 @@ private:
     void gesetzeVorschlagen(const std::string& suche, std::string keinTreffer);
     void fundstellenSetzen(std::vector<Fundstelle> liste, const std::vector<std::string>& fehlende);
     std::optional<std::string> kurzstand(const std::string& gesetz, const std::string& quelle) const;
+    // The citation text is a law's whole abbreviation, such as "18. BImSchV", which also reads as a
+    // number and a word.
+    bool zitatNenntKuerzel() const;
     void anlagenLaden();
     void zitatFeldLeeren();
 

@@ -178,6 +178,37 @@ TEST_F(Zitatfeld, SchnellesTippenLoestNurEinmalAuf) {
     EXPECT_EQ(m->fundstellen().front().paragraph, "823");
 }
 
+// Laws named with an ordinal ("18. BImSchV") are opened by typing their name, however many laws
+// share the rest of it.
+TEST(ZitatfeldGenauesKuerzel, DasGenaueKuerzelStehtVorn) {
+    testhilfe::Testbibliothek b;
+    for (int n = 1; n <= 13; ++n)
+        for (const char* p : {"1", "2", "3"})
+            b.norm({.gesetz = std::to_string(n) + ". BImSchV",
+                    .paragraph = p,
+                    .inhalt = "Text.",
+                    .gesetzLang = std::to_string(n) + ". Verordnung zur Durchführung des BImSchG"});
+    b.norm({.gesetz = "18. BImSchV",
+            .paragraph = "1",
+            .inhalt = "Text.",
+            .gesetzLang = "Sportanlagenlärmschutzverordnung"});
+    test::ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    for (const char* text : {"18. BImSchV", "18. bimschv", " 18. BImSchV "}) {
+        SCOPED_TRACE(text);
+        m->oeffneGesetz("1. BImSchV", "");
+        m->setZitatText(text);
+        m->zitatAufloesen();
+        ASSERT_FALSE(m->zitatVorschlaege().empty());
+        EXPECT_EQ(m->zitatVorschlaege().front().gesetz, "18. BImSchV");
+        m->zitatBestaetigen();
+        EXPECT_EQ(m->gesetz(), "18. BImSchV");
+        EXPECT_FALSE(m->angeforderterParagraph().has_value());
+        EXPECT_FALSE(m->oeffnenHinweis().has_value());
+    }
+}
+
 TEST(ZitatfeldOhneRegister, MeldetDasLadenUndLoestAufSobaldEsDaIst) {
     testhilfe::Testbibliothek b;
     test::kleineBibliothek(b);
