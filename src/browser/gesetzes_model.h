@@ -152,6 +152,10 @@ public:
     const std::optional<std::string>& angeforderterParagraph() const { return angeforderterParagraph_; }
     const std::optional<std::string>& bestandFehler() const { return bestandFehler_; }
     const std::optional<std::string>& oeffnenHinweis() const { return oeffnenHinweis_; }
+    // What the reader asked for and the library lacks: the last opening's message, or for an open
+    // law without a single norm "Nicht im Bestand: " and the law. Nothing while the library itself
+    // is missing (`bestandFehler`).
+    std::optional<std::string> nichtImBestand() const;
     const std::vector<library::NormAnlage>& anlagen() const { return anlagen_; }
     const std::optional<std::string>& anlagenFehler() const { return anlagenFehler_; }
     const std::shared_ptr<const library::Gesetzesregister>& gesetzesregister() const { return register_; }

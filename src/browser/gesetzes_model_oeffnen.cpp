@@ -210,6 +210,14 @@ std::optional<GesetzesModel::Eintrag> GesetzesModel::eintragZuParagraph(const st
     return std::nullopt;
 }
 
+std::optional<std::string> GesetzesModel::nichtImBestand() const {
+    if (bestandFehler_) return std::nullopt;
+    if (oeffnenHinweis_) return oeffnenHinweis_;
+    // A law stored as last opened that this library lacks, or a desktop-search hit of an older index.
+    if (!gesetz_.empty() && eintraege_.empty()) return "Nicht im Bestand: " + gesetz_ + quellenZusatz(quelle_);
+    return std::nullopt;
+}
+
 std::string GesetzesModel::bezeichnungFuer(const std::string& paragraph, const std::string& gesetz,
                                            const std::string& quelle, bool artikel) const {
     if (gesetz == gesetz_) {
