@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basis/datum.h"
@@ -352,6 +353,10 @@ private:
     // The short status per law (source, law). The library file is only replaced at launch, so a
     // law's status holds for the model's life; typing a citation looks it up once per law.
     mutable std::map<std::pair<std::string, std::string>, std::optional<std::string>> kurzstaende_;
+    // The outline designations of other laws' norms that citation hits were labelled with, by
+    // source, law and paragraph.
+    mutable std::map<std::tuple<std::string, std::string, std::string>, std::optional<std::string>>
+        fremdeBezeichnungen_;
     // Each start or cancellation of a background task draws a new number; a result carrying an
     // older one is stale and dropped.
     std::uint64_t registerGeneration_ = 0;

@@ -223,6 +223,16 @@ std::string GesetzesModel::bezeichnungFuer(const std::string& paragraph, const s
     if (gesetz == gesetz_) {
         if (auto eintrag = eintragZuParagraph(paragraph); eintrag && !eintrag->bezeichnung.empty())
             return eintrag->bezeichnung;
+    } else if (db_) {
+        // Another law labels its norms its own way ("Art. 1" in the GG, whatever is open). Read once
+        // per norm: the citation field resolves its text again at every pause in typing.
+        auto schluessel = std::make_tuple(quelle, gesetz, paragraph);
+        auto it = fremdeBezeichnungen_.find(schluessel);
+        if (it == fremdeBezeichnungen_.end())
+            it = fremdeBezeichnungen_
+                     .emplace(std::move(schluessel), Verzeichnis::normBezeichnung(*db_, gesetz, quelle, paragraph))
+                     .first;
+        if (it->second) return *it->second;
     }
     if (istUeberstaatlich(quelle)) return "Art. " + paragraph;
     return (artikel ? "Art." : "§") + std::string(" ") + paragraph;

@@ -178,6 +178,39 @@ TEST_F(Zitatfeld, SchnellesTippenLoestNurEinmalAuf) {
     EXPECT_EQ(m->fundstellen().front().paragraph, "823");
 }
 
+// A hit of another law than the open one is labelled as that law labels its norms.
+TEST(ZitatfeldBezeichnung, EinTrefferTraegtDieBezeichnungSeinesGesetzes) {
+    testhilfe::Testbibliothek b;
+    test::kleineBibliothek(b);
+    b.gliederung({.gesetz = "GG",
+                  .reihenfolge = 1,
+                  .stufe = 0,
+                  .art = "norm",
+                  .titel = "Gleichheit vor dem Gesetz",
+                  .bezeichnung = "Art 3",
+                  .paragraph = "3"});
+    test::ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    m->oeffneGesetz("BGB", "");
+    struct Fall {
+        std::string text, bezeichnung;
+    };
+    for (const auto& f : {Fall{"3 gg", "Art 3"}, Fall{"§ 3 GG", "Art 3"}, Fall{"Art. 3 GG", "Art 3"},
+                          Fall{"823 bgb", "§ 823"}, Fall{"12 zpo", "§ 12"}}) {
+        SCOPED_TRACE(f.text);
+        m->setZitatText(f.text);
+        m->zitatAufloesen();
+        ASSERT_FALSE(m->fundstellen().empty());
+        EXPECT_EQ(m->fundstellen().front().bezeichnung, f.bezeichnung);
+    }
+    m->setZitatText("3 gg");
+    m->zitatAufloesen();
+    m->zitatBestaetigen();
+    EXPECT_EQ(m->gesetz(), "GG");
+    EXPECT_EQ(m->angeforderterParagraph(), "3");
+}
+
 // Laws named with an ordinal ("18. BImSchV") are opened by typing their name, however many laws
 // share the rest of it.
 TEST(ZitatfeldGenauesKuerzel, DasGenaueKuerzelStehtVorn) {
@@ -235,6 +268,19 @@ TEST(ZitatfeldEcht, ParagraphDesEchtenBGB) {
     m->zitatBestaetigen();
     EXPECT_EQ(m->gesetz(), "BGB");
     EXPECT_EQ(m->markiert(), "823");
+}
+
+// The federal export numbers the Basic Law's provisions as articles, whatever law is open.
+TEST(ZitatfeldEcht, DasGrundgesetzZaehltArtikelAuchBeiOffenemBGB) {
+    test::ModellUmgebung u;
+    auto m = u.modell(testhilfe::echteBibliothek());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    m->oeffneGesetz("BGB", "");
+    m->setZitatText("1 gg");
+    m->zitatAufloesen();
+    ASSERT_EQ(m->fundstellen().size(), 1u);
+    EXPECT_EQ(m->fundstellen().front().gesetz, "GG");
+    EXPECT_EQ(m->fundstellen().front().bezeichnung, "Art. 1");
 }
 
 }  // namespace
