@@ -10,14 +10,6 @@
 
 namespace app {
 
-namespace {
-
-bool endetMit(const std::string& text, const std::string& ende) {
-    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
-}
-
-}  // namespace
-
 std::vector<library::Verlauf::Eintrag> verlaufMenueeintraege(const library::Verlauf& verlauf) {
     auto alle = verlauf.eintraege;
     alle.insert(alle.end(), verlauf.heuteGelesen.begin(), verlauf.heuteGelesen.end());
@@ -36,25 +28,11 @@ std::string verlaufMenuetitel(const library::Verlauf::Eintrag& eintrag) {
     const auto rechtskreis = library::Rechtskreis::ausCode(eintrag.quelle);
     const bool artikel = rechtskreis && rechtskreis->istUeberstaatlich();
 
-    std::string bezeichnung = eintrag.bezeichnung;
-    if (bezeichnung.empty() && !eintrag.paragraph.empty())
-        bezeichnung = zitat::Paragraphzeichen::mitZeichen(eintrag.paragraph, artikel);
-
-    // The designation often repeats the law ("§ 823 BGB", for Land law also with the Land's
-    // suffix, "§ 5 PolG NRW"); the title names the law once, after it.
-    std::string zusatz = " " + eintrag.gesetz;
-    if (!endetMit(bezeichnung, zusatz) && rechtskreis) {
-        for (const auto& z : rechtskreis->kuerzelZusaetze()) {
-            if (endetMit(bezeichnung, " " + eintrag.gesetz + " " + z)) {
-                zusatz = " " + eintrag.gesetz + " " + z;
-                break;
-            }
-        }
-    }
-    if (endetMit(bezeichnung, zusatz))
-        bezeichnung.erase(bezeichnung.size() - zusatz.size());
-    else if (bezeichnung == eintrag.gesetz || bezeichnung == zusatz.substr(1))
-        bezeichnung.clear();
+    auto stelle = eintrag;
+    if (stelle.bezeichnung.empty() && !stelle.paragraph.empty())
+        stelle.bezeichnung = zitat::Paragraphzeichen::mitZeichen(stelle.paragraph, artikel);
+    // The title names the law once, after the place.
+    const std::string bezeichnung = stelle.stelle();
 
     std::string titel = bezeichnung.empty() ? name : bezeichnung + " " + name;
     if (rechtskreis && rechtskreis->fall() != library::Rechtskreis::bund && !artikel)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basis/datum.h"
@@ -152,6 +153,10 @@ public:
     const std::optional<std::string>& angeforderterParagraph() const { return angeforderterParagraph_; }
     const std::optional<std::string>& bestandFehler() const { return bestandFehler_; }
     const std::optional<std::string>& oeffnenHinweis() const { return oeffnenHinweis_; }
+    // What the reader asked for and the library lacks: the last opening's message, or for an open
+    // law without a single norm "Nicht im Bestand: " and the law. Nothing while the library itself
+    // is missing (`bestandFehler`).
+    std::optional<std::string> nichtImBestand() const;
     const std::vector<library::NormAnlage>& anlagen() const { return anlagen_; }
     const std::optional<std::string>& anlagenFehler() const { return anlagenFehler_; }
     const std::shared_ptr<const library::Gesetzesregister>& gesetzesregister() const { return register_; }
@@ -283,6 +288,9 @@ private:
     void gesetzeVorschlagen(const std::string& suche, std::string keinTreffer);
     void fundstellenSetzen(std::vector<Fundstelle> liste, const std::vector<std::string>& fehlende);
     std::optional<std::string> kurzstand(const std::string& gesetz, const std::string& quelle) const;
+    // The citation text is a law's whole abbreviation, such as "18. BImSchV", which also reads as a
+    // number and a word.
+    bool zitatNenntKuerzel() const;
     void anlagenLaden();
     void zitatFeldLeeren();
 
@@ -345,6 +353,10 @@ private:
     // The short status per law (source, law). The library file is only replaced at launch, so a
     // law's status holds for the model's life; typing a citation looks it up once per law.
     mutable std::map<std::pair<std::string, std::string>, std::optional<std::string>> kurzstaende_;
+    // The outline designations of other laws' norms that citation hits were labelled with, by
+    // source, law and paragraph.
+    mutable std::map<std::tuple<std::string, std::string, std::string>, std::optional<std::string>>
+        fremdeBezeichnungen_;
     // Each start or cancellation of a background task draws a new number; a result carrying an
     // older one is stale and dropped.
     std::uint64_t registerGeneration_ = 0;

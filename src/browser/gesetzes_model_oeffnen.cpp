@@ -210,11 +210,29 @@ std::optional<GesetzesModel::Eintrag> GesetzesModel::eintragZuParagraph(const st
     return std::nullopt;
 }
 
+std::optional<std::string> GesetzesModel::nichtImBestand() const {
+    if (bestandFehler_) return std::nullopt;
+    if (oeffnenHinweis_) return oeffnenHinweis_;
+    // A law stored as last opened that this library lacks, or a desktop-search hit of an older index.
+    if (!gesetz_.empty() && eintraege_.empty()) return "Nicht im Bestand: " + gesetz_ + quellenZusatz(quelle_);
+    return std::nullopt;
+}
+
 std::string GesetzesModel::bezeichnungFuer(const std::string& paragraph, const std::string& gesetz,
                                            const std::string& quelle, bool artikel) const {
     if (gesetz == gesetz_) {
         if (auto eintrag = eintragZuParagraph(paragraph); eintrag && !eintrag->bezeichnung.empty())
             return eintrag->bezeichnung;
+    } else if (db_) {
+        // Another law labels its norms its own way ("Art. 1" in the GG, whatever is open). Read once
+        // per norm: the citation field resolves its text again at every pause in typing.
+        auto schluessel = std::make_tuple(quelle, gesetz, paragraph);
+        auto it = fremdeBezeichnungen_.find(schluessel);
+        if (it == fremdeBezeichnungen_.end())
+            it = fremdeBezeichnungen_
+                     .emplace(std::move(schluessel), Verzeichnis::normBezeichnung(*db_, gesetz, quelle, paragraph))
+                     .first;
+        if (it->second) return *it->second;
     }
     if (istUeberstaatlich(quelle)) return "Art. " + paragraph;
     return (artikel ? "Art." : "§") + std::string(" ") + paragraph;

@@ -64,6 +64,10 @@ void GesetzesModel::gesetzeVorschlagen(const std::string& suche, std::string kei
     wennAnders(zitatVorschlaege_, std::move(vorschlaege), &GesetzesModel::zitatVorschlaegeChanged);
 }
 
+bool GesetzesModel::zitatNenntKuerzel() const {
+    return register_ && register_->nachKuerzel().contains(basis::gross(basis::trimmen(zitatText_)));
+}
+
 void GesetzesModel::zitatAufloesen() {
     zitatAufgabe_.stop();
     wennAnders(zitatVorschlaege_, std::vector<Gesetz>{}, &GesetzesModel::zitatVorschlaegeChanged);
@@ -76,6 +80,11 @@ void GesetzesModel::zitatAufloesen() {
     if (!register_ || !db_) {
         wennAnders(zitatHinweis_, std::optional<std::string>("Gesetzesverzeichnis wird geladen …"),
                    &GesetzesModel::zitatHinweisChanged);
+        return;
+    }
+    // The laws are suggested with the one so named first, not those of the word after the number.
+    if (zitatNenntKuerzel()) {
+        gesetzeVorschlagen(text, "Kein Gesetz zu „" + text + "“");
         return;
     }
 
@@ -232,7 +241,7 @@ void GesetzesModel::zitatBestaetigen() {
         oeffneFundstelle(fundstelle);
         return;
     }
-    if (Zitatsuche::zerlegen(zitatText_).paragraphs.empty() && !zitatVorschlaege_.empty())
+    if ((Zitatsuche::zerlegen(zitatText_).paragraphs.empty() || zitatNenntKuerzel()) && !zitatVorschlaege_.empty())
         oeffneVorschlag(zitatVorschlaege_.front());
 }
 
@@ -246,7 +255,7 @@ void GesetzesModel::oeffneVorschlag(Gesetz gesetz) {
     merkeStelle();
     const auto zerlegt = Zitatsuche::zerlegen(zitatText_);
     std::optional<std::string> paragraph;
-    if (!zerlegt.paragraphs.empty()) paragraph = zerlegt.paragraphs.front();
+    if (!zerlegt.paragraphs.empty() && !zitatNenntKuerzel()) paragraph = zerlegt.paragraphs.front();
     setZitatText({});
     wennAnders(zitatVorschlaege_, std::vector<Gesetz>{}, &GesetzesModel::zitatVorschlaegeChanged);
     wennAnders(zitatHinweis_, std::optional<std::string>{}, &GesetzesModel::zitatHinweisChanged);

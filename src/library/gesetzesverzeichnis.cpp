@@ -100,6 +100,21 @@ std::optional<GefundeneNorm> norm(SQLite::Database& db, std::string_view gesetz,
     });
 }
 
+std::optional<std::string> normBezeichnung(SQLite::Database& db, std::string_view gesetz, std::string_view quelle,
+                                           std::string_view paragraph) {
+    return lesen::oderLeer(std::optional<std::string>{}, [&]() -> std::optional<std::string> {
+        auto abfrage = gesetzesAbfrage(db,
+                                       "SELECT bezeichnung FROM gliederung WHERE gesetz = ? AND quelle = ?"
+                                       " AND art = 'norm' AND paragraph = ? ORDER BY reihenfolge LIMIT 1",
+                                       gesetz, quelle);
+        abfrage.bind(3, std::string(paragraph));
+        if (!abfrage.executeStep()) return std::nullopt;
+        auto bezeichnung = lesen::textOderLeer(abfrage.getColumn(0));
+        if (bezeichnung.empty()) return std::nullopt;
+        return bezeichnung;
+    });
+}
+
 std::vector<Eintrag> normenVerzeichnis(SQLite::Database& db, std::string_view gesetz, std::string_view quelle) {
     return lesen::oderLeer(std::vector<Eintrag>{}, [&] {
         auto abfrage = gesetzesAbfrage(

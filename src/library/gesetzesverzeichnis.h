@@ -93,6 +93,10 @@ std::string aliasAufloesen(SQLite::Database& db, std::string_view gesetz, std::s
 GesetzesStand stand(SQLite::Database& db, std::string_view gesetz, std::string_view quelle);
 std::optional<GefundeneNorm> norm(SQLite::Database& db, std::string_view gesetz, std::string_view quelle,
                                   std::string_view paragraph);
+// The designation of the paragraph's first norm entry in the law's outline ("Art 1" in the GG);
+// nothing for a law without an outline or a paragraph it does not list.
+std::optional<std::string> normBezeichnung(SQLite::Database& db, std::string_view gesetz, std::string_view quelle,
+                                           std::string_view paragraph);
 // The norms in storage order, labelled "§ 5", or "Art. 5" in EU and Council of Europe law.
 std::vector<Eintrag> normenVerzeichnis(SQLite::Database& db, std::string_view gesetz, std::string_view quelle);
 // The stored outline; empty for a law without one.

@@ -4,9 +4,15 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "library/rechtskreis.h"
+
 namespace library {
 
 namespace {
+
+bool endetMit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
 
 // Seconds between the Unix epoch and 2001-01-01 00:00:00 UTC, the reference date of the stored times.
 constexpr double bezugsdatum = 978307200.0;
@@ -48,6 +54,22 @@ std::vector<Verlauf::Eintrag> nurVonHeute(std::vector<Verlauf::Eintrag> liste, b
 }
 
 }  // namespace
+
+std::string Verlauf::Eintrag::stelle() const {
+    std::string zusatz = " " + gesetz;
+    const auto rechtskreis = Rechtskreis::ausCode(quelle);
+    if (!endetMit(bezeichnung, zusatz) && rechtskreis) {
+        for (const auto& z : rechtskreis->kuerzelZusaetze()) {
+            if (endetMit(bezeichnung, " " + gesetz + " " + z)) {
+                zusatz = " " + gesetz + " " + z;
+                break;
+            }
+        }
+    }
+    if (endetMit(bezeichnung, zusatz)) return bezeichnung.substr(0, bezeichnung.size() - zusatz.size());
+    if (bezeichnung == gesetz || bezeichnung == zusatz.substr(1)) return {};
+    return bezeichnung;
+}
 
 basis::Bytes verlaufKodieren(const std::vector<Verlauf::Eintrag>& liste) {
     auto json = nlohmann::json::array();

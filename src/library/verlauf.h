@@ -28,6 +28,10 @@ public:
 
         // Source code, "|", law: federal law (empty source) begins with the bar.
         std::string id() const { return quelle + "|" + gesetz; }
+        // `bezeichnung` without the law it often repeats: a magnifier lookup records the panel's
+        // label ("§ 823 BGB", for Land law with the Land's suffix, "§ 5 PolG NRW"), the law
+        // browser the outline's ("§ 823"). Empty when it names only the law.
+        std::string stelle() const;
         bool operator==(const Eintrag&) const = default;
     };
 

@@ -178,6 +178,70 @@ TEST_F(Zitatfeld, SchnellesTippenLoestNurEinmalAuf) {
     EXPECT_EQ(m->fundstellen().front().paragraph, "823");
 }
 
+// A hit of another law than the open one is labelled as that law labels its norms.
+TEST(ZitatfeldBezeichnung, EinTrefferTraegtDieBezeichnungSeinesGesetzes) {
+    testhilfe::Testbibliothek b;
+    test::kleineBibliothek(b);
+    b.gliederung({.gesetz = "GG",
+                  .reihenfolge = 1,
+                  .stufe = 0,
+                  .art = "norm",
+                  .titel = "Gleichheit vor dem Gesetz",
+                  .bezeichnung = "Art 3",
+                  .paragraph = "3"});
+    test::ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    m->oeffneGesetz("BGB", "");
+    struct Fall {
+        std::string text, bezeichnung;
+    };
+    for (const auto& f : {Fall{"3 gg", "Art 3"}, Fall{"§ 3 GG", "Art 3"}, Fall{"Art. 3 GG", "Art 3"},
+                          Fall{"823 bgb", "§ 823"}, Fall{"12 zpo", "§ 12"}}) {
+        SCOPED_TRACE(f.text);
+        m->setZitatText(f.text);
+        m->zitatAufloesen();
+        ASSERT_FALSE(m->fundstellen().empty());
+        EXPECT_EQ(m->fundstellen().front().bezeichnung, f.bezeichnung);
+    }
+    m->setZitatText("3 gg");
+    m->zitatAufloesen();
+    m->zitatBestaetigen();
+    EXPECT_EQ(m->gesetz(), "GG");
+    EXPECT_EQ(m->angeforderterParagraph(), "3");
+}
+
+// Laws named with an ordinal ("18. BImSchV") are opened by typing their name, however many laws
+// share the rest of it.
+TEST(ZitatfeldGenauesKuerzel, DasGenaueKuerzelStehtVorn) {
+    testhilfe::Testbibliothek b;
+    for (int n = 1; n <= 13; ++n)
+        for (const char* p : {"1", "2", "3"})
+            b.norm({.gesetz = std::to_string(n) + ". BImSchV",
+                    .paragraph = p,
+                    .inhalt = "Text.",
+                    .gesetzLang = std::to_string(n) + ". Verordnung zur Durchführung des BImSchG"});
+    b.norm({.gesetz = "18. BImSchV",
+            .paragraph = "1",
+            .inhalt = "Text.",
+            .gesetzLang = "Sportanlagenlärmschutzverordnung"});
+    test::ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    for (const char* text : {"18. BImSchV", "18. bimschv", " 18. BImSchV "}) {
+        SCOPED_TRACE(text);
+        m->oeffneGesetz("1. BImSchV", "");
+        m->setZitatText(text);
+        m->zitatAufloesen();
+        ASSERT_FALSE(m->zitatVorschlaege().empty());
+        EXPECT_EQ(m->zitatVorschlaege().front().gesetz, "18. BImSchV");
+        m->zitatBestaetigen();
+        EXPECT_EQ(m->gesetz(), "18. BImSchV");
+        EXPECT_FALSE(m->angeforderterParagraph().has_value());
+        EXPECT_FALSE(m->oeffnenHinweis().has_value());
+    }
+}
+
 TEST(ZitatfeldOhneRegister, MeldetDasLadenUndLoestAufSobaldEsDaIst) {
     testhilfe::Testbibliothek b;
     test::kleineBibliothek(b);
@@ -204,6 +268,19 @@ TEST(ZitatfeldEcht, ParagraphDesEchtenBGB) {
     m->zitatBestaetigen();
     EXPECT_EQ(m->gesetz(), "BGB");
     EXPECT_EQ(m->markiert(), "823");
+}
+
+// The federal export numbers the Basic Law's provisions as articles, whatever law is open.
+TEST(ZitatfeldEcht, DasGrundgesetzZaehltArtikelAuchBeiOffenemBGB) {
+    test::ModellUmgebung u;
+    auto m = u.modell(testhilfe::echteBibliothek());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    m->oeffneGesetz("BGB", "");
+    m->setZitatText("1 gg");
+    m->zitatAufloesen();
+    ASSERT_EQ(m->fundstellen().size(), 1u);
+    EXPECT_EQ(m->fundstellen().front().gesetz, "GG");
+    EXPECT_EQ(m->fundstellen().front().bezeichnung, "Art. 1");
 }
 
 }  // namespace

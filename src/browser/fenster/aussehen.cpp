@@ -211,6 +211,39 @@ void Mehrzeiler::setText(const QString& text) {
     update();
 }
 
+void Mehrzeiler::setMarke(const QString& begriff) {
+    QString marke = begriff.trimmed();
+    if (marke.size() < 2) marke.clear();
+    if (marke == marke_) return;
+    marke_ = marke;
+    vergessen();
+    update();
+}
+
+QString Mehrzeiler::abMarke(int breite) const {
+    const qsizetype fund = marke_.isEmpty() ? -1 : text_.indexOf(marke_, 0, Qt::CaseInsensitive);
+    if (fund < 0) return text_;
+    // The line breaks at words: the whole word the occurrence ends in must fit.
+    qsizetype wortende = text_.indexOf(QLatin1Char(' '), fund + marke_.size());
+    if (wortende < 0) wortende = text_.size();
+    const QString auslassung = QStringLiteral("…");
+    const QFontMetrics masse = fontMetrics();
+    if (masse.horizontalAdvance(text_.left(wortende)) <= breite) return text_;
+    // Back from the occurrence word by word, while what stands before it takes at most half the
+    // line and the line still holds it.
+    qsizetype anfang = text_.lastIndexOf(QLatin1Char(' '), fund) + 1;
+    while (anfang > 0) {
+        const qsizetype davor = anfang >= 2 ? text_.lastIndexOf(QLatin1Char(' '), anfang - 2) + 1 : 0;
+        if (davor >= anfang) break;
+        const QString vorne = auslassung + text_.mid(davor, fund - davor);
+        if (masse.horizontalAdvance(vorne) > breite / 2 ||
+            masse.horizontalAdvance(auslassung + text_.mid(davor, wortende - davor)) > breite)
+            break;
+        anfang = davor;
+    }
+    return anfang > 0 ? auslassung + text_.mid(anfang) : text_;
+}
+
 void Mehrzeiler::vergessen() {
     umbrueche_.clear();
     vorschub_ = -1;
@@ -236,7 +269,8 @@ QStringList Mehrzeiler::zeilen(int breite) const {
     if (!bricht && breite >= vorschub_ + fontMetrics().averageCharWidth())
         return umbrueche_.emplace_back(breite, QStringList{hoechstens_ == 1 ? text_.simplified() : text_.trimmed()})
             .second;
-    QTextLayout satz(text_, font());
+    const QString text = abMarke(breite);
+    QTextLayout satz(text, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     satz.setTextOption(option);
@@ -245,10 +279,10 @@ QStringList Mehrzeiler::zeilen(int breite) const {
         zeile.setLineWidth(breite);
         if (out.size() + 1 == hoechstens_) {
             // The last line takes the rest of the text and is cut where the width ends.
-            out << fontMetrics().elidedText(text_.mid(zeile.textStart()).simplified(), Qt::ElideRight, breite);
+            out << fontMetrics().elidedText(text.mid(zeile.textStart()).simplified(), Qt::ElideRight, breite);
             break;
         }
-        out << text_.mid(zeile.textStart(), zeile.textLength()).trimmed();
+        out << text.mid(zeile.textStart(), zeile.textLength()).trimmed();
     }
     satz.endLayout();
     return umbrueche_.emplace_back(breite, out).second;
@@ -269,14 +303,36 @@ QSize Mehrzeiler::minimumSizeHint() const {
     return {0, text_.isEmpty() ? 0 : fontMetrics().lineSpacing()};
 }
 
+void Mehrzeiler::zeileZeichnen(QPainter& maler, const QString& zeile, int y, int hoehe) const {
+    // The line in pieces: the text between the occurrences in the text's colour, each occurrence
+    // on the accent's tint in the deep accent, as the reading pane marks the search term.
+    int x = 0;
+    qsizetype von = 0;
+    while (von < zeile.size()) {
+        const qsizetype fund = marke_.isEmpty() ? -1 : zeile.indexOf(marke_, von, Qt::CaseInsensitive);
+        const qsizetype bis = fund < 0 ? zeile.size() : fund;
+        const QString davor = zeile.mid(von, bis - von);
+        maler.setPen(tinte_);
+        maler.drawText(QRect(x, y, width() - x, hoehe), Qt::AlignLeft | Qt::AlignVCenter, davor);
+        x += fontMetrics().horizontalAdvance(davor);
+        if (fund < 0) break;
+        const QString treffer = zeile.mid(fund, marke_.size());
+        const int b = fontMetrics().horizontalAdvance(treffer);
+        maler.fillRect(QRect(x, y, b, hoehe), farbe(panel::Marke::akzent, 0.18));
+        maler.setPen(farbe(panel::Marke::akzentTief));
+        maler.drawText(QRect(x, y, width() - x, hoehe), Qt::AlignLeft | Qt::AlignVCenter, treffer);
+        x += b;
+        von = fund + marke_.size();
+    }
+}
+
 void Mehrzeiler::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    maler.setPen(tinte_);
     maler.setFont(font());
     const int abstand = fontMetrics().lineSpacing();
     int y = 0;
     for (const QString& zeile : zeilen(width())) {
-        maler.drawText(QRect(0, y, width(), abstand), Qt::AlignLeft | Qt::AlignVCenter, zeile);
+        zeileZeichnen(maler, zeile, y, abstand);
         y += abstand;
     }
 }

@@ -103,12 +103,16 @@ private:
 };
 
 // Text wrapped within the width to at most a few lines, the last one cut at its end; as tall as
-// the lines the width gives it.
+// the lines the width gives it. A marked term is shown: the text then begins at a word shortly
+// before the term's first occurrence, so that it stands on the first line, and every occurrence
+// is set in the accent colours.
 class Mehrzeiler : public QWidget {
 public:
     Mehrzeiler(const QFont& schrift, const QColor& tinte, int hoechstensZeilen, QWidget* eltern = nullptr);
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    // Blanks around the term do not count; a term of fewer than two characters marks nothing.
+    void setMarke(const QString& begriff);
     // The lines the width shows, the last one as cut.
     QStringList zeilen(int breite) const;
     bool hasHeightForWidth() const override { return true; }
@@ -122,8 +126,13 @@ protected:
 
 private:
     void vergessen();
+    // The text as the width shows it: from a word before the first occurrence of the mark when the
+    // text's own start would push that occurrence off the first line.
+    QString abMarke(int breite) const;
+    void zeileZeichnen(QPainter& maler, const QString& zeile, int y, int hoehe) const;
 
     QString text_;
+    QString marke_;
     QColor tinte_;
     int hoechstens_;
     // A layout pass asks for the height at the same few widths again and again, each answer a

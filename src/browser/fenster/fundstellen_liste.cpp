@@ -34,6 +34,7 @@ FundstellenZeile::FundstellenZeile(const Fundstelle& f, QWidget* eltern)
                                 Marke::akzentTief)),
       titel_(new Einzeiler(schrift(12), Marke::tinte, Qt::ElideRight)) {
     setCursor(Qt::PointingHandCursor);
+    bezeichnung_->setObjectName("bezeichnung");
     auto* reihe = new QHBoxLayout(this);
     reihe->setContentsMargins(11, 5, 11, 5);
     reihe->setSpacing(7);

@@ -52,7 +52,8 @@ void Fusszeile::neu() {
                                                   "Gesetzgeber, nicht der Stand der mitgelieferten Bibliothek."));
     }
     anzahl_->setVisible(offen);
-    anzahl_->setText(QString::number(model_.normAnzahl()) + QStringLiteral(" Normen"));
+    const auto anzahl = model_.normAnzahl();
+    anzahl_->setText(QString::number(anzahl) + (anzahl == 1 ? QStringLiteral(" Norm") : QStringLiteral(" Normen")));
     const auto& monat = model_.bestandsmonat();
     bestand_->setVisible(monat.has_value());
     if (monat) bestand_->setText(fussMittelpunkt + QString::fromStdString(*monat));

@@ -55,6 +55,8 @@ GesetzKopf::GesetzKopf(GesetzesModel& model, std::function<void(bool)> verzeichn
       chevron_(new QLabel) {
     setCursor(Qt::PointingHandCursor);
     setToolTip(QStringLiteral("Zuletzt verwendete Gesetze – mit der Stelle, an der Sie waren"));
+    name_->setObjectName("name");
+    badge_->setObjectName("badge");
     auto* reihe = new QHBoxLayout(this);
     reihe->setContentsMargins(14, 8, 14, 8);
     reihe->setSpacing(8);

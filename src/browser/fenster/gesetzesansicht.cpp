@@ -1,6 +1,5 @@
 #include "browser/fenster/gesetzesansicht.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "browser/fenster/seitenleiste.h"
 #include "browser/fenster/start_hinweis_leiste.h"
 #include "browser/fenster/verzeichnisbaum.h"
+#include "browser/fenster/verzeichnisblase.h"
 #include "browser/fenster/werkzeugleiste.h"
 #include "browser/fenster/wortsuch_feld.h"
 #include "browser/fenster/zitat_feld.h"
@@ -24,34 +24,8 @@ namespace {
 
 constexpr int tafelBreite = 340;
 constexpr int blasenHoehe = 450;
-constexpr int blasenRand = 12;
 
 }  // namespace
-
-// The sidebar panel as a popover below the header: a popup that closes on a click outside it.
-class Verzeichnisblase : public QFrame {
-public:
-    explicit Verzeichnisblase(std::function<void()> geschlossen)
-        : QFrame(nullptr, Qt::Popup), geschlossen_(std::move(geschlossen)) {
-        auto* spalte = new QVBoxLayout(this);
-        spalte->setContentsMargins(blasenRand, blasenRand, blasenRand, blasenRand);
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, farbe(panel::Marke::fensterGrund));
-        setPalette(p);
-    }
-
-    void abmelden() { geschlossen_ = nullptr; }
-
-protected:
-    void hideEvent(QHideEvent* e) override {
-        QFrame::hideEvent(e);
-        if (geschlossen_) geschlossen_();
-    }
-
-private:
-    std::function<void()> geschlossen_;
-};
 
 Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidget* eltern)
     : panel::Buehne(eltern),
@@ -72,7 +46,8 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
       werkzeugleiste_(new Werkzeugleiste(model, kopf_, zitatKapsel_, wortsuchKapsel_,
                                          [this] { setVerzeichnisOffen(!verzeichnisOffen_); })),
       fusszeile_(new Fusszeile(model)),
-      blase_(new Verzeichnisblase([this] { setVerzeichnisOffen(false); })) {
+      blase_(new Verzeichnisblase(this, [this] { setVerzeichnisOffen(false); })) {
+    blase_->setAnker(werkzeugleiste_->verzeichnisKnopf());
     setMinimumSize(640, 500);
     spalte_->setContentsMargins(20, 20, 20, 20);
     spalte_->setSpacing(14);
@@ -124,8 +99,8 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
 }
 
 Gesetzesansicht::~Gesetzesansicht() {
-    // The popover is a window of its own (holding the sidebar panel while open); it must not report
-    // its closing to a view being destroyed.
+    // The popover holds the sidebar panel while open; it must not report its closing to a view being
+    // destroyed.
     blase_->abmelden();
     delete blase_;
 }
@@ -180,6 +155,7 @@ void Gesetzesansicht::sichtbarGeaendert() {
 
 void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
     panel::Buehne::resizeEvent(e);
+    if (blase_->isVisible()) blase_->platzieren(blasenHoehe + 2 * Verzeichnisblase::rand);
     const bool schmal = e->size().width() < schmalUnter;
     if (schmal == schmal_) return;
     schmal_ = schmal;
@@ -194,17 +170,12 @@ void Gesetzesansicht::anordnen() {
     if (inBlase && tafel_->parentWidget() != blase_) {
         hauptzeile_->removeWidget(tafel_);
         blasenSpalte->addWidget(tafel_);
-        tafel_->setFixedHeight(blasenHoehe);
         tafel_->show();
-        blase_->adjustSize();
-        auto* anker = werkzeugleiste_->verzeichnisKnopf();
-        blase_->move(anker->mapToGlobal(QPoint(anker->width() - blase_->width(), anker->height() + 6)));
+        blase_->platzieren(blasenHoehe + 2 * Verzeichnisblase::rand);
         blase_->show();
     } else if (!inBlase && tafel_->parentWidget() == blase_) {
         blasenSpalte->removeWidget(tafel_);
         tafel_->setParent(this);
-        tafel_->setMinimumHeight(0);
-        tafel_->setMaximumHeight(QWIDGETSIZE_MAX);
         hauptzeile_->insertWidget(0, tafel_);
         blase_->hide();
     }

@@ -4,8 +4,15 @@
 
 #include "browser/fenster/aussehen.h"
 #include "citations/kuerzelanzeige.h"
+#include "panel/views/aussehen.h"
 
 namespace browser::fenster {
+
+namespace {
+
+constexpr int kuerzelBreite = 92;
+
+}  // namespace
 
 QString normanzahlText(long long anzahl) {
     return QString::asprintf("%lld", anzahl);
@@ -23,8 +30,11 @@ Gesetzeszeile::Gesetzeszeile(const library::Gesetzesverzeichnis::Gesetz& g, std:
         name->setObjectName("name");
         zeile->addWidget(name, 1);
     } else {
-        auto* kuerzel = beschriftung(QString::fromStdString(g.gesetz), schrift(12, QFont::DemiBold), panel::Marke::tinte);
-        kuerzel->setFixedWidth(92);
+        auto* kuerzel = beschriftung({}, schrift(12, QFont::DemiBold), panel::Marke::tinte);
+        kuerzel->setFixedWidth(kuerzelBreite);
+        // A label clips what does not fit mid-letter, right against the long name.
+        kuerzel->setText(
+            kuerzel->fontMetrics().elidedText(QString::fromStdString(g.gesetz), Qt::ElideRight, kuerzelBreite));
         kuerzel->setObjectName("kuerzel");
         zeile->addWidget(kuerzel);
         auto* lang = new Einzeiler(schrift(11), panel::Marke::tinteLeise, Qt::ElideRight);
@@ -33,9 +43,7 @@ Gesetzeszeile::Gesetzeszeile(const library::Gesetzesverzeichnis::Gesetz& g, std:
         zeile->addWidget(lang, 1);
     }
     auto* anzahl = beschriftung(normanzahlText(g.anzahlNormen), schrift(10), panel::Marke::tinteLeise);
-    QPalette p = anzahl->palette();
-    p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteLeise, 0.7));
-    anzahl->setPalette(p);
+    panel::views::textfarbeSetzen(anzahl, panel::Marke::tinteLeise, 0.7);
     anzahl->setObjectName("anzahl");
     zeile->addWidget(anzahl);
     setToolTip(QString::fromStdString(g.gesetzLang));

@@ -65,6 +65,7 @@ Lesebereich::Lesebereich(GesetzesModel& model, plattform::DesktopOeffner* oeffne
     });
     connect(&model_, &GesetzesModel::aufgeklappteNormenChanged, this, neu);
     connect(&model_, &GesetzesModel::bestandFehlerChanged, this, neu);
+    connect(&model_, &GesetzesModel::oeffnenHinweisChanged, this, neu);
     connect(&model_, &GesetzesModel::kennzeichnungChanged, this, neu);
     connect(&model_, &GesetzesModel::anlagenChanged, this, neu);
     connect(&model_, &GesetzesModel::anlagenFehlerChanged, this, neu);
@@ -91,6 +92,7 @@ void Lesebereich::zeilenBilden() {
     }
     zeilen_.clear();
     if (model_.bestandFehler()) zeilen_.push_back({.art = Art::fehler});
+    if (model_.nichtImBestand()) zeilen_.push_back({.art = Art::nichtImBestand});
     if (model_.kennzeichnung()) zeilen_.push_back({.art = Art::kennzeichnung});
     if (!model_.anlagen().empty()) zeilen_.push_back({.art = Art::anlagen});
     if (model_.anlagenFehler()) zeilen_.push_back({.art = Art::anlagenFehler});
@@ -216,6 +218,14 @@ QWidget* Lesebereich::bauen(const Zeile& z) {
                                    panel::Marke::tinteLeise);
             l->setAlignment(Qt::AlignHCenter);
             l->setObjectName("bestandFehler");
+            return gerahmt(l, 40, 20);
+        }
+        case Art::nichtImBestand: {
+            auto* l = beschriftung(QString::fromStdString(model_.nichtImBestand().value_or("")),
+                                   schrift(15, QFont::DemiBold), panel::Marke::tinteLeise);
+            l->setAlignment(Qt::AlignHCenter);
+            l->setWordWrap(true);
+            l->setObjectName("nichtImBestand");
             return gerahmt(l, 40, 20);
         }
         case Art::kennzeichnung: {

@@ -39,7 +39,8 @@ public:
     // The built widget of a row; null while it is not built.
     QWidget* zeile(long long kennung) const;
     Normzeile* normzeile(long long kennung) const;
-    // The header rows that stand above the law's rows: failure, validity label, attachments.
+    // The header rows that stand above the law's rows: failure, what the library lacks, validity
+    // label, attachments.
     QWidget* kopfzeile(int nummer) const;
     int kopfzeilen() const;
     int gebauteZeilen() const;
@@ -60,7 +61,7 @@ protected:
     bool viewportEvent(QEvent* ereignis) override;
 
 private:
-    enum class Art { fehler, kennzeichnung, anlagen, anlagenFehler, eintrag };
+    enum class Art { fehler, nichtImBestand, kennzeichnung, anlagen, anlagenFehler, eintrag };
     struct Zeile {
         Art art;
         long long kennung = 0;

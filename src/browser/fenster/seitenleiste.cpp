@@ -244,15 +244,17 @@ void Seitenleiste::trefferNeu() {
     suchTitel_->setText(treffer.empty() ? QStringLiteral("Wortsuche: kein Treffer")
                                         : QStringLiteral("Wortsuche ") + seitenleistenPunkt + QString::number(treffer.size()));
     markierterParagraph_ = model_.sichtbarerParagraph();
+    const QString begriff = QString::fromStdString(model_.suchtext());
     std::vector<QWidget*> zeilen;
     zeilen.reserve(treffer.size());
     for (const auto& t : treffer) {
         const bool markiert = markierterParagraph_ && *markierterParagraph_ == t.paragraph;
-        zeilen.push_back(new Trefferzeile(t, markiert, [this, t] {
+        auto waehlen = [this, t] {
             emit gewaehlt();
             model_.merkeStelle();
             model_.springeZuParagraph(t);
-        }));
+        };
+        zeilen.push_back(new Trefferzeile(t, markiert, std::move(waehlen), begriff));
     }
     trefferListe_->fuellen(zeilen);
 }

@@ -14,8 +14,8 @@ std::string trefferBeschriftung(const library::Gesetzesverzeichnis::Treffer& t) 
     return "§ " + t.paragraph;
 }
 
-Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool gewaehlt,
-                           std::function<void()> waehlen, QWidget* eltern)
+Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool gewaehlt, std::function<void()> waehlen,
+                           const QString& begriff, QWidget* eltern)
     : Zeilenknopf(new QVBoxLayout, 5, gewaehlt, 0.18, eltern), paragraph_(t.paragraph) {
     auto* spalte = static_cast<QBoxLayout*>(layout());
     spalte->setSpacing(3);
@@ -33,6 +33,7 @@ Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool 
     if (!t.auszug.empty()) {
         auto* auszug = new Mehrzeiler(schrift(11), farbe(panel::Marke::tinteLeise, 0.85), 2);
         auszug->setText(QString::fromStdString(t.auszug));
+        auszug->setMarke(begriff);
         auszug->setObjectName("auszug");
         spalte->addWidget(auszug);
         // The excerpt's lines follow the width, and the row's height follows them.

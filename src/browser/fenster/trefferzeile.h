@@ -17,8 +17,9 @@ std::string trefferBeschriftung(const library::Gesetzesverzeichnis::Treffer& tre
 class Trefferzeile : public Zeilenknopf {
     Q_OBJECT
 public:
+    // `begriff`: the search text the hit was found for, marked in the excerpt.
     Trefferzeile(const library::Gesetzesverzeichnis::Treffer& treffer, bool gewaehlt, std::function<void()> waehlen,
-                 QWidget* eltern = nullptr);
+                 const QString& begriff = {}, QWidget* eltern = nullptr);
     const std::string& paragraph() const { return paragraph_; }
     // The mark follows the reading pane without building the row anew.
     void setGewaehlt(bool gewaehlt) override;

@@ -35,7 +35,7 @@ std::string unterzeile(const library::Verlauf::Eintrag& e) {
 
 std::string verlaufHinweis(const library::Verlauf::Eintrag& e) {
     std::string out = "Öffnet " + anzeige(e);
-    if (!e.paragraph.empty()) out += " " + e.bezeichnung;
+    if (const auto stelle = e.stelle(); !e.paragraph.empty() && !stelle.empty()) out += " " + stelle;
     return out;
 }
 
@@ -51,8 +51,9 @@ Verlaufszeile::Verlaufszeile(const library::Verlauf::Eintrag& e, bool offen, bas
     name->setText(QString::fromStdString(anzeige(e)));
     name->setObjectName("name");
     kopf->addWidget(name, 0, Qt::AlignBottom);
-    if (!e.bezeichnung.empty()) {
-        auto* bez = beschriftung(QString::fromStdString(e.bezeichnung), serif(11.5), panel::Marke::akzentTief);
+    // The law stands before it already.
+    if (const auto stelle = e.stelle(); !stelle.empty()) {
+        auto* bez = beschriftung(QString::fromStdString(stelle), serif(11.5), panel::Marke::akzentTief);
         bez->setObjectName("bezeichnung");
         kopf->addWidget(bez, 0, Qt::AlignBottom);
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "basis/leerraum.h"
 #include "browser/fenster/aussehen.h"
 #include "panel/views/aussehen.h"
 
@@ -38,8 +39,10 @@ Verzeichniszeile Verzeichniszeilen::zeile(int nummer) const {
     if (nummer < 0 || nummer >= rowCount()) return {};
     const auto& knoten = model_.sichtbareZeilen()[static_cast<std::size_t>(nummer)];
     const auto& e = knoten->eintrag;
+    // Filtered, a listed group always shows the rows below it.
+    const bool gefiltert = !basis::blanksTrimmen(model_.filter()).empty();
     return {.knoten = knoten,
-            .offen = model_.aufgeklappt().contains(e.reihenfolge),
+            .offen = gefiltert || model_.aufgeklappt().contains(e.reihenfolge),
             .gewaehlt = !e.istGruppe() && sichtbar_ == e.paragraph,
             .weggefallen = model_.weggefallene().contains(e.paragraph)};
 }
@@ -74,20 +77,26 @@ Verzeichniszeichner::Masse Verzeichniszeichner::masse(const GesetzesModel::Eintr
     return {18, 3};
 }
 
-std::pair<QFont, QString> Verzeichniszeichner::bezeichnungSatz(const QString& text, bool gewaehlt) {
+int Verzeichniszeichner::bezeichnungsBreite(const GesetzesModel::Eintrag& eintrag, int verfuegbar) {
+    // The frame lines titles up below each other; a norm without one ("Eingangsformel") has none to
+    // line up and takes the row.
+    return eintrag.titel.empty() ? std::max(bezeichnungBreite, verfuegbar) : bezeichnungBreite;
+}
+
+std::pair<QFont, QString> Verzeichniszeichner::bezeichnungSatz(const QString& text, bool gewaehlt, int rahmen) {
     QFont f = schrift(12, gewaehlt ? QFont::DemiBold : QFont::Medium);
     const double voll = f.pointSizeF();
     const double breite = QFontMetricsF(f).horizontalAdvance(text);
-    if (breite > bezeichnungBreite) {
+    if (breite > rahmen) {
         // Glyph widths do not scale exactly with the size: shrink on until it fits or the limit is reached.
-        double faktor = std::max(schrumpfGrenze, bezeichnungBreite / breite);
+        double faktor = std::max(schrumpfGrenze, rahmen / breite);
         f.setPointSizeF(voll * faktor);
-        while (faktor > schrumpfGrenze && QFontMetricsF(f).horizontalAdvance(text) > bezeichnungBreite) {
+        while (faktor > schrumpfGrenze && QFontMetricsF(f).horizontalAdvance(text) > rahmen) {
             faktor = std::max(schrumpfGrenze, faktor - 0.02);
             f.setPointSizeF(voll * faktor);
         }
     }
-    return {f, QFontMetrics(f).elidedText(text, Qt::ElideRight, bezeichnungBreite)};
+    return {f, QFontMetrics(f).elidedText(text, Qt::ElideRight, rahmen)};
 }
 
 QRect Verzeichniszeichner::chevronBereich(const QRect& zeile, const GesetzesModel::Eintrag& e) {
@@ -170,11 +179,12 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
             maler->drawText(QRect(x, innen.top(), b, h), Qt::AlignLeft | Qt::AlignVCenter, wort);
             x += b + zwischen;
         }
-        const auto [f, gezeigt] = bezeichnungSatz(q(e.bezeichnung), z.gewaehlt);
+        const int rahmen = bezeichnungsBreite(e, innen.right() - x);
+        const auto [f, gezeigt] = bezeichnungSatz(q(e.bezeichnung), z.gewaehlt, rahmen);
         maler->setFont(f);
         maler->setPen(farbe(z.gewaehlt ? panel::Marke::akzent : panel::Marke::tinte));
-        maler->drawText(QRect(x, innen.top(), bezeichnungBreite, h), Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
-        x += bezeichnungBreite + zwischen;
+        maler->drawText(QRect(x, innen.top(), rahmen, h), Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
+        x += rahmen + zwischen;
         const int breite = std::max(0, innen.right() - x);
         maler->setFont(normSchrift());
         maler->setPen(farbe(z.gewaehlt ? panel::Marke::tinte : panel::Marke::tinteLeise));
@@ -200,6 +210,11 @@ Verzeichnisbaum::Verzeichnisbaum(GesetzesModel& model, QWidget* eltern)
     setViewportMargins(0, 2, 0, 2);
     sichtbar_ = model_.sichtbarerParagraph();
     connect(&model_, &GesetzesModel::sichtbareZeilenChanged, zeilen_, &Verzeichniszeilen::neu);
+    // A new filter lists other rows: they are read from their first, not from where the list was.
+    connect(&model_, &GesetzesModel::filterChanged, this, [this] { obenBeginnen_ = true; });
+    connect(&model_, &GesetzesModel::sichtbareZeilenChanged, this, [this] {
+        if (std::exchange(obenBeginnen_, false)) scrollToTop();
+    });
     connect(&model_, &GesetzesModel::aufgeklapptChanged, viewport(), [this] { viewport()->update(); });
     connect(&model_, &GesetzesModel::weggefalleneChanged, viewport(), [this] { viewport()->update(); });
     connect(&model_, &GesetzesModel::sichtbarChanged, this, &Verzeichnisbaum::sichtbarGeaendert);

@@ -51,9 +51,12 @@ public:
         int vertikal;
     };
     static Masse masse(const GesetzesModel::Eintrag& eintrag);
-    // The label's font within its 66-wide frame: 12 points, down to 0.7 of that when it is too
-    // wide, and the text as it is drawn (cut only when even the smallest size does not fit).
-    static std::pair<QFont, QString> bezeichnungSatz(const QString& text, bool gewaehlt);
+    // The label's font within its frame: 12 points, down to 0.7 of that when it is too wide, and
+    // the text as it is drawn (cut only when even the smallest size does not fit).
+    static std::pair<QFont, QString> bezeichnungSatz(const QString& text, bool gewaehlt,
+                                                     int breite = bezeichnungBreite);
+    // The frame of a norm's label when `verfuegbar` is what the row has for label and title.
+    static int bezeichnungsBreite(const GesetzesModel::Eintrag& eintrag, int verfuegbar);
     // The chevron's hit area in the row.
     static QRect chevronBereich(const QRect& zeile, const GesetzesModel::Eintrag& eintrag);
 
@@ -91,6 +94,7 @@ private:
     Verzeichniszeilen* zeilen_;
     std::optional<std::string> sichtbar_;
     bool gezeigt_ = false;
+    bool obenBeginnen_ = false;
 };
 
 }  // namespace browser::fenster

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "browser/fenster/aussehen.h"
 #include "panel/views/aussehen.h"
@@ -20,7 +21,11 @@ WortsuchEingabe::WortsuchEingabe(GesetzesModel& model, QWidget* eltern)
                        eltern) {
     schlichteEingabe(this, schrift(11.5), Marke::tinteLeise);
     setPlaceholderText(QStringLiteral("Wortsuche im Text"));
-    setFixedWidth(104);
+    // 104 points as designed, or what the placeholder needs where the desktop's font sets it wider:
+    // cut, it no longer says what the field is for. The field keeps two pixels on either side of
+    // its text and one for the caret.
+    const int platzhalter = fontMetrics().horizontalAdvance(placeholderText()) + 2 * 2 + 1;
+    setFixedWidth(std::max(104, platzhalter));
 }
 
 void WortsuchEingabe::keyPressEvent(QKeyEvent* e) {

@@ -34,10 +34,11 @@ QColor farbe(const Marke::Farbe& f, double deckkraft) {
     return c;
 }
 
-void textfarbeSetzen(QWidget* widget, const Marke::Farbe& f) {
+void textfarbeSetzen(QWidget* widget, const Marke::Farbe& f, double deckkraft) {
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, farbe(f));
-    p.setColor(QPalette::Text, farbe(f));
+    // A label inside a button reads the button's text role, so all three carry the colour.
+    for (const auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rolle, farbe(f, deckkraft));
     p.setColor(QPalette::Link, farbe(Marke::hervorhebung));
     widget->setPalette(p);
 }

@@ -19,8 +19,9 @@ QFont systemSchrift(double punkte, QFont::Weight gewicht = QFont::Normal);
 QFont serifSchrift(double punkte);
 // The palette colour for the appearance of the application.
 QColor farbe(const Marke::Farbe& farbe, double deckkraft = 1.0);
-// Text drawn by the widget and its children in that colour; links in the entry's tint.
-void textfarbeSetzen(QWidget* widget, const Marke::Farbe& farbe);
+// Text drawn by the widget and its children in that colour, whatever surface they sit on (also
+// inside a button); links in the entry's tint.
+void textfarbeSetzen(QWidget* widget, const Marke::Farbe& farbe, double deckkraft = 1.0);
 // A plain label: wrapping, filling the width, not selectable unless asked.
 QLabel* beschriftung(const QString& text, const QFont& schrift, const Marke::Farbe& farbe, bool waehlbar = false);
 // A symbol by its system name ("chevron.right", "doc.on.doc", …): the desktop's icon of the

@@ -78,5 +78,19 @@ TEST(Fusszeile, OrtStandAnzahlUndBestandNachDemGeoeffnetenGesetz) {
     bildSchreiben(*fuss, "fusszeile_640");
 }
 
+TEST(Fusszeile, DieAnzahlSprichtVonEinerNormImSingular) {
+    testhilfe::Testbibliothek b;
+    b.norm({.gesetz = "EinG", .paragraph = "1", .inhalt = "Einzig."})
+        .norm({.gesetz = "ZweiG", .paragraph = "1", .inhalt = "Erstens."})
+        .norm({.gesetz = "ZweiG", .paragraph = "2", .inhalt = "Zweitens."});
+    ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    Fusszeile fuss(*m);
+    for (const auto& [gesetz, anzahl] : {std::pair{"EinG", "1 Norm"}, std::pair{"ZweiG", "2 Normen"}}) {
+        m->oeffneGesetz(gesetz, "");
+        EXPECT_EQ(fuss.anzahl()->text(), anzahl);
+    }
+}
+
 }  // namespace
 }  // namespace browser::fenster::test

@@ -81,6 +81,49 @@ TEST_F(GesetzesansichtTest, EinAusstehendesZielKommtNachDerPauseWieder) {
     ansehen(true);
 }
 
+// The narrow table of contents floats over the window as the palette's card: rounded, edged with
+// the hairline, with a shadow, and wholly inside the window.
+TEST_F(GesetzesansichtTest, DieBlaseIstEineRundeKarteImFenster) {
+    m->oeffneGesetz("BGB", "");
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        const Systemfarben system(dunkel);
+        Gesetzesansicht ansicht(*m, {});
+        ansicht.resize(700, 650);
+        ansicht.show();
+        ASSERT_TRUE(ansicht.schmal());
+        const QImage zu = bildVon(ansicht);
+        ansicht.setVerzeichnisOffen(true);
+        QWidget* blase = ansicht.verzeichnisblase();
+        ASSERT_TRUE(blase->isVisible());
+        // Through the screen: a popover of its own would be no child of the view.
+        const QRect r(blase->mapToGlobal(QPoint(0, 0)) - ansicht.mapToGlobal(QPoint(0, 0)), blase->size());
+        EXPECT_TRUE(ansicht.rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        const QImage offen = bildVon(ansicht);
+        testhilfe::bildSpeichern(offen, dunkel ? "ansicht_700_blase_dunkel.png" : "ansicht_700_blase_hell.png");
+
+        const auto abstand = [](const QColor& a, const QColor& b) {
+            return std::max(
+                {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        };
+        const QColor karte = farbe(panel::Marke::karte);
+        const int mitte = r.center().y();
+        // Between the edge and the panel inside: the card (its grain is faint), also where the
+        // toolbar lies below it.
+        EXPECT_LE(abstand(offen.pixelColor(r.left() + 6, mitte), karte), 10);
+        EXPECT_LE(abstand(offen.pixelColor(r.right() - 6, r.top() + 6), karte), 10);
+        // The hairline along the edge is darker than the card in light, lighter in dark.
+        const QColor rand = offen.pixelColor(r.left(), mitte);
+        EXPECT_GE(abstand(rand, karte), 6);
+        // The corner is rounded off: what lies behind shows there.
+        EXPECT_GE(abstand(offen.pixelColor(r.left(), r.top()), karte), 6);
+        // Below the card its shadow darkens what lay there.
+        const QPoint unten(r.center().x(), r.bottom() + 4);
+        EXPECT_LT(offen.pixelColor(unten).lightness(), zu.pixelColor(unten).lightness());
+        ansicht.setVerzeichnisOffen(false);
+    }
+}
+
 TEST_F(GesetzesansichtTest, DieBlaseSchliesstBeiAnderemGesetzOderAndererSichtbarerNorm) {
     m->oeffneGesetz("BGB", "");
     Gesetzesansicht ansicht(*m, {});

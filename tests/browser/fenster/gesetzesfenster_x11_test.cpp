@@ -1,9 +1,14 @@
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
 
+#include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/gesetzesfenster.h"
+#include "browser/fenster/lesebereich.h"
+#include "browser/fenster/verzeichnisblase.h"
+#include "browser/fenster/werkzeugleiste.h"
 #include "fenster_hilfe.h"
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
@@ -36,6 +41,53 @@ TEST_F(GesetzesfensterX11, DasPanelBleibtNachDemAnordnenLose) {
     EXPECT_FALSE(ergebnis.contentModel().festgehalten());
     EXPECT_LE((ergebnis.geometry().topLeft() - gesetzt.topLeft()).manhattanLength(), 2);
     EXPECT_TRUE(warten([&] { return !fenster.frameGeometry().intersects(ergebnis.geometry()); }));
+}
+
+// The narrow window's table of contents floats over it until a click elsewhere or Escape; clicks
+// on it stay in it, and a click on its button closes it rather than opening it again.
+TEST_F(GesetzesfensterX11, DieBlaseSchliesstBeiEinemKlickDanebenOderEscape) {
+    m->setStartHinweis(false);
+    Gesetzesfenster fenster(*m, {});
+    fenster.setGeometry(100, 100, 760, 640);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    fenster.activateWindow();
+    auto* ansicht = fenster.ansicht();
+    ASSERT_TRUE(warten([&] { return ansicht->schmal() && !m->gesetz().empty(); }));
+    testhilfe::XTestEingabe eingabe;
+    const auto klicken = [&](const QWidget* w, QPoint punkt) {
+        const QPoint global = w->mapToGlobal(punkt);
+        eingabe.zeigerBewegen(global.x(), global.y());
+        eingabe.knopf(1, true);
+        eingabe.knopf(1, false);
+        eingabe.abgleichen();
+    };
+    auto* knopf = ansicht->werkzeugleiste()->verzeichnisKnopf();
+    const auto oeffnen = [&] {
+        klicken(knopf, knopf->rect().center());
+        return warten([&] { return ansicht->verzeichnisOffen() && ansicht->verzeichnisblase()->isVisible(); });
+    };
+
+    ASSERT_TRUE(oeffnen());
+    QWidget* blase = ansicht->verzeichnisblase();
+    klicken(blase, QPoint(blase->width() / 2, Verzeichnisblase::rand / 2));
+    warten([] { return false; }, 300ms);
+    EXPECT_TRUE(ansicht->verzeichnisOffen());
+    testhilfe::bildschirmSpeichern("gesetzesfenster_x11_blase.png", fenster.frameGeometry());
+
+    klicken(ansicht->dokument(), ansicht->dokument()->rect().bottomLeft() + QPoint(40, -40));
+    EXPECT_TRUE(warten([&] { return !ansicht->verzeichnisOffen() && !blase->isVisible(); }));
+
+    ASSERT_TRUE(oeffnen());
+    klicken(knopf, knopf->rect().center());
+    EXPECT_TRUE(warten([&] { return !ansicht->verzeichnisOffen(); }));
+    warten([] { return false; }, 300ms);
+    EXPECT_FALSE(ansicht->verzeichnisOffen());
+
+    ASSERT_TRUE(oeffnen());
+    eingabe.tippen({XK_Escape});
+    eingabe.abgleichen();
+    EXPECT_TRUE(warten([&] { return !ansicht->verzeichnisOffen(); }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "browser/fenster/lesebereich.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,11 +7,11 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "basis/sqlite.h"
 #include "browser/fenster/dokumentblock.h"
 #include "browser/fenster/gesetzesansicht.h"
-#include "browser/fenster/lesebereich.h"
 #include "browser/fenster/normzeile.h"
 #include "browser/fenster/zeilenkennung.h"
 #include "fenster_hilfe.h"
@@ -178,6 +180,56 @@ TEST(LesebereichOhneBibliothek, KeineDatenbankObenMittigOhneZeilen) {
     EXPECT_TRUE(fehler->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(pane.kopfzeile(0)->y(), fenster::Lesebereich::randOben);
     EXPECT_EQ(fehler->y(), 40);
+}
+
+// What the library does not hold is said at the top of the pane: a law (also the one stored as
+// last opened, which a later library may lack), a Land's law with its Land, or a paragraph of a
+// law that is there, whose rows then follow.
+TEST(LesebereichNichtImBestand, DasFehlendeStehtObenImLesebereich) {
+    testhilfe::Testbibliothek b;
+    kleineBibliothek(b);
+    struct Fall {
+        const char* was;
+        std::function<void(GesetzesModel&, ModellUmgebung&)> oeffnen;
+        std::optional<std::string> hinweis;
+        bool zeilen;
+    };
+    const Fall faelle[] = {
+        {"zuletzt geöffnet",
+         [](GesetzesModel& m, ModellUmgebung& u) {
+             u.vorgaben.setzen(GesetzesModel::letztesGesetzSchluessel, std::string("VerkEHKflAusbV|"));
+             m.starten();
+         },
+         "Nicht im Bestand: VerkEHKflAusbV", false},
+        {"Landesrecht", [](GesetzesModel& m, ModellUmgebung&) { m.oeffneGesetz("FehltG", "lby"); },
+         "Nicht im Bestand: FehltG · Bayern", false},
+        {"Paragraph", [](GesetzesModel& m, ModellUmgebung&) { m.oeffneGesetz("BGB", "", "9999"); },
+         "Nicht im Bestand: § 9999 BGB", true},
+        {"vorhanden", [](GesetzesModel& m, ModellUmgebung&) { m.oeffneGesetz("BGB", ""); }, std::nullopt, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ModellUmgebung u;
+        auto m = u.modell(b.pfad());
+        m->setStartHinweis(false);
+        f.oeffnen(*m, u);
+        ASSERT_TRUE(browser::test::registerAbwarten(*m));
+        Gesetzesansicht ansicht(*m, {});
+        ansicht.resize(1000, 600);
+        ansicht.show();
+        auto* pane = ansicht.dokument();
+        pane->auslegen();
+        QLabel* hinweis = nullptr;
+        for (int i = 0; i < pane->kopfzeilen(); ++i)
+            if (auto* l = pane->kopfzeile(i)->findChild<QLabel*>("nichtImBestand")) hinweis = l;
+        EXPECT_EQ(hinweis ? std::optional(hinweis->text().toStdString()) : std::nullopt, f.hinweis);
+        EXPECT_EQ(!pane->kennungen().empty(), f.zeilen);
+        if (f.hinweis && !f.zeilen) {
+            ASSERT_NE(hinweis, nullptr);
+            EXPECT_TRUE(hinweis->isVisibleTo(pane));
+            testhilfe::bildSpeichern(ansicht, "gesetzesansicht_nicht_im_bestand.png");
+        }
+    }
 }
 
 }  // namespace

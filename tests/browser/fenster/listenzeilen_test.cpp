@@ -137,5 +137,112 @@ TEST(Verlaufszeile, UnterzeileUndHinweis) {
               "Bürgerliches Gesetzbuch · Schadensersatzpflicht");
 }
 
+// A magnifier lookup records the panel's label, which names the law again ("§ 823 BGB"); the row
+// names the law once, before it.
+TEST(Verlaufszeile, DieStelleNenntDasGesetzNichtNochEinmal) {
+    struct Fall {
+        std::string gesetz, quelle, bezeichnung, gezeigt, hinweis;
+    };
+    const Fall faelle[] = {
+        {"BGB", "", "§ 823 BGB", "§ 823", "Öffnet BGB § 823"},
+        {"BGB", "", "§ 823", "§ 823", "Öffnet BGB § 823"},
+        {"PolG", "lnw", "§ 5 PolG NRW", "§ 5", "Öffnet PolG § 5"},
+        {"GG", "", "Art. 3 GG", "Art. 3", "Öffnet GG Art. 3"},
+        // A designation that only ends like the law is kept.
+        {"G", "", "§ 5 AG", "§ 5 AG", "Öffnet G § 5 AG"},
+    };
+    const basis::Zeitpunkt jetzt(std::chrono::seconds(1773576000));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.bezeichnung);
+        Verlaufszeile zeile({f.gesetz, f.quelle, "5", f.bezeichnung, "", "", jetzt}, false, jetzt, {});
+        EXPECT_EQ(zeile.findChild<QLabel*>("bezeichnung")->text().toStdString(), f.gezeigt);
+        EXPECT_EQ(zeile.toolTip().toStdString(), f.hinweis);
+    }
+    // Only the law: nothing is left to show beside it.
+    Verlaufszeile nurGesetz({"BGB", "", "", "BGB", "", "", jetzt}, false, jetzt, {});
+    EXPECT_EQ(nurGesetz.findChild<QLabel*>("bezeichnung"), nullptr);
+}
+
+// An abbreviation longer than its column is cut with "…" within the column, clear of the long name.
+TEST(Gesetzeszeile, LangesKuerzelWirdInSeinerSpalteMitAuslassungGekuerzt) {
+    struct Fall {
+        std::string kuerzel;
+        bool gekuerzt;
+    };
+    for (const auto& f : {Fall{"BGB", false}, Fall{"VerkEHKflAusbV", true}, Fall{"SeeUnterkunftsV", true}}) {
+        SCOPED_TRACE(f.kuerzel);
+        Gesetzeszeile zeile({f.kuerzel, "Verordnung über etwas sehr Langes", "", 12, true}, {});
+        zeile.resize(312, zeile.sizeHint().height());
+        const auto* kuerzel = zeile.findChild<QLabel*>("kuerzel");
+        ASSERT_NE(kuerzel, nullptr);
+        EXPECT_EQ(kuerzel->text().endsWith(QChar(0x2026)), f.gekuerzt) << kuerzel->text().toStdString();
+        EXPECT_EQ(kuerzel->text() == QString::fromStdString(f.kuerzel), !f.gekuerzt);
+        EXPECT_LE(kuerzel->fontMetrics().horizontalAdvance(kuerzel->text()), kuerzel->width());
+        // No ink in the gap between the column and the long name.
+        const QImage bild = bildVon(zeile);
+        const auto* lang = zeile.findChild<QWidget*>("lang");
+        const QRect luecke(kuerzel->geometry().right() + 1, kuerzel->y(), lang->x() - kuerzel->geometry().right() - 1,
+                           kuerzel->height());
+        ASSERT_GE(luecke.width(), 8);
+        const QColor grund = grundIn(bild, luecke);
+        EXPECT_EQ(tinteIn(bild, luecke), grund);
+        if (f.gekuerzt) bildSchreiben(zeile, "gesetzeszeile_gekuerzt");
+    }
+}
+
+// The excerpt around a word-search hit is cut to start a little before the hit, at a word, so that
+// the hit stands on the first of its two lines, marked in the accent colours.
+TEST(Trefferzeile, DerAuszugZeigtDenSuchbegriffInSeinerErstenZeileMarkiert) {
+    const QString vorne = QStringLiteral(
+        "…chtsverhältnissen im Sinne des Absatzes 1 sowie nach den allgemeinen Vorschriften über die Haftung des "
+        "Schuldners für den daraus entstehenden ");
+    const QString hinten = QStringLiteral(" verpflichtet, soweit nicht ein anderes bestimmt ist, und zwar auch dann…");
+    struct Fall {
+        const char* was;
+        QString auszug;
+        QString begriff;
+    };
+    const Fall faelle[] = {
+        {"Begriff weit hinten", vorne + QStringLiteral("Schaden") + hinten, QStringLiteral("schaden")},
+        {"Begriff am Anfang", QStringLiteral("Schaden") + hinten, QStringLiteral("Schaden")},
+        {"Begriff mitten im Wort", vorne + QStringLiteral("Folgeschaden") + hinten, QStringLiteral("schaden")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Zeilenliste liste(2);
+        liste.resize(312, 300);
+        auto* zeile = new Trefferzeile(
+            {"280", "§ 280", "Schadensersatz wegen Pflichtverletzung", f.auszug.toStdString()}, false, {}, f.begriff);
+        liste.fuellen({zeile});
+        const QImage bild = bildVon(liste);
+        auto* auszug = zeile->findChild<Mehrzeiler*>("auszug");
+        ASSERT_NE(auszug, nullptr);
+        const QStringList gezeigt = auszug->zeilen(auszug->width());
+        ASSERT_FALSE(gezeigt.isEmpty());
+        const QString erste = gezeigt.front();
+        EXPECT_TRUE(erste.contains(f.begriff, Qt::CaseInsensitive)) << erste.toStdString();
+        // It starts at a word: the original text has a blank (or its start) before what is shown.
+        QString anfang = erste;
+        if (anfang.startsWith(QChar(0x2026))) anfang.remove(0, 1);
+        const auto stelle = f.auszug.indexOf(anfang.left(12));
+        ASSERT_GE(stelle, 0) << erste.toStdString();
+        EXPECT_TRUE(stelle == 0 || f.auszug[stelle - 1] == QLatin1Char(' ') ||
+                    (stelle == 1 && f.auszug[0] == QChar(0x2026)))
+            << erste.toStdString();
+        // The hit is marked: in the excerpt's first line there is ink of the deep accent.
+        const QRect ersteZeile(auszug->mapTo(&liste, QPoint(0, 0)),
+                               QSize(auszug->width(), auszug->fontMetrics().lineSpacing()));
+        const QColor grund = grundIn(bild, ersteZeile);
+        bool markiert = false;
+        for (int y = ersteZeile.top(); y <= ersteZeile.bottom() && !markiert; ++y)
+            for (int x = ersteZeile.left(); x <= ersteZeile.right() && !markiert; ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                markiert = c.red() - c.green() > 40 && inFarbe(c, grund, farbe(panel::Marke::akzentTief));
+            }
+        EXPECT_TRUE(markiert);
+        bildSchreiben(liste, QStringLiteral("trefferzeile_markiert_%1").arg(&f - faelle));
+    }
+}
+
 }  // namespace
 }  // namespace browser::fenster::test

@@ -123,6 +123,60 @@ TEST_F(Verzeichnisbaum, EineNormInGeschlossenerGruppeBewegtDenBaumNicht) {
     EXPECT_EQ(baum->verticalScrollBar()->value(), vorher);
 }
 
+// Filtered, every listed group shows the rows below it, so its chevron points down; and the
+// list shows its first row whole, wherever the unfiltered list was scrolled.
+TEST_F(Verzeichnisbaum, GefilterteGruppenStehenOffenUndDieListeBeginntOben) {
+    baum->resize(320, 60);
+    for (const long long gruppe : {4LL, 6LL})
+        if (m->aufgeklappt().contains(gruppe)) m->gruppeUmklappen(gruppe);
+    QCoreApplication::processEvents();
+    baum->verticalScrollBar()->setValue(baum->verticalScrollBar()->maximum());
+    ASSERT_GT(baum->verticalScrollBar()->value(), 0);
+
+    m->setFilter("buch");
+    m->zeilenAktualisieren();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(baum->verticalScrollBar()->value(), 0);
+    const auto& zeilen = *baum->zeilen();
+    int gruppen = 0;
+    for (int i = 0; i < zeilen.rowCount(); ++i) {
+        const auto z = zeilen.zeile(i);
+        if (!z.knoten->istGruppe() || z.knoten->kinder.empty()) continue;
+        ++gruppen;
+        EXPECT_TRUE(z.offen) << z.knoten->eintrag.bez;
+    }
+    EXPECT_EQ(gruppen, 3);
+
+    // Without the filter the groups are as the reader left them.
+    m->setFilter("");
+    m->zeilenAktualisieren();
+    EXPECT_FALSE(zeilen.zeile(baum->indexVon(4).row()).offen);
+}
+
+// A norm without a title has nothing to align its label with: "Eingangsformel" keeps the row's size.
+TEST(VerzeichnisbaumMasse, EineBezeichnungOhneTitelBehaeltIhreGroesse) {
+    const double voll = schrift(12).pointSizeF();
+    struct Fall {
+        const char* bezeichnung;
+        const char* titel;
+        bool volleGroesse;
+    };
+    for (const auto& f : {Fall{"Eingangsformel", "", true}, Fall{"Schlußformel", "", true},
+                          Fall{"Eingangsformel", "Titel", false}, Fall{"§ 5", "Titel", true}}) {
+        SCOPED_TRACE(std::string(f.bezeichnung) + " / " + f.titel);
+        Eintrag e;
+        e.art = "norm";
+        e.bezeichnung = f.bezeichnung;
+        e.titel = f.titel;
+        const auto [schrift, text] = Verzeichniszeichner::bezeichnungSatz(
+            q(e.bezeichnung), false, Verzeichniszeichner::bezeichnungsBreite(e, 260));
+        EXPECT_EQ(schrift.pointSizeF() == voll, f.volleGroesse) << schrift.pointSizeF();
+        if (f.volleGroesse) {
+            EXPECT_EQ(text, q(e.bezeichnung));
+        }
+    }
+}
+
 TEST(VerzeichnisbaumBGB, DieSichtbareNormOeffnetIhreGruppenUndStehtMittig) {
     ModellUmgebung u;
     auto m = u.modell(testhilfe::echteBibliothek());

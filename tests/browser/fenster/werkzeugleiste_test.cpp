@@ -1,11 +1,15 @@
+#include "browser/fenster/werkzeugleiste.h"
+
 #include <gtest/gtest.h>
 
 #include <QGraphicsOpacityEffect>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/seitenleiste.h"
-#include "browser/fenster/werkzeugleiste.h"
+#include "browser/fenster/wortsuch_feld.h"
 #include "browser/schnellwahl.h"
 #include "fenster_hilfe.h"
 #include "library/verlauf.h"
@@ -197,6 +201,41 @@ TEST_F(Werkzeugleiste, SchmaleFormMitImTextSuchenUndVerzeichnisTitel) {
     ASSERT_EQ(ansicht.seitenleiste()->zeilen().size(), 2u);
     static_cast<QAbstractButton*>(ansicht.seitenleiste()->zeilen()[1])->click();
     EXPECT_FALSE(ansicht.verzeichnisOffen());
+}
+
+}  // namespace
+}  // namespace browser::fenster::test
+
+namespace browser::fenster::test {
+namespace {
+
+// The placeholder is all the empty word-search field says; cut, it no longer says what the field is.
+TEST_F(Werkzeugleiste, DerPlatzhalterDerWortsucheStehtGanzInJederBreite) {
+    Gesetzesansicht ansicht(*m, {});
+    m->setStartHinweis(false);
+    m->oeffneGesetz("BGB", "");
+    ansicht.show();
+    auto* eingabe = ansicht.findChild<WortsuchEingabe*>();
+    ASSERT_NE(eingabe, nullptr);
+    for (const int breite : {1200, 900, 899, 640}) {
+        SCOPED_TRACE(breite);
+        ansicht.resize(breite, 700);
+        QCoreApplication::processEvents();
+        // Where the field sets its text: its contents less the text margins and its own two
+        // pixels on either side.
+        QStyleOptionFrame option;
+        option.initFrom(eingabe);
+        option.rect = eingabe->rect();
+        option.lineWidth = 0;
+        const QRect inhalt = eingabe->style()
+                                 ->subElementRect(QStyle::SE_LineEditContents, &option, eingabe)
+                                 .marginsRemoved(eingabe->textMargins())
+                                 .adjusted(2, 0, -2, 0);
+        const QString platzhalter = eingabe->placeholderText();
+        EXPECT_EQ(eingabe->fontMetrics().elidedText(platzhalter, Qt::ElideRight, inhalt.width()), platzhalter);
+        EXPECT_TRUE(ansicht.rect().contains(eingabe->mapTo(&ansicht, eingabe->rect().bottomRight())));
+    }
+    testhilfe::bildSpeichern(ansicht, "werkzeugleiste_640_wortsuche.png");
 }
 
 }  // namespace
