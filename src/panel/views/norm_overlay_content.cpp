@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "normtext/farbrollen.h"
+#include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/aussehen.h"
@@ -207,6 +208,9 @@ std::optional<int> NormOverlayContent::zitatOben() const {
     const auto hoeher = [&](int y) { oben = oben ? std::min(*oben, y) : y; };
     for (auto* kasten : spalte_->findChildren<QWidget*>(QStringLiteral("zitatkasten")))
         if (kasten->isVisibleTo(spalte_)) hoeher(kasten->mapTo(spalte_, QPoint(0, 0)).y());
+    // A long wording is set from its top as far as needed: up to its cited part, so that it can be found.
+    for (auto* satz : spalte_->findChildren<normtext::views::NormsatzAnsicht*>())
+        if (satz->isVisibleTo(spalte_)) satz->setzenBis(zitiert);
     for (auto* feld : spalte_->findChildren<normtext::views::TextFeld*>()) {
         if (!feld->isVisibleTo(spalte_)) continue;
         if (const auto y = feld->oberkanteVon(zitiert))
