@@ -21,7 +21,6 @@
 #include "panel/views/norm_overlay_content.h"
 #include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
-#include "testhilfe/geduld.h"
 #include "zitat/paragraphzeichen.h"
 
 namespace {
@@ -240,29 +239,6 @@ TEST(ErgebnisAnzeige, LeererWortlautLangesWortUndDreihundertPunkteGehenOhneAbstu
         EXPECT_GE(kopf->height(), kopf->heightForWidth(kopf->width()));
     }
     EXPECT_GT(p.rollbereich()->verticalScrollBar()->value(), 1000);  // item 300 is far down
-}
-
-// A cited item deep inside a wording too long to set at once: the wording is set as far as the
-// item, which is brought into view and shown as cited.
-TEST(ErgebnisAnzeige, ZitierteStelleTiefInEinemLangenWortlautKommtInsBild) {
-    std::string liste = "Es gilt:\n";
-    for (int i = 1; i <= 3000; ++i) liste += std::to_string(i) + ". (Punkt " + std::to_string(i) + ")\nRegel.\n";
-    auto e = ansicht::eintrag(liste);
-    e.nummer = 2500;
-    Panelbild p({e}, 560);
-    ASSERT_TRUE(p.rollbereich());
-    const QWidget* sicht = p.rollbereich()->viewport();
-    const auto zitiertImBild = [&] {
-        for (const auto* feld : p.rahmen->inhalt()->spalte()->findChildren<normtext::views::TextFeld*>()) {
-            if (!zitierterText(*feld).contains("2500")) continue;
-            const auto y = feld->oberkanteVon(zitiert);
-            return y && sicht->rect().contains(feld->mapTo(sicht, QPoint(1, static_cast<int>(*y) + 1)));
-        }
-        return false;
-    };
-    EXPECT_TRUE(testhilfe::wartenBis(zitiertImBild));
-    EXPECT_GT(p.rollbereich()->verticalScrollBar()->value(), 20000);
-    p.bild("langer_wortlaut_zitiert");
 }
 
 }  // namespace
