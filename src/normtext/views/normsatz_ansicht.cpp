@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "normtext/views/feldkette.h"
 #include "normtext/views/textfeld.h"
 
 namespace normtext::views {
@@ -103,6 +104,7 @@ void NormsatzAnsicht::setSatz(const StilText& satz) {
     leeren();
     layout_.abstaende.clear();
     erstesTeil_.clear();
+    ketten_.clear();
     gesetzteHoehen_.clear();
     gezeichnetBis_ = 0;
     gesetzt_ = 0;
@@ -126,7 +128,13 @@ QWidget* NormsatzAnsicht::einheitBauen(const Satzeinheit& e) {
     QWidget* gebaut = std::visit(
         Besucher{
             [&](const Normsatz::Fliesstext& f) -> QWidget* {
-                return new TextFeld(e.geschnitten ? zeilen(f.text, e.von, e.bis) : f.text);
+                if (!e.geschnitten) return new TextFeld(f.text);
+                // The parts of cut prose select and copy as the one text they are.
+                auto* feld = new TextFeld(zeilen(f.text, e.von, e.bis));
+                auto& kette = ketten_[e.stueck];
+                if (!kette) kette = std::make_shared<Feldkette>();
+                feld->verketten(kette);
+                return feld;
             },
             [&](const Normsatz::Gegliedert& g) -> QWidget* {
                 Gliederungslayout vorgabe;

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "normtext/stiltext.h"
@@ -22,6 +23,8 @@
 #include "normtext/views/satzeinheiten.h"
 
 namespace normtext::views {
+
+class Feldkette;
 
 class NormsatzAnsicht : public Stapel {
     Q_OBJECT
@@ -76,6 +79,8 @@ private:
     std::size_t alleBytes_ = 0;
     // The first part of each cut piece, whose columns the later parts keep.
     std::map<std::size_t, QWidget*> erstesTeil_;
+    // The parts of each cut prose piece, which select as one.
+    std::map<std::size_t, std::shared_ptr<Feldkette>> ketten_;
     // Measured heights of what is set, per width; dropped when anything in it changes.
     mutable std::map<double, double> gesetzteHoehen_;
     // How far down drawing reached: set at least that far.

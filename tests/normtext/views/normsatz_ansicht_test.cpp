@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <set>
 
@@ -334,6 +337,57 @@ TEST(NormsatzAnsicht, TheSeamsBetweenThePartsOfALongWordingDoNotShow) {
         EXPECT_LE(*abstaende.rbegin() - *abstaende.begin(), 1) << fall.art;
         EXPECT_EQ(linkeKanten.size(), 1u) << fall.art;
     }
+}
+
+// Long prose is set in several fields, but it selects as the one text it is: a drag from one
+// part into the next selects across the cut, and the copy shortcut copies the lines on both sides.
+TEST(NormsatzAnsicht, ADragSelectsAcrossTheCutOfLongProseAndCopiesBothSides) {
+    const auto prosa = langeSaetze(1200)[1];
+    ImRollbereich r{StilText(prosa.text)};
+    r.ansicht->setMarkierbar(true);
+    r.ansicht->ganzSetzen();
+    r.ansicht->resize(500, r.ansicht->heightForWidth(500));
+    // The part that ends with line 40 and the one that begins with line 41.
+    TextFeld* oben = nullptr;
+    TextFeld* unten = nullptr;
+    for (auto* feld : r.ansicht->findChildren<TextFeld*>()) {
+        if (feld->reinerText().endsWith("Zeile 40 des Anhangs.")) oben = feld;
+        if (feld->reinerText().startsWith("Zeile 41 des Anhangs.")) unten = feld;
+    }
+    ASSERT_TRUE(oben && unten);
+    const double zeile = QFontMetricsF(oben->font()).lineSpacing() + oben->zeilenabstand();
+    // The start of a field's last line, and of the second line of a field.
+    const QPoint letzteZeile(0, oben->height() - 3);
+    const QPoint zweiteZeile(0, static_cast<int>(1.5 * zeile));
+    struct Zug {
+        const char* name;
+        TextFeld* von;
+        QPoint vonPunkt;
+        TextFeld* bis;
+        QPoint bisPunkt;
+        QString erwartet;
+    };
+    const Zug zuege[] = {
+        {"abwaerts", oben, letzteZeile, unten, zweiteZeile, QStringLiteral("Zeile 40 des Anhangs.\nZeile 41 des Anhangs.\n")},
+        {"aufwaerts", unten, QPoint(0, 3), oben, letzteZeile, QStringLiteral("Zeile 40 des Anhangs.\n")},
+        {"innerhalb eines Teils", unten, QPoint(0, 3), unten, zweiteZeile, QStringLiteral("Zeile 41 des Anhangs.\n")},
+    };
+    for (const auto& z : zuege) {
+        QTest::mousePress(z.von, Qt::LeftButton, Qt::NoModifier, z.vonPunkt);
+        const QPoint ziel = z.von->mapFromGlobal(z.bis->mapToGlobal(z.bisPunkt));
+        QMouseEvent bewegung(QEvent::MouseMove, ziel, z.bis->mapToGlobal(z.bisPunkt), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(z.von, &bewegung);
+        QTest::mouseRelease(z.von, Qt::LeftButton, Qt::NoModifier, ziel);
+        EXPECT_EQ(z.von->markierterText(), z.erwartet) << z.name;
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(z.von, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), z.erwartet) << z.name;
+    }
+    // A click into a part starts afresh: nothing stays selected in the others.
+    QTest::mouseClick(oben, Qt::LeftButton, Qt::NoModifier, QPoint(0, 3));
+    EXPECT_EQ(unten->markierterText(), QString());
+    EXPECT_EQ(oben->markierterText(), QString());
 }
 
 TEST(NormsatzAnsicht, ALongWordingIsSetUpToAPartAskedForAndNoFurther) {
