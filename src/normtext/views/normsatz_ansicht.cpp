@@ -115,10 +115,17 @@ void NormsatzAnsicht::setSatz(const StilText& satz) {
     alleBytes_ = 0;
     for (const auto& e : einheiten_) alleBytes_ += e.bytes;
     // Wording of ordinary length is set whole, as it comes; a long one from its first unit on.
-    if (alleBytes_ <= schnitt.schwelle)
+    const bool inTeilen = alleBytes_ > schnitt.schwelle;
+    if (!inTeilen)
         while (!ganzGesetzt()) naechsteSetzen();
     else if (!einheiten_.empty())
         naechsteSetzen();
+    // The height of a wording set in parts changes as they are set, before the layouts around it
+    // learn of it: the room they then have too much or too little is taken at its own bottom,
+    // so that nothing above it moves.
+    QSizePolicy politik = sizePolicy();
+    politik.setVerticalPolicy(inTeilen ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    setSizePolicy(politik);
     felderEinstellen();
 }
 
