@@ -195,6 +195,10 @@ void NormOverlayContent::neuAufbauen() {
         // It keeps clear of the rounded corner below.
         schlankeRollleiste(rollbereich_->verticalScrollBar(), 22);
         spalte_->installEventFilter(this);
+        // Once the reader scrolls, where they scrolled to stays, however the column still grows.
+        folgtZitat_ = true;
+        connect(rollbereich_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+                [this] { folgtZitat_ = false; });
         aussen_->addWidget(rollbereich_);
     } else {
         aussen_->addWidget(spalte_);
@@ -229,8 +233,9 @@ void NormOverlayContent::zumZitatRollen() {
 
 bool NormOverlayContent::eventFilter(QObject* objekt, QEvent* ereignis) {
     // Each time the column takes its size, its parts have their places: the cited part is
-    // brought up again until the content is rebuilt.
-    if (objekt == spalte_ && rollbereich_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show))
+    // brought up again until the content is rebuilt or the reader scrolls.
+    if (objekt == spalte_ && rollbereich_ && folgtZitat_ &&
+        (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show))
         zumZitatRollen();
     return QWidget::eventFilter(objekt, ereignis);
 }

@@ -53,6 +53,8 @@ private:
     QVBoxLayout* aussen_ = nullptr;
     QWidget* spalte_ = nullptr;
     QScrollArea* rollbereich_ = nullptr;
+    // The scroll area still brings the cited part up whenever the column takes a new size.
+    bool folgtZitat_ = true;
     // Several changes of the model in one turn of the event loop rebuild once.
     QTimer* zeitgeber_ = nullptr;
     // The entry whose fold toggle led to the coming rebuild: only its groups fade in, once.

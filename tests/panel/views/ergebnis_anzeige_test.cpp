@@ -14,6 +14,7 @@
 #include "ansicht_hilfe.h"
 #include "basis/sqlite.h"
 #include "normtext/farbrollen.h"
+#include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
@@ -21,6 +22,7 @@
 #include "panel/views/norm_overlay_content.h"
 #include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 #include "zitat/paragraphzeichen.h"
 
 namespace {
@@ -281,6 +283,31 @@ TEST(ErgebnisAnzeige, ZitierteStelleTiefInEinemLangenWortlautKommtSofortInsBild)
         EXPECT_TRUE(imBild) << f.name;
         EXPECT_GT(p.rollbereich()->verticalScrollBar()->value(), 20000) << f.name;
         p.bild(QStringLiteral("langer_wortlaut_zitiert_%1").arg(f.nummer));
+    }
+}
+
+// While the rest of a long wording is set, the column grows; where the reader has scrolled to
+// stays where it is, neither drawn back to the cited part nor to the top.
+TEST(ErgebnisAnzeige, WerDenLangenWortlautRolltBleibtWoErIstWaehrendDerRestGesetztWird) {
+    std::string tabelle;
+    for (int i = 1; i <= 999; ++i)
+        tabelle += "Nr. " + std::to_string(i) + "\tLeistung " + std::to_string(i) + " der Anlage\t" +
+                   std::to_string(3 * i) + " Punkte\n";
+    for (const std::optional<std::int64_t> nummer : {std::optional<std::int64_t>(), std::optional<std::int64_t>(40)}) {
+        auto e = ansicht::eintrag(tabelle);
+        e.nummer = nummer;
+        Panelbild p({e}, 560);
+        ASSERT_TRUE(p.rollbereich());
+        auto* satz = p.rahmen->inhalt()->spalte()->findChild<normtext::views::NormsatzAnsicht*>();
+        ASSERT_TRUE(satz);
+        ASSERT_FALSE(satz->ganzGesetzt());
+        QScrollBar* leiste = p.rollbereich()->verticalScrollBar();
+        for (int i = 0; i < 8; ++i) leiste->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const int gerollt = leiste->value();
+        ASSERT_GT(gerollt, 0);
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return satz->ganzGesetzt(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(leiste->value(), gerollt) << (nummer ? "zitiert" : "ohne Zitat");
     }
 }
 
