@@ -69,17 +69,6 @@ std::size_t spaltenanzahl(const Normsatz::Tabelle& t) {
     return c;
 }
 
-// The panel sets each wording twice, once to measure it and once to show it: the pieces of the
-// last wording are kept for the second.
-std::vector<Normsatz::Stueck> stueckeVon(const StilText& satz) {
-    static StilText letzterSatz;
-    static std::vector<Normsatz::Stueck> letzteStuecke;
-    if (satz != letzterSatz) {
-        letzteStuecke = Normsatz::stuecke(satz);
-        letzterSatz = satz;
-    }
-    return letzteStuecke;
-}
 
 }  // namespace
 
@@ -93,6 +82,11 @@ NormsatzAnsicht::NormsatzAnsicht(const StilText& satz, QWidget* eltern) : Normsa
     setSatz(satz);
 }
 
+NormsatzAnsicht::NormsatzAnsicht(const StilText& satz, std::vector<Normsatz::Stueck> stuecke, QWidget* eltern)
+    : NormsatzAnsicht(eltern) {
+    setSatz(satz, std::move(stuecke));
+}
+
 double NormsatzAnsicht::vorlaufhoehe() {
     int hoehe = 0;
     for (const QScreen* schirm : QGuiApplication::screens()) hoehe = std::max(hoehe, schirm->geometry().height());
@@ -100,6 +94,10 @@ double NormsatzAnsicht::vorlaufhoehe() {
 }
 
 void NormsatzAnsicht::setSatz(const StilText& satz) {
+    setSatz(satz, Normsatz::stuecke(satz));
+}
+
+void NormsatzAnsicht::setSatz(const StilText& satz, std::vector<Normsatz::Stueck> stuecke) {
     satz_ = satz;
     leeren();
     layout_.abstaende.clear();
@@ -109,7 +107,7 @@ void NormsatzAnsicht::setSatz(const StilText& satz) {
     gezeichnetBis_ = 0;
     gesetzt_ = 0;
     gesetzteBytes_ = 0;
-    stuecke_ = stueckeVon(satz_);
+    stuecke_ = std::move(stuecke);
     const Einheitenschnitt schnitt;
     einheiten_ = satzeinheiten(stuecke_, schnitt);
     alleBytes_ = 0;

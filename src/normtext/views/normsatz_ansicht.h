@@ -31,8 +31,11 @@ class NormsatzAnsicht : public Stapel {
 public:
     explicit NormsatzAnsicht(QWidget* eltern = nullptr);
     explicit NormsatzAnsicht(const StilText& satz, QWidget* eltern = nullptr);
+    // With the pieces `Normsatz::stuecke(satz)` gives, made beforehand.
+    NormsatzAnsicht(const StilText& satz, std::vector<Normsatz::Stueck> stuecke, QWidget* eltern = nullptr);
 
     void setSatz(const StilText& satz);
+    void setSatz(const StilText& satz, std::vector<Normsatz::Stueck> stuecke);
     const StilText& satz() const { return satz_; }
     void setMarkierbar(bool markierbar);
     // Extra space between lines inside each text, in pixels.
