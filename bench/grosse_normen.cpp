@@ -3,7 +3,7 @@
 // data and imported by the tooling's own import; of their norms the six longest are measured
 // ("Anlage" of the GOÄ and the five that follow it in the whole export).
 //
-// Panel: the entry goes into the model, the measuring copy is rebuilt and asked for its height,
+// Panel: the entry (each round with a wording of its own) goes into the model, the measuring copy is rebuilt and asked for its height,
 // the panel scrolls as it does at the height it then has (600 points), and the visible frame
 // rebuilds on the next turn of the event loop, lays out and paints.
 // Reading pane: the law is opened at the norm in a 1200 × 800 window until the pane's first
@@ -102,7 +102,17 @@ panel::NormEntry eintrag(const Norm& n) {
 }
 
 void imPanel(benchmark::State& state, const Norm& n) {
-    const auto e = eintrag(n);
+    const auto gelesen = eintrag(n);
+    // The panel keeps the texts of the last entries it built; each round shows a wording of its
+    // own (a closing line more), so that every round measures an entry seen for the first time.
+    int runde = 0;
+    const auto neu = [&] {
+        auto e = gelesen;
+        e.inhalt += "\nRunde " + std::to_string(++runde);
+        e.extraction = normtext::AbsatzExtractor::extract(e.inhalt, std::nullopt);
+        return e;
+    };
+    auto e = neu();
     panel::NormOverlayModel model;
     model.setFesthalten([] {});
     panel::views::NormOverlayContent messer(model, true, bibliothek().pfad);
@@ -122,6 +132,7 @@ void imPanel(benchmark::State& state, const Norm& n) {
         state.PauseTiming();
         model.setEntries({});
         QApplication::processEvents();
+        e = neu();
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(n.bytes) + " bytes, natural height " + std::to_string(hoehe));
