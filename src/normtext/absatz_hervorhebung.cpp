@@ -147,6 +147,8 @@ std::optional<Zeichenbereich> satzBereich(std::string_view text, std::int64_t sa
 }
 
 std::optional<Zeichenbereich> bereich(std::string_view text, const Zitatteile& teile) {
+    // Nothing below the paragraph cited: nothing to look for in the text.
+    if (teile == Zitatteile{}) return std::nullopt;
     auto zeichen = basis::zeichenListe(text);
     if (!teile.unterabsatz) return suchen(zeichen, teile, false);
 

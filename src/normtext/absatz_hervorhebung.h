@@ -26,6 +26,7 @@ struct Zitatteile {
 
     // The parts a parsed citation names.
     static Zitatteile aus(const zitat::NormReference& zitat);
+    bool operator==(const Zitatteile&) const = default;
 };
 
 // A superscript sentence number and the sentence that follows it (the digits excluded).

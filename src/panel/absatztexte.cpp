@@ -1,5 +1,8 @@
 #include "panel/absatztexte.h"
 
+#include <tuple>
+
+#include "basis/zuletzt_berechnet.h"
 #include "normtext/absatz_hervorhebung.h"
 #include "normtext/fussnoten_satz.h"
 #include "normtext/hochstellung.h"
@@ -41,6 +44,14 @@ StilText mitLueckenhinweis(const StilText& text, const std::string& roh, const T
     return normtext::Lueckenhinweis::ergaenzen(text, roh, u.gesetz, u.quelle, u.paragraph, titel);
 }
 
+// The text for the arguments, kept from one of the last calls with the same ones or made now.
+// Each call site passes a lambda, whose type is its own: so each has a store of its own.
+template <typename Berechnen, typename... Argumente>
+StilText gemerkt(Berechnen berechnen, const Argumente&... argumente) {
+    thread_local basis::ZuletztBerechnet<std::tuple<Argumente...>, StilText> speicher(32);
+    return speicher.holen(std::tuple<Argumente...>(argumente...), [&] { return berechnen(argumente...); });
+}
+
 }  // namespace
 
 normtext::Fussnoten::Verortung verortung(const normtext::AbsatzExtractor::Absatz& absatz, const Textumfeld& umfeld) {
@@ -63,16 +74,10 @@ StilText absatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groe
     return verlinkt(normtext::Hochstellung::hochzahlenSetzen(text, groesse, Schriftgewicht::normal), umfeld);
 }
 
-StilText vorspannText(const std::string& text, double groesse, const Textumfeld& umfeld) {
-    return verlinkt(normtext::Hochstellung::hochzahlenSetzen(StilText(text), groesse, Schriftgewicht::normal), umfeld);
-}
+namespace {
 
-StilText andererAbsatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groesse, const Textumfeld& umfeld) {
-    return mitLueckenhinweis(absatzText(absatz, groesse, umfeld), absatz.fullText, umfeld, "");
-}
-
-StilText hervorgehobenerText(const normtext::AbsatzExtractor::Absatz& absatz, const Unterteile& teile,
-                             const Textumfeld& umfeld) {
+StilText hervorgehobenerTextBerechnen(const normtext::AbsatzExtractor::Absatz& absatz, const Unterteile& teile,
+                                      const Textumfeld& umfeld) {
     std::optional<normtext::Zeichenbereich> bereich;
     if (!nichtsUnterteilt(teile)) bereich = normtext::AbsatzHervorhebung::bereich(absatz.fullText, teile);
     StilText text;
@@ -87,14 +92,46 @@ StilText hervorgehobenerText(const normtext::AbsatzExtractor::Absatz& absatz, co
     return mitLueckenhinweis(text, absatz.fullText, umfeld, "");
 }
 
-StilText ungegliederterText(const std::vector<normtext::Fussnoten::Verortung::Stueck>& stuecke,
-                            const std::string& fullText, const Unterteile& teile, const std::string& titel,
-                            const Textumfeld& umfeld) {
+StilText ungegliederterTextBerechnen(const std::string& fullText, const Unterteile& teile, const std::string& titel,
+                                     const Textumfeld& umfeld) {
     const auto bereich = normtext::AbsatzHervorhebung::bereich(fullText, teile);
-    const normtext::Fussnoten::Verortung v{stuecke, {}};
+    const normtext::Fussnoten::Verortung v{normtext::Fussnoten::fussnotenVerorten(fullText, umfeld.fussnoten).stuecke, {}};
     auto text = normtext::Fussnoten::absatztext(v, bereich, fullText, 13);
     text = verlinkt(normtext::Hochstellung::hochzahlenSetzen(text, 13, Schriftgewicht::normal), umfeld);
     return mitLueckenhinweis(text, fullText, umfeld, titel);
+}
+
+}  // namespace
+
+StilText vorspannText(const std::string& text, double groesse, const Textumfeld& umfeld) {
+    return gemerkt(
+        [](const std::string& t, double g, const Textumfeld& u) {
+            return verlinkt(normtext::Hochstellung::hochzahlenSetzen(StilText(t), g, Schriftgewicht::normal), u);
+        },
+        text, groesse, umfeld);
+}
+
+StilText andererAbsatzText(const normtext::AbsatzExtractor::Absatz& absatz, double groesse, const Textumfeld& umfeld) {
+    return gemerkt(
+        [](const normtext::AbsatzExtractor::Absatz& a, double g, const Textumfeld& u) {
+            return mitLueckenhinweis(absatzText(a, g, u), a.fullText, u, "");
+        },
+        absatz, groesse, umfeld);
+}
+
+StilText hervorgehobenerText(const normtext::AbsatzExtractor::Absatz& absatz, const Unterteile& teile,
+                             const Textumfeld& umfeld) {
+    return gemerkt([](const auto&... a) { return hervorgehobenerTextBerechnen(a...); }, absatz, teile, umfeld);
+}
+
+StilText ungegliederterText(const std::string& fullText, const Unterteile& teile, const std::string& titel,
+                            const Textumfeld& umfeld) {
+    return gemerkt([](const auto&... a) { return ungegliederterTextBerechnen(a...); }, fullText, teile, titel, umfeld);
+}
+
+std::vector<normtext::Normsatz::Stueck> satzstuecke(const StilText& text) {
+    thread_local basis::ZuletztBerechnet<StilText, std::vector<normtext::Normsatz::Stueck>> speicher(32);
+    return speicher.holen(text, [&] { return normtext::Normsatz::stuecke(text); });
 }
 
 }  // namespace panel

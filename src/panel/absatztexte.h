@@ -1,13 +1,15 @@
 #pragma once
 // The styled texts of a result entry's wording: a paragraph with its footnote hints inline, a
 // cited paragraph with the cited part set apart, and a norm without numbered paragraphs as one
-// text. Links to the norms they cite are set on all of them.
+// text. Links to the norms they cite are set on all of them. The last few texts are kept, since
+// the panel builds each entry twice in a row (to measure it and to show it).
 
 #include <string>
 #include <vector>
 
 #include "normtext/absatz_extractor.h"
 #include "normtext/fussnoten.h"
+#include "normtext/normsatz.h"
 #include "normtext/stiltext.h"
 #include "panel/stellenangabe.h"
 
@@ -19,6 +21,7 @@ struct Textumfeld {
     std::string quelle;
     std::string paragraph;
     std::vector<normtext::Fussnoten::Eintrag> fussnoten;  // without the amendment notes
+    bool operator==(const Textumfeld&) const = default;
 };
 
 // The notes naming this paragraph (case does not matter), placed into its wording.
@@ -39,10 +42,12 @@ normtext::StilText andererAbsatzText(const normtext::AbsatzExtractor::Absatz& ab
 normtext::StilText hervorgehobenerText(const normtext::AbsatzExtractor::Absatz& absatz, const Unterteile& teile,
                                        const Textumfeld& umfeld);
 
-// A norm without numbered paragraphs, cut into `stuecke` by the placed notes; the notes
-// without a place are not part of it.
-normtext::StilText ungegliederterText(const std::vector<normtext::Fussnoten::Verortung::Stueck>& stuecke,
-                                      const std::string& fullText, const Unterteile& teile, const std::string& titel,
+// A norm without numbered paragraphs with the entry's notes placed into it; the notes without a
+// place are not part of it.
+normtext::StilText ungegliederterText(const std::string& fullText, const Unterteile& teile, const std::string& titel,
                                       const Textumfeld& umfeld);
+
+// The pieces a styled text is typeset in (see normtext/normsatz.h).
+std::vector<normtext::Normsatz::Stueck> satzstuecke(const normtext::StilText& text);
 
 }  // namespace panel

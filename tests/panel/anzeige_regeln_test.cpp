@@ -1,7 +1,10 @@
 // The rules behind the entry view that need no widget: pinpoint labels, page ranges of
-// attachments, where a clicked link goes, and where footnotes are shown.
+// attachments, where a clicked link goes, where footnotes are shown, and the texts the panel keeps
+// for the second copy of an entry.
 #include <gtest/gtest.h>
 
+#include "normtext/farbrollen.h"
+#include "panel/absatztexte.h"
 #include "panel/eintragsfussnoten.h"
 #include "panel/gezeigte_fassung.h"
 #include "panel/seitenbereich.h"
@@ -101,6 +104,31 @@ TEST(GezeigteFassung, FaelltAufDieErsteFassungZurueck) {
     EXPECT_EQ(panel::gezeigteFassung(e, 2).quelle, "lnw");
     EXPECT_EQ(*panel::gezeigteFassung(e, 2).titel, "N");
     for (std::int64_t i : {-1, 3, 5, 7}) EXPECT_EQ(panel::gezeigteFassung(e, i).quelle, "") << i;
+}
+
+// The panel keeps the texts it made last; asked again for an entry that differs in its cited
+// number or its law (where its links point), it makes the text anew.
+TEST(Absatztexte, EinGemerkterTextGiltNurFuerGenauDieselbenAngaben) {
+    const std::string wortlaut = "Es gilt:\n1. erste Regel,\n2. zweite Regel nach § 4,\n3. dritte Regel.";
+    const panel::Textumfeld umfeld{"TestG", "", "5", {}};
+    const auto zitiert = [](const normtext::StilText& t) {
+        std::string out;
+        for (const auto& l : t.laeufe())
+            if (l.stil.gewicht == normtext::Schriftgewicht::halbfett) out += l.text;
+        return out;
+    };
+    const auto text = [&](const Unterteile& teile, const std::string& titel, const panel::Textumfeld& u) {
+        return panel::ungegliederterText(wortlaut, teile, titel, u);
+    };
+    const auto nummer2 = text({.nummer = 2}, "", umfeld);
+    EXPECT_EQ(zitiert(nummer2), "2. zweite Regel nach § 4,");
+    EXPECT_EQ(text({.nummer = 2}, "", umfeld), nummer2);
+    EXPECT_EQ(zitiert(text({.nummer = 3}, "", umfeld)), "3. dritte Regel.");
+    EXPECT_EQ(zitiert(text({}, "", umfeld)), "");
+
+    auto andereQuelle = umfeld;
+    andereQuelle.gesetz = "AnderesG";
+    EXPECT_NE(text({.nummer = 2}, "", andereQuelle), nummer2);
 }
 
 }  // namespace

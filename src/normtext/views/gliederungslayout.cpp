@@ -8,7 +8,7 @@ namespace normtext::views {
 using Fall = Absatzgliederung::Art::Fall;
 
 Gliederungslayout::Spalten Gliederungslayout::markenbreiten(const std::vector<Kind>& kinder) const {
-    Spalten breiten{};
+    Spalten breiten = mindestSpalten ? mindestSpalten() : Spalten{};
     for (std::size_t i = 0; i < arten.size() && 2 * i < kinder.size(); ++i) {
         auto s = arten[i].spalte();
         if (!s) continue;

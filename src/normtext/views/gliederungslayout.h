@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct Gliederungslayout {
         double marke = 0;
         double rumpf = 0;
     };
+
+    // The columns of the enumeration's earlier lines when it is set in parts: no narrower.
+    std::function<Spalten()> mindestSpalten{};
 
     static constexpr double markenabstand = 6;  // between a marker and its text
 

@@ -7,7 +7,11 @@
 namespace normtext::views {
 
 Gliederungssatz::Gliederungssatz(const std::vector<Normsatz::Gliederungszeile>& zeilen, QWidget* eltern)
-    : GesetzteFlaeche(Gliederungslayout{}, eltern) {
+    : Gliederungssatz(zeilen, Gliederungslayout{}, eltern) {}
+
+Gliederungssatz::Gliederungssatz(const std::vector<Normsatz::Gliederungszeile>& zeilen, Gliederungslayout vorgabe,
+                                 QWidget* eltern)
+    : GesetzteFlaeche(std::move(vorgabe), eltern) {
     for (const auto& zeile : zeilen) {
         layout_.arten.push_back(zeile.art);
         aufnehmen(new TextFeld(zeile.marke));
@@ -16,7 +20,11 @@ Gliederungssatz::Gliederungssatz(const std::vector<Normsatz::Gliederungszeile>& 
 }
 
 Tabellenraster::Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, QWidget* eltern)
-    : GesetzteFlaeche(Tabellenlayout{{}, 14, 4}, eltern) {
+    : Tabellenraster(zeilen, Tabellenlayout{}, eltern) {}
+
+Tabellenraster::Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, Tabellenlayout vorgabe,
+                               QWidget* eltern)
+    : GesetzteFlaeche(std::move(vorgabe), eltern) {
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
         layout_.zellenJeZeile.push_back(zeilen[r].size());
         for (const auto& zelle : zeilen[r]) aufnehmen(new TextFeld(zelle));
@@ -33,7 +41,7 @@ void Trennlinie::paintEvent(QPaintEvent*) {
 }
 
 Stapel* schlusszeichnungssatz(const std::vector<StilText>& zeilen, QWidget* eltern) {
-    auto* stapel = new Stapel(Stapellayout{14, 6}, eltern);
+    auto* stapel = new Stapel(Stapellayout{.abstand = 14, .obenFrei = 6}, eltern);
     for (const auto& zeile : zeilen) stapel->hinzufuegen(new TextFeld(zeile, nullptr, Qt::AlignHCenter));
     return stapel;
 }

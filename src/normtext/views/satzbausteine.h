@@ -42,6 +42,10 @@ class Gliederungssatz : public GesetzteFlaeche<Gliederungslayout> {
     Q_OBJECT
 public:
     explicit Gliederungssatz(const std::vector<Normsatz::Gliederungszeile>& zeilen, QWidget* eltern = nullptr);
+    // Lines of a longer enumeration, its marker columns no narrower than `vorgabe` says.
+    Gliederungssatz(const std::vector<Normsatz::Gliederungszeile>& zeilen, Gliederungslayout vorgabe,
+                    QWidget* eltern = nullptr);
+    Gliederungslayout::Spalten markenbreiten() const { return layout_.markenbreiten(kinder()); }
 };
 
 // Columns 14 apart, 4 above and below each divider.
@@ -49,6 +53,9 @@ class Tabellenraster : public GesetzteFlaeche<Tabellenlayout> {
     Q_OBJECT
 public:
     explicit Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, QWidget* eltern = nullptr);
+    // Rows of a longer table, its columns as many and as wide as `vorgabe` says at least.
+    Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, Tabellenlayout vorgabe, QWidget* eltern = nullptr);
+    std::vector<double> natuerlicheBreiten() const { return layout_.natuerlicheBreiten(kinder()); }
 };
 
 // A thin line between table rows, in the separator colour of the view at half opacity.

@@ -6,7 +6,7 @@
 namespace normtext::views {
 
 std::size_t Tabellenlayout::spaltenanzahl() const {
-    std::size_t c = 1;
+    std::size_t c = std::max<std::size_t>(1, mindestSpalten);
     for (std::size_t n : zellenJeZeile) c = std::max(c, n);
     return c;
 }
@@ -27,9 +27,13 @@ std::vector<Tabellenlayout::Zeilenbereich> Tabellenlayout::zeilenbereiche() cons
     return bereiche;
 }
 
-std::vector<double> Tabellenlayout::spaltenbreiten(const std::vector<Kind>& kinder, std::optional<double> breite) const {
+std::vector<double> Tabellenlayout::natuerlicheBreiten(const std::vector<Kind>& kinder) const {
     const std::size_t c = spaltenanzahl();
     std::vector<double> natuerlich(c, 0.0);
+    if (mindestbreiten) {
+        const auto mindest = mindestbreiten();
+        std::copy_n(mindest.begin(), std::min(mindest.size(), c), natuerlich.begin());
+    }
     for (const auto& zeile : zeilenbereiche()) {
         const std::size_t n = zeile.bis - zeile.von;
         for (std::size_t k = 0; k < n && zeile.von + k < kinder.size(); ++k) {
@@ -37,6 +41,12 @@ std::vector<double> Tabellenlayout::spaltenbreiten(const std::vector<Kind>& kind
             natuerlich[k] = std::max(natuerlich[k], kinder[zeile.von + k].groesse(std::nullopt).breite);
         }
     }
+    return natuerlich;
+}
+
+std::vector<double> Tabellenlayout::spaltenbreiten(const std::vector<Kind>& kinder, std::optional<double> breite) const {
+    const std::size_t c = spaltenanzahl();
+    const std::vector<double> natuerlich = natuerlicheBreiten(kinder);
     const double summe = std::accumulate(natuerlich.begin(), natuerlich.end(), 0.0);
     if (!breite || summe + luecken() <= *breite) return natuerlich;
 

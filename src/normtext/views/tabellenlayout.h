@@ -4,6 +4,7 @@
 // come row by row: the row's cells, then (for every row but the last) one divider.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Tabellenlayout {
     std::vector<std::size_t> zellenJeZeile;
     double spaltenabstand = 14;
     double zeilenabstand = 4;  // above and below each divider
+
+    // The columns of the table's earlier rows when it is set in parts: as many, none narrower.
+    std::size_t mindestSpalten = 0;
+    std::function<std::vector<double>()> mindestbreiten{};
 
     static constexpr double trennerhoehe = 1;
 
@@ -28,6 +33,8 @@ struct Tabellenlayout {
 
     std::size_t spaltenanzahl() const;
     std::vector<Zeilenbereich> zeilenbereiche() const;
+    // The widths the columns take when nothing wraps.
+    std::vector<double> natuerlicheBreiten(const std::vector<Kind>& kinder) const;
     std::vector<double> spaltenbreiten(const std::vector<Kind>& kinder, std::optional<double> breite) const;
     // The width of cell k of a row; the last cell of a short row spans the remaining columns.
     double zellenbreite(std::size_t zelle, std::size_t zellenDerZeile, const std::vector<double>& breiten) const;

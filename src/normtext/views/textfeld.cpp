@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "normtext/views/feldkette.h"
 #include "normtext/views/stiltext_dokument.h"
 #include "palette/erscheinung.h"
 
@@ -81,6 +82,32 @@ void TextFeld::setZeilenabstand(double abstand) {
 }
 
 QString TextFeld::markierterText() const {
+    return kette_ ? kette_->markierterText() : eigeneAuswahl();
+}
+
+void TextFeld::verketten(std::shared_ptr<Feldkette> kette) {
+    kette_ = std::move(kette);
+    kette_->anhaengen(this);
+}
+
+void TextFeld::auswahlSetzen(int anker, int position) {
+    auswahl_ = QTextCursor(&dokument());
+    auswahl_.setPosition(anker);
+    auswahl_.setPosition(position, QTextCursor::KeepAnchor);
+    update();
+}
+
+void TextFeld::auswahlLeeren() {
+    if (auswahl_.isNull() || !auswahl_.hasSelection()) return;
+    auswahl_.clearSelection();
+    update();
+}
+
+int TextFeld::textende() const {
+    return dokument().characterCount() - 1;
+}
+
+QString TextFeld::eigeneAuswahl() const {
     if (auswahl_.isNull() || !auswahl_.hasSelection()) return {};
     QString text = auswahl_.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -217,6 +244,7 @@ void TextFeld::mousePressEvent(QMouseEvent* ereignis) {
     const QPoint punkt = ereignis->position().toPoint();
     linkBeimDruck_ = ereignis->button() == Qt::LeftButton ? linkBei(punkt) : QString();
     if (markierbar_ && ereignis->button() == Qt::LeftButton) {
+        if (kette_) kette_->leeren();
         auswahl_ = QTextCursor(&dokument());
         auswahl_.setPosition(positionBei(punkt));
         ziehen_ = true;
@@ -231,8 +259,12 @@ void TextFeld::mousePressEvent(QMouseEvent* ereignis) {
 void TextFeld::mouseMoveEvent(QMouseEvent* ereignis) {
     const QPoint punkt = ereignis->position().toPoint();
     if (ziehen_ && ereignis->buttons().testFlag(Qt::LeftButton)) {
-        auswahl_.setPosition(positionBei(punkt), QTextCursor::KeepAnchor);
-        update();
+        if (kette_) {
+            kette_->ziehen(*this, mapToGlobal(punkt));
+        } else {
+            auswahl_.setPosition(positionBei(punkt), QTextCursor::KeepAnchor);
+            update();
+        }
     }
     zeigerSetzen(punkt, ereignis->modifiers());
     QWidget::mouseMoveEvent(ereignis);
@@ -240,7 +272,7 @@ void TextFeld::mouseMoveEvent(QMouseEvent* ereignis) {
 
 void TextFeld::mouseReleaseEvent(QMouseEvent* ereignis) {
     const QString link = linkBei(ereignis->position().toPoint());
-    const bool gezogen = ziehen_ && auswahl_.hasSelection();
+    const bool gezogen = ziehen_ && !markierterText().isEmpty();
     ziehen_ = false;
     if (ereignis->button() == Qt::LeftButton && !link.isEmpty() && link == linkBeimDruck_) {
         const bool folgen = !markierbar_ || (ereignis->modifiers().testFlag(Qt::ControlModifier) && !gezogen);
@@ -262,9 +294,11 @@ void TextFeld::focusOutEvent(QFocusEvent* ereignis) {
     // One selection at a time: clicking into another text clears this one; switching windows or
     // opening a menu keeps it.
     const auto grund = ereignis->reason();
-    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !auswahl_.isNull()) {
-        auswahl_.clearSelection();
-        update();
+    if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+        if (kette_)
+            kette_->leeren();
+        else
+            auswahlLeeren();
     }
     QWidget::focusOutEvent(ereignis);
 }

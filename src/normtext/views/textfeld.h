@@ -3,7 +3,8 @@
 // width, its height for a width and its first baseline, and follows the view's font and
 // palette. Links in it are reported when clicked. A selectable field selects by dragging and
 // copies the selection as plain text with the copy shortcut; there a plain click only places the
-// selection and a link follows on Ctrl-click.
+// selection and a link follows on Ctrl-click. Fields in a chain (see feldkette.h) select and copy
+// as one text.
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,12 +12,15 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "normtext/stiltext.h"
 #include "normtext/views/setzflaeche.h"
 
 namespace normtext::views {
+
+class Feldkette;
 
 class TextFeld : public QWidget, public Setzbar {
     Q_OBJECT
@@ -36,8 +40,11 @@ public:
 
     void setMarkierbar(bool markierbar);
     bool markierbar() const { return markierbar_; }
-    // The selected text as it goes to the clipboard: line breaks as "\n", empty without selection.
+    // The selected text as it goes to the clipboard: line breaks as "\n", empty without selection;
+    // in a chain, the selection of all its fields.
     QString markierterText() const;
+    // Makes the field a part of the chain, after those already in it.
+    void verketten(std::shared_ptr<Feldkette> kette);
     // The top of the line that holds the first character of the first run with a matching
     // style, in the field's coordinates at its current width; nothing when no run matches.
     std::optional<double> oberkanteVon(const std::function<bool(const Stil&)>& passt) const;
@@ -63,6 +70,7 @@ protected:
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
+    friend class Feldkette;
     struct Messung {
         Groesse groesse;
         double grundlinie = 0;
@@ -75,6 +83,10 @@ private:
     QString linkBei(const QPoint& punkt) const;
     int positionBei(const QPoint& punkt) const;
     void zeigerSetzen(const QPoint& punkt, Qt::KeyboardModifiers tasten);
+    QString eigeneAuswahl() const;
+    void auswahlSetzen(int anker, int position);
+    void auswahlLeeren();
+    int textende() const;
 
     StilText text_;
     Qt::Alignment ausrichtung_;
@@ -85,6 +97,7 @@ private:
     bool markierbar_ = false;
     double zeilenabstand_ = 0;
     QTextCursor auswahl_;
+    std::shared_ptr<Feldkette> kette_;
     bool ziehen_ = false;
     // The link under the press, so that a Ctrl-click follows only when released on the same link.
     QString linkBeimDruck_;

@@ -64,7 +64,7 @@ void blenden(QWidget* w, bool ein, std::function<void()> danach = {}) {
 }  // namespace
 
 QWidget* normtextAnsicht(const normtext::StilText& text, const Textart& art, const Linkhandler& links) {
-    auto* ansicht = new normtext::views::NormsatzAnsicht(text);
+    auto* ansicht = new normtext::views::NormsatzAnsicht(text, satzstuecke(text));
     ansicht->setFont(serifSchrift(art.groesse));
     textfarbeSetzen(ansicht, art.farbe);
     ansicht->setZeilenabstand(art.zeilenabstand);

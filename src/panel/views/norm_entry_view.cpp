@@ -113,10 +113,8 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
         spalte->addWidget(new AbsatzView(
             {*g.extraction, teile, umfeld, werte_.aufgeklappt, werte_.klappe, werte_.einblenden}, links));
     } else {
-        const auto v = normtext::Fussnoten::fussnotenVerorten(g.extraction->fullText, noten.andere);
-        spalte->addWidget(
-            normtextAnsicht(ungegliederterText(v.stuecke, g.extraction->fullText, teile, *g.titel, umfeld),
-                            ungegliederterNormtext, links));
+        spalte->addWidget(normtextAnsicht(ungegliederterText(g.extraction->fullText, teile, *g.titel, umfeld),
+                                          ungegliederterNormtext, links));
     }
     spalte->addWidget(new FussnotenZeilen(noten.zeilen));
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "normtext/farbrollen.h"
+#include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/aussehen.h"
@@ -202,6 +203,10 @@ void NormOverlayContent::neuAufbauen() {
         spalte_->installEventFilter(this);
         connect(rollbereich_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &NormOverlayContent::festeUeberschriftAnpassen);
+        // Once the reader scrolls, where they scrolled to stays, however the column still grows.
+        folgtZitat_ = true;
+        connect(rollbereich_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+                [this] { folgtZitat_ = false; });
         aussen_->addWidget(rollbereich_);
     } else {
         aussen_->addWidget(spalte_);
@@ -224,6 +229,9 @@ std::optional<NormOverlayContent::Zitat> NormOverlayContent::zitat() const {
             const int oben = kasten->mapTo(spalte_, QPoint(0, 0)).y();
             hoeher(kasten, oben, oben + kasten->height());
         }
+    // A long wording is set from its top as far as needed: up to its cited part, so that it can be found.
+    for (auto* satz : spalte_->findChildren<normtext::views::NormsatzAnsicht*>())
+        if (satz->isVisibleTo(spalte_)) satz->setzenBis(zitiert);
     for (auto* feld : spalte_->findChildren<normtext::views::TextFeld*>()) {
         if (!feld->isVisibleTo(spalte_)) continue;
         if (const auto y = feld->oberkanteVon(zitiert)) {
@@ -286,8 +294,9 @@ void NormOverlayContent::festeUeberschriftAnpassen() {
 
 bool NormOverlayContent::eventFilter(QObject* objekt, QEvent* ereignis) {
     // Each time the column takes its size, its parts have their places: the cited part is
-    // brought up again until the content is rebuilt.
-    if (objekt == spalte_ && rollbereich_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show))
+    // brought up again until the content is rebuilt or the reader scrolls.
+    if (objekt == spalte_ && rollbereich_ && folgtZitat_ &&
+        (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Show))
         zumZitatRollen();
     return QWidget::eventFilter(objekt, ereignis);
 }

@@ -70,6 +70,8 @@ private:
     QWidget* spalte_ = nullptr;
     QScrollArea* rollbereich_ = nullptr;
     FesteUeberschrift* festeUeberschrift_ = nullptr;
+    // The scroll area still brings the cited part up whenever the column takes a new size.
+    bool folgtZitat_ = true;
     // Several changes of the model in one turn of the event loop rebuild once.
     QTimer* zeitgeber_ = nullptr;
     // The entry whose fold toggle led to the coming rebuild: only its groups fade in, once.

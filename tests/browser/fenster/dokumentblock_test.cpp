@@ -10,6 +10,7 @@
 #include "fenster_hilfe.h"
 #include "normtext/views/aenderungsnachweise_ansicht.h"
 #include "normtext/views/normsatz_ansicht.h"
+#include "normtext/views/textfeld.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/symbol_knopf.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -132,6 +133,29 @@ TEST(Dokumentblock, SuchbegriffAbZweiZeichenOhneRuecksichtAufGrossschreibung) {
     EXPECT_EQ(markiert(wortlaut(w).satz), (std::vector<std::string>{"ab", "AB", "Ab", "ab"}));
     w.begriff = "a";
     EXPECT_TRUE(markiert(wortlaut(w).satz).empty());
+}
+
+// A wording too long to set at once is set in parts; the search term deep inside it is tinted
+// in the part that holds it once that part is set, as it is in a wording set whole.
+TEST(Dokumentblock, SuchbegriffTiefInEinemLangenWortlautBleibtMarkiert) {
+    std::string inhalt;
+    for (int i = 1; i <= 2000; ++i)
+        inhalt += "Zeile " + std::to_string(i) + (i == 1900 ? " mit dem Schlusswort" : "") + " der Anlage.\n";
+    auto w = norm(inhalt);
+    w.begriff = "schlusswort";
+    Dokumentblock block(w);
+    auto* satz = block.satz();
+    ASSERT_NE(satz, nullptr);
+    const auto getoent = [&] {
+        std::vector<std::string> out;
+        for (const auto* feld : satz->findChildren<normtext::views::TextFeld*>())
+            for (const auto& t : markiert(feld->text())) out.push_back(t);
+        return out;
+    };
+    EXPECT_LT(satz->gesetzteEinheiten(), satz->einheiten().size());
+    EXPECT_TRUE(getoent().empty());
+    satz->ganzSetzen();
+    EXPECT_EQ(getoent(), std::vector<std::string>{"Schlusswort"});
 }
 
 TEST(Dokumentblock, MarkierungRuecktUmZwoelfEinUndBlendetAus) {

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "normtext/views/textfeld.h"
 #include "palette/marke.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/geduld.h"
 #include "testhilfe/gii_normen.h"
 #include "testhilfe/testdaten.h"
 
@@ -220,6 +227,189 @@ TEST(NormsatzAnsicht, ReportsClickedLinks) {
     QApplication::sendEvent(feld, &druck);
     QApplication::sendEvent(feld, &los);
     EXPECT_EQ(geklickt.toEncoded().toStdString(), verweis.link);
+}
+
+// ---- long wording -------------------------------------------------------------------------------
+
+// A long wording of one kind: a table or prose of `zeilen` short lines, and the text that ends it.
+struct LangerSatz {
+    const char* art;
+    std::string text;
+    QString letzteZeile;
+};
+
+std::vector<LangerSatz> langeSaetze(int zeilen) {
+    std::vector<LangerSatz> out;
+    const auto bauen = [&](const char* art, auto zeile, const std::string& letzte) {
+        std::string text;
+        for (int i = 1; i <= zeilen; ++i) text += zeile(i) + (i < zeilen ? "\n" : "");
+        out.push_back({art, text, QString::fromStdString(letzte)});
+    };
+    // Numbers of one width, so that no row needs a wider column than the first.
+    bauen("table", [](int i) { return "Nr. " + std::to_string(10000 + i) + "\tLeistung\t" + std::to_string(i * 3); },
+          "Nr. " + std::to_string(10000 + zeilen));
+    bauen("prose", [](int i) { return "Zeile " + std::to_string(i) + " des Anhangs."; },
+          "Zeile " + std::to_string(zeilen) + " des Anhangs.");
+    return out;
+}
+
+// The view as the panel and the reading pane hold it: in a scrolling column of 500 × 400.
+struct ImRollbereich {
+    explicit ImRollbereich(const StilText& satz) : ansicht(new NormsatzAnsicht(satz)) {
+        wieImPanel(*ansicht);
+        ansicht->setZeilenabstand(4);
+        bereich.setWidgetResizable(true);
+        bereich.setWidget(ansicht);
+        bereich.resize(500, 400);
+        bereich.show();
+        // Laid out and drawn once, without the idle turns of the event loop.
+        QCoreApplication::sendPostedEvents();
+    }
+    std::size_t gesetzteBytes() const {
+        std::size_t n = 0;
+        for (const auto* feld : ansicht->findChildren<TextFeld*>()) n += feld->reinerText().toUtf8().size();
+        return n;
+    }
+    QScrollArea bereich;
+    NormsatzAnsicht* ansicht;
+};
+
+TEST(NormsatzAnsicht, ALongWordingShowsItsFirstScreenWithoutSettingAllOfIt) {
+    for (const auto& fall : langeSaetze(1200)) {
+        ImRollbereich r{StilText(fall.text)};
+        // The first lines are there, in view; far less than the whole is set.
+        const auto felder = r.ansicht->findChildren<TextFeld*>();
+        ASSERT_FALSE(felder.empty()) << fall.art;
+        EXPECT_LT(r.gesetzteBytes(), fall.text.size() / 8) << fall.art;
+        EXPECT_FALSE(r.ansicht->ganzGesetzt()) << fall.art;
+        // The scroll range already stands for the whole wording, which is far taller than a screen.
+        EXPECT_GT(r.bereich.verticalScrollBar()->maximum(), 20 * 400) << fall.art;
+        if (fall.art == std::string("table")) testhilfe::bildSpeichern(r.bereich, "normsatz_lang_anfang.png");
+    }
+}
+
+TEST(NormsatzAnsicht, ScrollingToTheEndOfALongWordingShowsItsEnd) {
+    for (const auto& fall : langeSaetze(1200)) {
+        ImRollbereich r{StilText(fall.text)};
+        QScrollBar* leiste = r.bereich.verticalScrollBar();
+        // The bottom is where the scroll bar ends once the rest is set; until then it grows.
+        const auto letzteImBild = [&] {
+            leiste->setValue(leiste->maximum());
+            for (const auto* feld : r.ansicht->findChildren<TextFeld*>()) {
+                if (!feld->reinerText().endsWith(fall.letzteZeile)) continue;
+                const QRect imBild(feld->mapTo(r.bereich.viewport(), QPoint(0, 0)), feld->size());
+                return r.bereich.viewport()->rect().contains(imBild.bottomLeft());
+            }
+            return false;
+        };
+        ASSERT_TRUE(testhilfe::wartenBis(letzteImBild)) << fall.art;
+        EXPECT_TRUE(r.ansicht->ganzGesetzt()) << fall.art;
+        if (fall.art == std::string("table")) testhilfe::bildSpeichern(r.bereich, "normsatz_lang_ende.png");
+    }
+}
+
+// A long wording set in parts looks as it would whole: the same space between lines where one
+// part ends and the next begins, and a table's columns where they were above.
+TEST(NormsatzAnsicht, TheSeamsBetweenThePartsOfALongWordingDoNotShow) {
+    for (const auto& fall : langeSaetze(1200)) {
+        ImRollbereich r{StilText(fall.text)};
+        r.ansicht->ganzSetzen();
+        r.ansicht->resize(500, r.ansicht->heightForWidth(500));
+        ASSERT_GT(r.ansicht->gesetzteEinheiten(), 2u) << fall.art;
+        // The text fields holding a line's body (for prose: its start), top to bottom.
+        std::vector<const TextFeld*> koerper;
+        for (const auto* feld : r.ansicht->findChildren<TextFeld*>()) {
+            const QString t = feld->reinerText();
+            if (t.startsWith("Leistung") || t.startsWith("Zeile ")) koerper.push_back(feld);
+        }
+        std::sort(koerper.begin(), koerper.end(), [&](const auto* a, const auto* b) {
+            return a->mapTo(r.ansicht, QPoint(0, 0)).y() < b->mapTo(r.ansicht, QPoint(0, 0)).y();
+        });
+        ASSERT_GE(koerper.size(), 3u) << fall.art;
+        std::set<int> abstaende, linkeKanten;
+        for (std::size_t i = 1; i < koerper.size(); ++i) {
+            const QPoint a = koerper[i - 1]->mapTo(r.ansicht, QPoint(0, 0));
+            const QPoint b = koerper[i]->mapTo(r.ansicht, QPoint(0, 0));
+            abstaende.insert(b.y() - a.y());
+            linkeKanten.insert(b.x());
+        }
+        // Prose parts hold many lines each: their tops lie as far apart as those of whole parts.
+        EXPECT_LE(*abstaende.rbegin() - *abstaende.begin(), 1) << fall.art;
+        EXPECT_EQ(linkeKanten.size(), 1u) << fall.art;
+    }
+}
+
+// Long prose is set in several fields, but it selects as the one text it is: a drag from one
+// part into the next selects across the cut, and the copy shortcut copies the lines on both sides.
+TEST(NormsatzAnsicht, ADragSelectsAcrossTheCutOfLongProseAndCopiesBothSides) {
+    const auto prosa = langeSaetze(1200)[1];
+    ImRollbereich r{StilText(prosa.text)};
+    r.ansicht->setMarkierbar(true);
+    r.ansicht->ganzSetzen();
+    r.ansicht->resize(500, r.ansicht->heightForWidth(500));
+    // The part that ends with line 40 and the one that begins with line 41.
+    TextFeld* oben = nullptr;
+    TextFeld* unten = nullptr;
+    for (auto* feld : r.ansicht->findChildren<TextFeld*>()) {
+        if (feld->reinerText().endsWith("Zeile 40 des Anhangs.")) oben = feld;
+        if (feld->reinerText().startsWith("Zeile 41 des Anhangs.")) unten = feld;
+    }
+    ASSERT_TRUE(oben && unten);
+    const double zeile = QFontMetricsF(oben->font()).lineSpacing() + oben->zeilenabstand();
+    // The start of a field's last line, and of the second line of a field.
+    const QPoint letzteZeile(0, oben->height() - 3);
+    const QPoint zweiteZeile(0, static_cast<int>(1.5 * zeile));
+    struct Zug {
+        const char* name;
+        TextFeld* von;
+        QPoint vonPunkt;
+        TextFeld* bis;
+        QPoint bisPunkt;
+        QString erwartet;
+    };
+    const Zug zuege[] = {
+        {"abwaerts", oben, letzteZeile, unten, zweiteZeile, QStringLiteral("Zeile 40 des Anhangs.\nZeile 41 des Anhangs.\n")},
+        {"aufwaerts", unten, QPoint(0, 3), oben, letzteZeile, QStringLiteral("Zeile 40 des Anhangs.\n")},
+        {"innerhalb eines Teils", unten, QPoint(0, 3), unten, zweiteZeile, QStringLiteral("Zeile 41 des Anhangs.\n")},
+    };
+    for (const auto& z : zuege) {
+        QTest::mousePress(z.von, Qt::LeftButton, Qt::NoModifier, z.vonPunkt);
+        const QPoint ziel = z.von->mapFromGlobal(z.bis->mapToGlobal(z.bisPunkt));
+        QMouseEvent bewegung(QEvent::MouseMove, ziel, z.bis->mapToGlobal(z.bisPunkt), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(z.von, &bewegung);
+        QTest::mouseRelease(z.von, Qt::LeftButton, Qt::NoModifier, ziel);
+        EXPECT_EQ(z.von->markierterText(), z.erwartet) << z.name;
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(z.von, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), z.erwartet) << z.name;
+    }
+    // A click into a part starts afresh: nothing stays selected in the others.
+    QTest::mouseClick(oben, Qt::LeftButton, Qt::NoModifier, QPoint(0, 3));
+    EXPECT_EQ(unten->markierterText(), QString());
+    EXPECT_EQ(oben->markierterText(), QString());
+}
+
+TEST(NormsatzAnsicht, ALongWordingIsSetUpToAPartAskedForAndNoFurther) {
+    Stil zitiert;
+    zitiert.gewicht = Schriftgewicht::halbfett;
+    StilText satz(langeSaetze(1200)[0].text);
+    satz.anhaengen("\nNr. 11201\t");
+    satz.anhaengen("Der zitierte Satz.", zitiert);
+    satz.anhaengen(StilText("\n" + langeSaetze(800)[0].text));
+    NormsatzAnsicht ansicht(satz);
+    const auto passt = [](const Stil& s) { return s.gewicht == Schriftgewicht::halbfett; };
+    ASSERT_TRUE(ansicht.setzenBis(passt));
+    const auto gesetzt = ansicht.gesetzteEinheiten();
+    EXPECT_LT(gesetzt, ansicht.einheiten().size());
+    bool gefunden = false;
+    for (const auto* feld : ansicht.findChildren<TextFeld*>()) gefunden |= feld->reinerText().contains("Der zitierte Satz.");
+    EXPECT_TRUE(gefunden);
+    // The unit with the cited sentence is the last one set.
+    const auto& letzte = ansicht.einheiten()[gesetzt - 1];
+    EXPECT_LE(letzte.von, 1200u);
+    EXPECT_GT(letzte.bis, 1200u);
+    EXPECT_FALSE(ansicht.setzenBis([](const Stil& s) { return s.betont; }));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ansicht_hilfe.h"
 #include "basis/sqlite.h"
 #include "normtext/farbrollen.h"
+#include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
@@ -22,6 +23,7 @@
 #include "panel/views/norm_overlay_content.h"
 #include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 #include "zitat/paragraphzeichen.h"
 
 namespace {
@@ -291,6 +293,74 @@ TEST(ErgebnisAnzeige, LeererWortlautLangesWortUndDreihundertPunkteGehenOhneAbstu
         EXPECT_GE(kopf->height(), kopf->heightForWidth(kopf->width()));
     }
     EXPECT_GT(p.rollbereich()->verticalScrollBar()->value(), 1000);  // item 300 is far down
+}
+
+// A cited item deep inside a wording too long to set at once: the wording is set as far as the
+// item at once, which is brought into view and shown as cited before the rest is set while the
+// program is idle (two thousand lines stand before it, more than the idle turns of the event loop
+// set while the panel opens). The item is found as the panel finds cited numbers: as a list item
+// ("750.") or, in a table, by its label ("Nr. 900").
+TEST(ErgebnisAnzeige, ZitierteStelleTiefInEinemLangenWortlautKommtSofortInsBild) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::int64_t nummer;
+        QString zitiertBeginnt;
+    };
+    std::string vorbemerkungen;
+    for (int i = 1; i <= 2000; ++i) vorbemerkungen += "Vorbemerkung " + std::to_string(i) + " zum Anhang.\n";
+    std::string liste = vorbemerkungen;
+    for (int i = 1; i <= 900; ++i)
+        liste += std::to_string(i) + ". Regel für den Fall " + std::to_string(i) + ", die ihre Zeile im Anhang füllt.\n";
+    std::string tabelle = vorbemerkungen;
+    for (int i = 1; i <= 999; ++i)
+        tabelle += "Nr. " + std::to_string(i) + "\tLeistung " + std::to_string(i) + " der Anlage\t" +
+                   std::to_string(3 * i) + " Punkte\n";
+    const Fall faelle[] = {
+        {"Listenpunkt", liste, 750, QStringLiteral("750. Regel für den Fall 750")},
+        {"Tabellenzeile", tabelle, 900, QStringLiteral("Nr. 900")},
+    };
+    for (const auto& f : faelle) {
+        auto e = ansicht::eintrag(f.text);
+        e.nummer = f.nummer;
+        Panelbild p({e}, 560);
+        ASSERT_TRUE(p.rollbereich()) << f.name;
+        const QWidget* sicht = p.rollbereich()->viewport();
+        bool imBild = false;
+        for (const auto* feld : p.rahmen->inhalt()->spalte()->findChildren<normtext::views::TextFeld*>()) {
+            if (!zitierterText(*feld).startsWith(f.zitiertBeginnt)) continue;
+            const auto y = feld->oberkanteVon(zitiert);
+            imBild = y && sicht->rect().contains(feld->mapTo(sicht, QPoint(1, static_cast<int>(*y) + 1)));
+        }
+        EXPECT_TRUE(imBild) << f.name;
+        EXPECT_GT(p.rollbereich()->verticalScrollBar()->value(), 20000) << f.name;
+        p.bild(QStringLiteral("langer_wortlaut_zitiert_%1").arg(f.nummer));
+    }
+}
+
+// While the rest of a long wording is set, the column grows; where the reader has scrolled to
+// stays where it is, neither drawn back to the cited part nor to the top.
+TEST(ErgebnisAnzeige, WerDenLangenWortlautRolltBleibtWoErIstWaehrendDerRestGesetztWird) {
+    std::string tabelle;
+    for (int i = 1; i <= 999; ++i)
+        tabelle += "Nr. " + std::to_string(i) + "\tLeistung " + std::to_string(i) + " der Anlage\t" +
+                   std::to_string(3 * i) + " Punkte\n";
+    for (const std::optional<std::int64_t> nummer : {std::optional<std::int64_t>(), std::optional<std::int64_t>(40)}) {
+        auto e = ansicht::eintrag(tabelle);
+        e.nummer = nummer;
+        Panelbild p({e}, 560);
+        ASSERT_TRUE(p.rollbereich());
+        auto* satz = p.rahmen->inhalt()->spalte()->findChild<normtext::views::NormsatzAnsicht*>();
+        ASSERT_TRUE(satz);
+        ASSERT_FALSE(satz->ganzGesetzt());
+        QScrollBar* leiste = p.rollbereich()->verticalScrollBar();
+        for (int i = 0; i < 8; ++i) leiste->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const int gerollt = leiste->value();
+        ASSERT_GT(gerollt, 0);
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return satz->ganzGesetzt(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(leiste->value(), gerollt) << (nummer ? "zitiert" : "ohne Zitat");
+    }
 }
 
 }  // namespace
