@@ -212,7 +212,12 @@ class Aktivierung : public ::testing::Test {
 protected:
     // The program's runtime folder must be private to it.
     Aktivierung() { ::chmod(ordner.pfad().c_str(), 0700); }
+    // The program the bus started ends with the test, also when the test failed before it knew it.
     ~Aktivierung() override {
+        if (programm <= 0) {
+            const auto besitzer = frager.interface()->servicePid(DBusSuchanbieter::busName);
+            if (besitzer.isValid()) programm = static_cast<pid_t>(besitzer.value());
+        }
         if (programm <= 0) return;
         ::kill(programm, SIGTERM);
         EXPECT_TRUE(testhilfe::wartenBis([&] { return ::kill(programm, 0) != 0; }));
