@@ -13,6 +13,7 @@
 #include "normtext/views/schriftgroesse.h"
 #include "panel/views/aussehen.h"
 #include "scanner/bericht_model.h"
+#include "scanner/views/ordnername.h"
 
 namespace scanner {
 namespace {
@@ -110,36 +111,6 @@ private:
 };
 
 }  // namespace
-
-// Where the report was saved, on a line of its own: the whole path, shortened in its middle only
-// when the window is too narrow for it, so that its start and its end (the report's time, which
-// tells reports apart) stay readable; the whole path is in the tool tip.
-class Ordnername : public QLabel {
-public:
-    using QLabel::QLabel;
-    void setzen(const QString& text, const QString& pfad) {
-        name_ = text;
-        setToolTip(pfad);
-        kuerzen();
-    }
-    QSize minimumSizeHint() const override {
-        const int lesbar = fontMetrics().horizontalAdvance(QStringLiteral("/home/…2026-03-03 14-05-09"));
-        return {std::min(lesbar, sizeHint().width()), QLabel::minimumSizeHint().height()};
-    }
-    QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(name_) + 2, QLabel::sizeHint().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QLabel::resizeEvent(e);
-        kuerzen();
-    }
-
-private:
-    void kuerzen() { setText(fontMetrics().elidedText(name_, Qt::ElideMiddle, width())); }
-    QString name_;
-};
 
 BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schliessen, QWidget* eltern)
     : QWidget(eltern), model_(model), schliessen_(std::move(schliessen)) {
