@@ -11,7 +11,7 @@
 #include "app_delegate_hilfe.h"
 #include "basis/dateien.h"
 #include "library/bibliothek_stand.h"
-#include "plattform/beendigungssignale.h"
+#include "plattform/posix/beendigungssignale.h"
 #include "scanner/bildschirmfreigabe.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "tooling/treiber.h"
@@ -36,7 +36,7 @@ std::optional<library::Verlauf::Eintrag> gespeichertesBgb(basis::Benutzervorgabe
 }
 
 TEST(AppDelegateBeenden, QuitSigtermAndTheRelaunchSaveThePendingHistory) {
-    static const bool signaleAbgefangen = plattform::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
+    static const bool signaleAbgefangen = plattform::posix::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
     ASSERT_TRUE(signaleAbgefangen);
     enum class Weg { quit, sigterm, neustart };
     for (const Weg weg : {Weg::quit, Weg::sigterm, Weg::neustart}) {

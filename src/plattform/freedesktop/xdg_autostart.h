@@ -7,7 +7,7 @@
 
 #include "plattform/autostart.h"
 
-namespace plattform::x11 {
+namespace plattform::freedesktop {
 
 class XdgAutostart : public Autostart {
 public:
@@ -33,4 +33,4 @@ std::filesystem::path autostartOrdner();
 // One argument of an Exec line that the launcher turns back into exactly `argument`.
 std::string execArgument(const std::string& argument);
 
-}  // namespace plattform::x11
+}  // namespace plattform::freedesktop

@@ -1,4 +1,4 @@
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -7,7 +7,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "plattform/einstellungsdatei.h"
+#include "plattform/qt/einstellungsdatei.h"
 
 namespace plattform {
 

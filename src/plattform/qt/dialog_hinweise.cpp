@@ -1,9 +1,9 @@
-#include "plattform/x11/dialog_hinweise.h"
+#include "plattform/qt/dialog_hinweise.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace plattform::x11 {
+namespace plattform {
 
 namespace {
 
@@ -36,4 +36,4 @@ void DialogHinweise::melden(const std::string& titel, const std::string& text) {
     box.exec();
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform

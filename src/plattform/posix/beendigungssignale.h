@@ -5,10 +5,10 @@
 
 #include <functional>
 
-namespace plattform {
+namespace plattform::posix {
 
 // Installs the handlers once; `beiSignal` runs on the main thread for each signal that arrives.
 // Needs a running QCoreApplication. False when the handlers could not be installed.
 bool beendigungssignaleAbfangen(std::function<void()> beiSignal);
 
-}  // namespace plattform
+}  // namespace plattform::posix

@@ -1,4 +1,4 @@
-#include "plattform/omp_grenze.h"
+#include "plattform/posix/omp_grenze.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace plattform {
+namespace plattform::posix {
 
 void mitOmpGrenzeNeuStarten() {
     if (std::getenv("OMP_THREAD_LIMIT")) return;
@@ -30,4 +30,4 @@ void mitOmpGrenzeNeuStarten() {
     execv("/proc/self/exe", argv.data());
 }
 
-}  // namespace plattform
+}  // namespace plattform::posix

@@ -1,4 +1,4 @@
-#include "plattform/x11/dbus_suchanbieter.h"
+#include "plattform/freedesktop/dbus_suchanbieter.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -101,7 +101,7 @@ const char* const krunnerBeschreibung = R"xml(<interface name="org.kde.krunner1"
 
 }  // namespace
 
-namespace plattform::x11 {
+namespace plattform::freedesktop {
 
 // One object on the bus; its methods are read from the message, so no meta-object is needed.
 class Vermittler : public QDBusVirtualObject {
@@ -239,4 +239,4 @@ void DBusSuchanbieter::zurueckziehen() {
     objekte_.reset();
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform::freedesktop

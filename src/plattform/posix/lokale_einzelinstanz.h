@@ -11,7 +11,7 @@
 class QLocalServer;
 class QLocalSocket;
 
-namespace plattform::x11 {
+namespace plattform::posix {
 
 class LokaleEinzelinstanz : public Einzelinstanz {
 public:
@@ -46,4 +46,4 @@ private:
 // The folder when it is a directory owned by this user that no one else may enter.
 bool privaterOrdner(const QString& ordner);
 
-}  // namespace plattform::x11
+}  // namespace plattform::posix

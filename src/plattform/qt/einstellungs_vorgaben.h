@@ -3,7 +3,7 @@
 // "Tessaluma" ($XDG_CONFIG_HOME/Tessaluma/Tessaluma.json). Every value is written with its
 // type, so that a number comes back as a number and a one-element list as a list. The file is
 // written only when a value changes; a damaged one is read as far as it is whole and kept beside
-// the new one (see plattform/einstellungsdatei.h).
+// the new one (see plattform/qt/einstellungsdatei.h).
 
 #include <mutex>
 #include <optional>

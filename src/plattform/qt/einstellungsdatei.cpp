@@ -1,4 +1,4 @@
-#include "plattform/einstellungsdatei.h"
+#include "plattform/qt/einstellungsdatei.h"
 
 #include <QDebug>
 #include <QJsonDocument>

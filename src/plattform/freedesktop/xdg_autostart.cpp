@@ -1,4 +1,4 @@
-#include "plattform/x11/xdg_autostart.h"
+#include "plattform/freedesktop/xdg_autostart.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -6,7 +6,7 @@
 
 #include "basis/dateien.h"
 
-namespace plattform::x11 {
+namespace plattform::freedesktop {
 namespace {
 
 std::string autostartLeerraumWeg(const std::string& s) {
@@ -125,4 +125,4 @@ std::optional<std::string> XdgAutostart::setzen(bool an) {
     return std::nullopt;
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform::freedesktop

@@ -1,4 +1,4 @@
-#include "plattform/beendigungssignale.h"
+#include "plattform/posix/beendigungssignale.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 
-namespace plattform {
+namespace plattform::posix {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool beendigungssignaleAbfangen(std::function<void()> beiSignal) {
     return ::sigaction(SIGTERM, &aktion, nullptr) == 0 && ::sigaction(SIGINT, &aktion, nullptr) == 0;
 }
 
-}  // namespace plattform
+}  // namespace plattform::posix

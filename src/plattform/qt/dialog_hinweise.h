@@ -3,7 +3,7 @@
 
 #include "plattform/hinweise.h"
 
-namespace plattform::x11 {
+namespace plattform {
 
 class DialogHinweise : public Hinweise {
 public:
@@ -12,4 +12,4 @@ public:
     void melden(const std::string& titel, const std::string& text) override;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform

@@ -3,7 +3,7 @@
 
 #include "plattform/neustart.h"
 
-namespace plattform::x11 {
+namespace plattform::posix {
 
 class ProzessNeustart : public Neustart {
 public:
@@ -12,4 +12,4 @@ public:
     void beenden() override;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform::posix

@@ -1,4 +1,4 @@
-#include "plattform/x11/tray_infobereich.h"
+#include "plattform/qt/tray_infobereich.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 
 #include "plattform/menueplatz.h"
 
-namespace plattform::x11 {
+namespace plattform {
 
 TrayInfobereich::TrayInfobereich() : symbol_(std::make_unique<QSystemTrayIcon>()) {}
 
@@ -44,4 +44,4 @@ void TrayInfobereich::symbolSetzen(const QIcon& symbol, const std::string& hinwe
     symbol_->setToolTip(QString::fromStdString(hinweis));
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform

@@ -10,7 +10,7 @@
 
 #include "plattform/suchanbieter.h"
 
-namespace plattform::x11 {
+namespace plattform::freedesktop {
 
 class DBusSuchanbieter : public Suchanbieter {
 public:
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Objekte> objekte_;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform::freedesktop

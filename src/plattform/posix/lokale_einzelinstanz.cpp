@@ -1,4 +1,4 @@
-#include "plattform/x11/lokale_einzelinstanz.h"
+#include "plattform/posix/lokale_einzelinstanz.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@
 
 #include "basis/text.h"
 
-namespace plattform::x11 {
+namespace plattform::posix {
 
 namespace {
 
@@ -157,4 +157,4 @@ void LokaleEinzelinstanz::lesen(QLocalSocket* verbindung, const std::shared_ptr<
     if (empfaenger_) empfaenger_(std::move(argumente));
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform::posix

@@ -1,4 +1,4 @@
-#include "plattform/x11/prozess_neustart.h"
+#include "plattform/posix/prozess_neustart.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 
-namespace plattform::x11 {
+namespace plattform::posix {
 
 bool ProzessNeustart::programmVorhanden() const {
     return QFileInfo(QCoreApplication::applicationFilePath()).isExecutable();
@@ -22,4 +22,4 @@ void ProzessNeustart::beenden() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-}  // namespace plattform::x11
+}  // namespace plattform::posix

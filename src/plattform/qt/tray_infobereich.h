@@ -9,7 +9,7 @@
 
 class QSystemTrayIcon;
 
-namespace plattform::x11 {
+namespace plattform {
 
 class TrayInfobereich : public Infobereich {
 public:
@@ -24,4 +24,4 @@ private:
     std::unique_ptr<QSystemTrayIcon> symbol_;
 };
 
-}  // namespace plattform::x11
+}  // namespace plattform
