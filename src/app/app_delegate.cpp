@@ -231,7 +231,7 @@ void AppDelegate::zeigeEinfuehrung() {
                                .eingaben = umgebung_.eingabezustand,
                                .infobereich = umgebung_.infobereich.verfuegbar(),
                                .infobereichSymbol = menueleistenSymbol(
-                                   false, einfuehrung::einfuehrungsfarbe(panel::Marke::tinte)),
+                                   false, einfuehrung::einfuehrungsfarbe(palette::Marke::tinte)),
                                .fensterstapel = umgebung_.fensterstapel});
         einfuehrungsfenster_->setMenuBar(hauptmenueEinrichten(einfuehrungsfenster_.get()));
     }

@@ -13,7 +13,7 @@
 #include "browser/fenster/zeilenkennung.h"
 #include "panel/verweisweg.h"
 #include "panel/views/anlagen_liste.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "plattform/desktop_oeffner.h"
 
 namespace browser::fenster {
@@ -50,7 +50,7 @@ Lesebereich::Lesebereich(GesetzesModel& model, plattform::DesktopOeffner* oeffne
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(40);
-    panel::views::schlankeRollleiste(verticalScrollBar());
+    palette::schlankeRollleiste(verticalScrollBar());
     markiert_ = model_.markiert();
 
     const auto neu = [this] {
@@ -215,14 +215,14 @@ QWidget* Lesebereich::bauen(const Zeile& z) {
     switch (z.art) {
         case Art::fehler: {
             auto* l = beschriftung(QString::fromStdString(*model_.bestandFehler()), schrift(15, QFont::DemiBold),
-                                   panel::Marke::tinteLeise);
+                                   palette::Marke::tinteLeise);
             l->setAlignment(Qt::AlignHCenter);
             l->setObjectName("bestandFehler");
             return gerahmt(l, 40, 20);
         }
         case Art::nichtImBestand: {
             auto* l = beschriftung(QString::fromStdString(model_.nichtImBestand().value_or("")),
-                                   schrift(15, QFont::DemiBold), panel::Marke::tinteLeise);
+                                   schrift(15, QFont::DemiBold), palette::Marke::tinteLeise);
             l->setAlignment(Qt::AlignHCenter);
             l->setWordWrap(true);
             l->setObjectName("nichtImBestand");
@@ -230,14 +230,14 @@ QWidget* Lesebereich::bauen(const Zeile& z) {
         }
         case Art::kennzeichnung: {
             auto* l = beschriftung(QString::fromStdString(*model_.kennzeichnung()), schrift(12.5, QFont::DemiBold),
-                                   panel::Marke::akzentTief);
+                                   palette::Marke::akzentTief);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
             l->setObjectName("kennzeichnung");
             return gerahmt(l, 0, 12);
         }
         case Art::anlagen: return new panel::views::AnlagenListe(model_.anlagen(), model_.dbPfad());
         case Art::anlagenFehler: {
-            auto* l = beschriftung(QString::fromStdString(*model_.anlagenFehler()), schrift(12), panel::Marke::tinteLeise);
+            auto* l = beschriftung(QString::fromStdString(*model_.anlagenFehler()), schrift(12), palette::Marke::tinteLeise);
             l->setObjectName("anlagenFehler");
             return gerahmt(l, 0, 0);
         }

@@ -17,7 +17,7 @@
 #include "fenster_hilfe.h"
 #include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"

@@ -1,10 +1,10 @@
-#include "normtext/views/schriftgroesse.h"
+#include "palette/schriftgroesse.h"
 
 #include <QTextCharFormat>
 #include <algorithm>
 #include <cmath>
 
-namespace normtext::views {
+namespace palette {
 
 namespace {
 
@@ -29,4 +29,4 @@ void groesseSetzen(QTextCharFormat& format, double groesse) {
     format.setProperty(QTextFormat::FontPixelSize, pixel(groesse));
 }
 
-}  // namespace normtext::views
+}  // namespace palette

@@ -1,9 +1,9 @@
-#include "panel/fenster/schatten.h"
+#include "palette/schatten.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace panel {
+namespace palette {
 
 void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe) {
     schattenZeichnen(maler, flaeche, eckenradius, farbe, schattenBreite, QPointF(0, schattenVersatz));
@@ -32,4 +32,4 @@ void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius
     maler.restore();
 }
 
-}  // namespace panel
+}  // namespace palette

@@ -9,7 +9,7 @@
 
 #include "palette/marke.h"
 
-namespace panel::views {
+namespace palette {
 
 class SymbolKnopf : public QAbstractButton {
     Q_OBJECT
@@ -49,4 +49,4 @@ private:
     bool darueber_ = false;
 };
 
-}  // namespace panel::views
+}  // namespace palette

@@ -13,7 +13,7 @@ class QPushButton;
 class QScrollBar;
 class QSlider;
 
-namespace panel::views {
+namespace palette {
 
 QFont systemSchrift(double punkte, QFont::Weight gewicht = QFont::Normal);
 QFont serifSchrift(double punkte);
@@ -38,4 +38,4 @@ void kapselKnopf(QPushButton* knopf, bool betont = false);
 // ink, and a round handle on the card colour.
 void schlankerRegler(QSlider* regler);
 
-}  // namespace panel::views
+}  // namespace palette

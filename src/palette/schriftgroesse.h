@@ -7,10 +7,10 @@
 
 class QTextCharFormat;
 
-namespace normtext::views {
+namespace palette {
 
 void groesseSetzen(QFont& schrift, double groesse);
 QFont mitGroesse(QFont schrift, double groesse);
 void groesseSetzen(QTextCharFormat& format, double groesse);
 
-}  // namespace normtext::views
+}  // namespace palette

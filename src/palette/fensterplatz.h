@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace panel::views {
+namespace palette {
 
 enum class Mitte {
     einmal,         // on the first opening; later openings keep the place the user left it at
@@ -16,4 +16,4 @@ enum class Mitte {
 // Installs the placement on `fenster` (a top-level widget); it lives as long as the window.
 void mittigOeffnen(QWidget& fenster, Mitte wann = Mitte::einmal);
 
-}  // namespace panel::views
+}  // namespace palette

@@ -1,13 +1,13 @@
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
-namespace panel::views {
+namespace palette {
 
 namespace {
 constexpr int symbolAbstand = 4;
@@ -90,4 +90,4 @@ void SymbolKnopf::leaveEvent(QEvent* ereignis) {
     QAbstractButton::leaveEvent(ereignis);
 }
 
-}  // namespace panel::views
+}  // namespace palette

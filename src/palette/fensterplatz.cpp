@@ -1,4 +1,4 @@
-#include "panel/views/fensterplatz.h"
+#include "palette/fensterplatz.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace panel::views {
+namespace palette {
 namespace {
 
 class Mittiger : public QObject {
@@ -86,4 +86,4 @@ void mittigOeffnen(QWidget& fenster, Mitte wann) {
     new Mittiger(fenster, wann);
 }
 
-}  // namespace panel::views
+}  // namespace palette

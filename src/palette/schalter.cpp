@@ -1,10 +1,10 @@
-#include "panel/views/schalter.h"
+#include "palette/schalter.h"
 
 #include <QPainter>
 
 #include "palette/marke.h"
 
-namespace panel::views {
+namespace palette {
 
 Schalter::Schalter(const QString& name, QWidget* eltern) : QAbstractButton(eltern) {
     setCheckable(true);
@@ -20,9 +20,9 @@ QSize Schalter::sizeHint() const {
 void Schalter::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
-    const auto e = panel::erscheinungVon(palette());
+    const auto e = palette::erscheinungVon(palette());
     const QRectF bahn = QRectF(rect()).adjusted(1, 1, -1, -1);
-    QColor grund = isChecked() ? panel::Marke::akzent.aufloesen(e) : panel::Marke::linie.aufloesen(e);
+    QColor grund = isChecked() ? palette::Marke::akzent.aufloesen(e) : palette::Marke::linie.aufloesen(e);
     if (!isEnabled()) grund.setAlphaF(0.4F);
     maler.setPen(Qt::NoPen);
     maler.setBrush(grund);
@@ -32,10 +32,10 @@ void Schalter::paintEvent(QPaintEvent*) {
     maler.setBrush(QColor(255, 255, 255));
     maler.drawEllipse(QRectF(x, bahn.top() + 2, d, d));
     if (hasFocus()) {
-        maler.setPen(QPen(panel::Marke::akzent.aufloesen(e), 1));
+        maler.setPen(QPen(palette::Marke::akzent.aufloesen(e), 1));
         maler.setBrush(Qt::NoBrush);
         maler.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
     }
 }
 
-}  // namespace panel::views
+}  // namespace palette

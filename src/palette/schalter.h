@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 
-namespace panel::views {
+namespace palette {
 
 class Schalter : public QAbstractButton {
 public:
@@ -15,4 +15,4 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };
 
-}  // namespace panel::views
+}  // namespace palette

@@ -1,4 +1,4 @@
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,13 +10,13 @@
 #include <QSvgRenderer>
 #include <map>
 
-#include "normtext/views/schriftgroesse.h"
+#include "palette/schriftgroesse.h"
 #include "palette/erscheinung.h"
 
-namespace panel::views {
+namespace palette {
 
 QFont systemSchrift(double punkte, QFont::Weight gewicht) {
-    QFont f = normtext::views::mitGroesse(QApplication::font(), punkte);
+    QFont f = palette::mitGroesse(QApplication::font(), punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -204,4 +204,4 @@ QPixmap symbol(const QString& name, const QColor& tinte, int pixel) {
     return bild;
 }
 
-}  // namespace panel::views
+}  // namespace palette

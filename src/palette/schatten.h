@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace panel {
+namespace palette {
 
 // How far the shadow reaches beyond the paper; the window is that much larger on every side.
 inline constexpr int schattenBreite = 16;
@@ -21,4 +21,4 @@ void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius
 void schattenZeichnen(QPainter& maler, const QRectF& flaeche, double eckenradius, QColor farbe, int breite,
                       QPointF versatz);
 
-}  // namespace panel
+}  // namespace palette
