@@ -10,7 +10,7 @@
 #include "basis/abgefangen.h"
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/normzeile.h"
-#include "browser/fenster/zeilenkennung.h"
+#include "browser/zeilenkennung.h"
 #include "panel/verweisweg.h"
 #include "panel/views/anlagen_liste.h"
 #include "palette/aussehen.h"
@@ -146,15 +146,6 @@ void Lesebereich::markierungNeu() {
     }
 }
 
-std::optional<std::string> Lesebereich::paragraphVon(std::optional<long long> kennung) const {
-    if (!kennung) return std::nullopt;
-    long long id = *kennung;
-    if (id < 0 && id != oberkante) id = -id / 100000;
-    for (const auto& e : model_.eintraege())
-        if (e.reihenfolge >= id && !e.istGruppe()) return e.paragraph;
-    return std::nullopt;
-}
-
 void Lesebereich::sichtbarVonAussen() {
     if (ordnet_ || model_.sichtbar() == gemeldet_) return;
     const int erste = ersteEintragszeile();
@@ -172,7 +163,7 @@ void Lesebereich::sichtbarVonAussen() {
     }
     // Any other place the model names scrolls there, unless the pane already shows that norm on
     // top (a jump brings a norm in with the heading right above it).
-    if (paragraphVon(gemeldet_) == model_.sichtbarerParagraph()) return;
+    if (model_.paragraphAnZeile(gemeldet_) == model_.sichtbarerParagraph()) return;
     const auto it = index_.find(*wert);
     if (it == index_.end()) return;
     anker_ = it->second;

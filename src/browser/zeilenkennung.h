@@ -7,13 +7,22 @@
 #include <cstdint>
 #include <limits>
 
-namespace browser::fenster {
+namespace browser {
 
 inline constexpr long long oberkante = std::numeric_limits<long long>::min();
 
+// How many sections a norm's ids leave room for below its place.
+inline constexpr long long abschnittsraum = 100000;
+
 // Section 0 is the entry's own row; section n ≥ 1 gets −(reihenfolge × 100000 + n).
 constexpr long long zeilenKennung(long long reihenfolge, int abschnitt) {
-    return abschnitt == 0 ? reihenfolge : -(reihenfolge * 100000 + abschnitt);
+    return abschnitt == 0 ? reihenfolge : -(reihenfolge * abschnittsraum + abschnitt);
 }
 
-}  // namespace browser::fenster
+// The place of the entry whose row or section `kennung` is; the top edge (the smallest number,
+// which has no negation) stays itself and so stands before every entry.
+constexpr long long eintragsplatz(long long kennung) {
+    return kennung < 0 && kennung != oberkante ? -kennung / abschnittsraum : kennung;
+}
+
+}  // namespace browser
