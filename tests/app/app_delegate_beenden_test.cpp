@@ -130,10 +130,10 @@ testhilfe::TemporaererOrdner* Bibliothekspaket::ordner = nullptr;
 
 TEST_F(Bibliothekspaket, TheShippedPackageIsInstalledAtLaunch) {
     ausliefern("1.0");
-    ::testing::internal::CaptureStdout();
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    EXPECT_TRUE(::testing::internal::GetCapturedStdout().starts_with("Tessaluma: Gesetzesbibliothek installiert aus "));
+    const auto paket = d.ordner.pfad() / "share" / "normen.sqlite3.lzfse";
+    EXPECT_TRUE(d.enthaelt("Gesetzesbibliothek: installiert aus " + paket.string() + " (Version 1.0, "));
     const auto stand = library::BibliothekStand::laden(d.bibliothek);
     ASSERT_TRUE(stand);
     EXPECT_EQ(stand->version, "1.0");
@@ -155,15 +155,16 @@ TEST_F(Bibliothekspaket, ADamagedPackageLeavesTheInstalledLibraryByteForByteAndT
     s.replace(wert, 64, std::string(64, '0'));
     basis::dateiAtomarSchreiben(manifest, s);
 
-    ::testing::internal::CaptureStderr();
+    const auto davor = d.ablauf.size();
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    const std::string fehler = ::testing::internal::GetCapturedStderr();
     const auto paket = d.ordner.pfad() / "share" / "normen.sqlite3.lzfse";
-    EXPECT_TRUE(fehler.starts_with("Tessaluma: Der mitgelieferte Bestand ist unbrauchbar: " + paket.string() +
-                                   " (Prüfsumme stimmt nicht)\n"))
-        << fehler;
-    EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+    // One line about the library, and no other.
+    std::vector<std::string> bibliothek;
+    for (auto i = davor; i < d.ablauf.size(); ++i)
+        if (d.ablauf[i].starts_with("Gesetzesbibliothek:")) bibliothek.push_back(d.ablauf[i]);
+    EXPECT_EQ(bibliothek, (std::vector<std::string>{"Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: " +
+                                                    paket.string() + " (Prüfsumme stimmt nicht)"}));
     EXPECT_EQ(basis::dateiLesen(d.bibliothek), vorher);
     EXPECT_NE(delegat.scanner(), nullptr);
     EXPECT_NE(d.infobereich.menue.data(), nullptr);
