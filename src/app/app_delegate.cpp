@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
-#include <iostream>
 
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
 #include "app/menueleistenbild.h"
@@ -160,13 +159,14 @@ void AppDelegate::bibliothekBereitstellen() {
     try {
         if (library::SeedDatabase::bereitstellen(umgebung_.bibliothek, paket, manifest)) {
             const auto stand = library::BibliothekStand::laden(umgebung_.bibliothek);
-            std::cout << "Tessaluma: Gesetzesbibliothek installiert aus " << paket->string();
-            if (stand) std::cout << " (Version " << stand->version << ", " << stand->normen << " Normen)";
-            std::cout << std::endl;
+            std::string text = "Gesetzesbibliothek: installiert aus " + paket->string();
+            if (stand)
+                text += " (Version " + stand->version + ", " + std::to_string(stand->normen) + " Normen)";
+            qCInfo(protokoll).noquote() << QString::fromStdString(text);
         }
     } catch (const std::exception& e) {
         // The launch goes on with the library that is there; the lookups say when there is none.
-        std::cerr << "Tessaluma: " << basis::fehlertext(e) << std::endl;
+        qCWarning(protokoll).noquote() << "Gesetzesbibliothek:" << QString::fromStdString(basis::fehlertext(e));
     }
 }
 
@@ -242,7 +242,7 @@ void AppDelegate::zeigeEinfuehrung() {
                                .eingaben = umgebung_.eingabezustand,
                                .infobereich = umgebung_.infobereich.verfuegbar(),
                                .infobereichSymbol = menueleistenSymbol(
-                                   false, einfuehrung::einfuehrungsfarbe(panel::Marke::tinte)),
+                                   false, einfuehrung::einfuehrungsfarbe(palette::Marke::tinte)),
                                .fensterstapel = umgebung_.fensterstapel});
         einfuehrungsfenster_->setMenuBar(hauptmenueEinrichten(einfuehrungsfenster_.get()));
     }

@@ -5,41 +5,41 @@
 #include <array>
 
 #include "library/pfade.h"
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/freedesktop/dbus_suchanbieter.h"
+#include "plattform/freedesktop/xdg_autostart.h"
+#include "plattform/posix/lokale_einzelinstanz.h"
+#include "plattform/posix/prozess_neustart.h"
+#include "plattform/qt/dialog_hinweise.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 #include "plattform/qt/qt_desktop_oeffner.h"
 #include "plattform/qt/qt_fensterliste.h"
 #include "plattform/qt/qt_prozessstarter.h"
-#include "plattform/x11/dbus_suchanbieter.h"
-#include "plattform/x11/dialog_hinweise.h"
-#include "plattform/x11/lokale_einzelinstanz.h"
-#include "plattform/x11/prozess_neustart.h"
-#include "plattform/x11/tray_infobereich.h"
+#include "plattform/qt/tray_infobereich.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_fensterstapel.h"
 #include "plattform/x11/x11_tastengriffe.h"
-#include "plattform/x11/xdg_autostart.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "suchindex/indexdatei.h"
 
 namespace app {
 
 struct EchteUmgebung::Objekte {
-    plattform::x11::LokaleEinzelinstanz einzelinstanz;
+    plattform::posix::LokaleEinzelinstanz einzelinstanz;
     std::unique_ptr<plattform::EinstellungsVorgaben> vorgaben;
     std::unique_ptr<plattform::x11::X11Tastengriffe> tastengriffe;
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
-    plattform::x11::ProzessNeustart neustart;
-    plattform::x11::DialogHinweise hinweise;
+    plattform::posix::ProzessNeustart neustart;
+    plattform::DialogHinweise hinweise;
     std::unique_ptr<plattform::QtFensterliste> fenster;
     std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
-    std::unique_ptr<plattform::x11::TrayInfobereich> infobereich;
+    std::unique_ptr<plattform::TrayInfobereich> infobereich;
     plattform::QtDesktopOeffner desktop{mitgelieferteDaten()};
-    plattform::x11::XdgAutostart autostart;
+    plattform::freedesktop::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;
-    plattform::x11::DBusSuchanbieter suchanbieter;
+    plattform::freedesktop::DBusSuchanbieter suchanbieter;
 };
 
 EchteUmgebung::EchteUmgebung(std::vector<std::string> argumente)
@@ -55,7 +55,7 @@ AppUmgebung EchteUmgebung::umgebung() {
     o.tastengriffe = std::make_unique<plattform::x11::X11Tastengriffe>();
     o.fenster = std::make_unique<plattform::QtFensterliste>();
     o.eingaben = std::make_unique<plattform::x11::X11Eingaben>();
-    o.infobereich = std::make_unique<plattform::x11::TrayInfobereich>();
+    o.infobereich = std::make_unique<plattform::TrayInfobereich>();
     return AppUmgebung{.vorgaben = *o.vorgaben,
                        .tastengriffe = *o.tastengriffe,
                        .erlaubnis = o.erlaubnis,

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "normtext/views/schriftgroesse.h"
-#include "panel/views/aussehen.h"
+#include "palette/schriftgroesse.h"
+#include "palette/aussehen.h"
 #include "scanner/bericht_model.h"
 #include "scanner/views/ordnername.h"
 
@@ -19,7 +19,7 @@ namespace scanner {
 namespace {
 
 QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal) {
-    QFont f = normtext::views::mitGroesse(QFontDatabase::systemFont(QFontDatabase::GeneralFont), punkte);
+    QFont f = palette::mitGroesse(QFontDatabase::systemFont(QFontDatabase::GeneralFont), punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -66,7 +66,7 @@ void aufFlaeche(QPlainTextEdit* feld, QWidget* eltern, int innenabstand, bool um
                                           : QStringLiteral("none")));
     // The text wraps at the field's width, so only the vertical bar can show.
     feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel::views::schlankeRollleiste(feld->verticalScrollBar());
+    palette::schlankeRollleiste(feld->verticalScrollBar());
 }
 
 // The captured image, scaled to fit the width and at most 120 points high, on a faint rounded fill.
@@ -155,7 +155,7 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     berichtstext_->setReadOnly(true);
     berichtstext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    normtext::views::groesseSetzen(mono, 10);
+    palette::groesseSetzen(mono, 10);
     berichtstext_->setFont(mono);
     // At least its 150 points; the room a taller window has goes here rather than into a gap.
     berichtstext_->setMinimumHeight(150);
@@ -182,27 +182,27 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     auto* zeile = new QHBoxLayout;
     zeigen_ = new QPushButton(QStringLiteral("Im Dateimanager zeigen"), this);
     zeigen_->setAutoDefault(false);
-    panel::views::kapselKnopf(zeigen_);
+    palette::kapselKnopf(zeigen_);
     connect(zeigen_, &QPushButton::clicked, this, [this] { model_.imDateimanagerZeigen(); });
     zeile->addWidget(zeigen_);
     zeile->addStretch(1);
 
     auto* schliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
     schliessenKnopf->setAutoDefault(false);
-    panel::views::kapselKnopf(schliessenKnopf);
+    palette::kapselKnopf(schliessenKnopf);
     connect(schliessenKnopf, &QPushButton::clicked, this, [this] {
         if (schliessen_) schliessen_();
     });
     zeile->addWidget(schliessenKnopf);
     speichern_ = new QPushButton(this);
     speichern_->setAutoDefault(false);
-    panel::views::kapselKnopf(speichern_);
+    palette::kapselKnopf(speichern_);
     connect(speichern_, &QPushButton::clicked, this, [this] { model_.speichern(); });
     zeile->addWidget(speichern_);
     senden_ = new QPushButton(QStringLiteral("Per E-Mail senden …"), this);
     senden_->setAutoDefault(false);
     senden_->setDefault(true);
-    panel::views::kapselKnopf(senden_, true);
+    palette::kapselKnopf(senden_, true);
     connect(senden_, &QPushButton::clicked, this, [this] { model_.senden(); });
     zeile->addWidget(senden_);
     spalte->addLayout(zeile);
