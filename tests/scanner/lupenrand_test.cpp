@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,10 +34,19 @@ const char* const kZeilen[] = {
 constexpr int kLupenbreite = 1200;
 constexpr int kLupenhoehe = 136;  // the four-row lens
 
-scanner::TesseractErkenner& erkenner() {
-    static scanner::TesseractErkenner e(2);
-    return e;
-}
+// Both tests share two engines, made by the first and ended with the suite, so that none is still
+// starting inside the library when its caches are torn down at exit.
+class LupenrandTest : public ::testing::Test {
+protected:
+    static scanner::TesseractErkenner& erkenner() {
+        if (!erkenner_) erkenner_ = std::make_unique<scanner::TesseractErkenner>(2);
+        return *erkenner_;
+    }
+    static void TearDownTestSuite() { erkenner_.reset(); }
+
+private:
+    static inline std::unique_ptr<scanner::TesseractErkenner> erkenner_;
+};
 
 std::vector<std::string> zitate(const std::string& text) {
     std::vector<std::string> liste;
@@ -85,13 +95,13 @@ Seite seite(const char* schriftname, int groesse, int zeilenzahl) {
 }
 
 // The lens over the page, as wide as the screen, from pixel row `oben` down.
-std::string lesen(const Seite& seite, int oben) {
+std::string lesen(const Seite& seite, int oben, scanner::Texterkenner& erkenner) {
     plattform::FakeBildschirmaufnahme aufnahme;
     const int hoehe = seite.bild.height();
     aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, kLupenbreite, hoehe), 1.0, 0u}};
     aufnahme.schirm = seite.bild;
     const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(0, hoehe - oben - kLupenhoehe, kLupenbreite, kLupenhoehe),
-                                                           aufnahme, erkenner());
+                                                           aufnahme, erkenner);
     if (const auto* reading = std::get_if<scanner::Reading>(&ergebnis)) return reading->text;
     return {};
 }
@@ -100,7 +110,7 @@ std::string lesen(const Seite& seite, int oben) {
 
 // Each row in turn with its first ink line on the lens's top edge, then with its last ink line on
 // the bottom edge; the lens holds rows with and without umlaut capitals beside it.
-TEST(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
+TEST_F(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
     ASSERT_TRUE(erkenner().verfuegbar());
     struct Schrift {
         const char* name;
@@ -114,7 +124,7 @@ TEST(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
         for (int i = vorlauf; i < vorlauf + static_cast<int>(std::size(kZeilen)); ++i) {
             for (const bool oben : {true, false}) {
                 const int lupe = oben ? s.tinte[i].first : s.tinte[i].second + 1 - kLupenhoehe;
-                const std::string text = lesen(s, lupe);
+                const std::string text = lesen(s, lupe, erkenner());
                 const auto gelesen = zitate(text);
                 ++platzierungen;
                 for (const auto& zitat : zitate(s.zeilen[i])) {
@@ -132,7 +142,7 @@ TEST(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
 
 // An italic citation whose last letter the lens's right edge cuts, at every pixel across that
 // letter: either the law comes back as it stands or none is read, never another one („GC“).
-TEST(LupenrandTest, ALetterTheLensSideCutsGivesNoOtherLaw) {
+TEST_F(LupenrandTest, ALetterTheLensSideCutsGivesNoOtherLaw) {
     ASSERT_TRUE(erkenner().verfuegbar());
     const QString zeile = QString::fromUtf8("Art. 3 Abs. 1 GG verbietet die Ungleichbehandlung.");
     QFont schrift("DejaVu Serif");
