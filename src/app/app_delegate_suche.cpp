@@ -2,9 +2,11 @@
 // browser at its norm.
 #include <QPointer>
 
+#include "app/abgesichert.h"
 #include "app/app_delegate.h"
 #include "app/protokoll.h"
 #include "suchindex/indexdatei.h"
+#include "suchindex/spotlightbestand.h"
 
 namespace app {
 
@@ -41,14 +43,13 @@ void AppDelegate::suchanbieterEinrichten() {
              [lesen](const std::vector<std::string>& kennungen) {
                  return lesen([&](suchindex::Indexdatei& i) { return i.nachKennungen(kennungen); });
              },
-         .oeffnen =
-             [schwach](const std::string& kennung) {
-                 if (schwach) schwach->spotlightTrefferOeffnen(kennung);
-             },
-         .sucheZeigen =
-             [schwach](const std::vector<std::string>&) {
-                 if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
-             }});
+         .oeffnen = abgesichert("Desktopsuche: Treffer öffnen",
+                                [schwach](const std::string& kennung) {
+                                    if (schwach) schwach->spotlightTrefferOeffnen(kennung);
+                                }),
+         .sucheZeigen = abgesichert("Desktopsuche: Suche zeigen", [schwach](const std::vector<std::string>&) {
+             if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
+         })});
     if (!angeboten) qCInfo(protokoll) << "Suchindex: die Desktopsuche ist nicht erreichbar";
 }
 
