@@ -1,6 +1,6 @@
 // The desktop search over the real library of the tests (BGB, StGB, GG, GmbHG, 18. BImSchV, built
 // by the tooling's own import): a whole registration pass into a fresh index, and one provider
-// query as the session bus asks it (the index opened afresh, "823 bgb").
+// query as the session bus asks it (the index opened afresh, read-only, "823 bgb").
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -8,6 +8,7 @@
 
 #include "basis/uuid.h"
 #include "basis/vorgaben.h"
+#include "suchindex/desktopsuche.h"
 #include "suchindex/indexdatei.h"
 #include "suchindex/spotlightbestand.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -46,9 +47,9 @@ void Anfrage_823_bgb(benchmark::State& state) {
     const auto index = ordner.pfad / "suchindex.sqlite3";
     suchindex::Spotlightbestand({.vorgaben = vorgaben, .indexPfad = index})
         .abgleichen(bibliothek, std::nullopt, 1, false);
+    const suchindex::Desktopsuche suche(index, {});
     for (auto _ : state) {
-        auto offen = suchindex::Indexdatei::oeffnen(index);
-        auto treffer = offen->suchen({"823", "bgb"});
+        auto treffer = suche.suchen({"823", "bgb"});
         benchmark::DoNotOptimize(treffer);
     }
 }

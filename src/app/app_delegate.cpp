@@ -193,17 +193,21 @@ void AppDelegate::starten() {
     statusItemEinrichten();
     einfuehrungVerbinden();
 
+    const auto grund = startgrund(umgebung_.argumente);
     if (!umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
-        zeigeEinfuehrung();
+        // The desktop's search starts us while the user types there; the guide waits for a start
+        // of the user's own (`wiedereroeffnen`).
+        if (grund != Startgrund::desktopsuche) zeigeEinfuehrung();
         return;
     }
     freigabe_->aktualisieren();
     freigabe_->neustartAnbieten();
-    if (startgrund(umgebung_.argumente) == Startgrund::normal) {
+    if (grund == Startgrund::normal) {
         oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
         return;
     }
-    fenster_->infobereichAbwarten();
+    // Started by the desktop's search, the program is reached through it, tray or not.
+    if (grund != Startgrund::desktopsuche) fenster_->infobereichAbwarten();
 }
 
 void AppDelegate::bibliothekBereitstellen() {
@@ -233,8 +237,16 @@ void AppDelegate::aktiviert() {
 }
 
 void AppDelegate::wiedereroeffnen(const std::vector<std::string>& argumente) {
-    // The autostart entry of a session that starts while we run asks for nothing.
-    if (startgrund(argumente) == Startgrund::anmeldeobjekt) return;
+    // The autostart entry of a session that starts while we run asks for nothing, nor does the
+    // desktop's search that started a second copy before we took the bus name.
+    const auto grund = startgrund(argumente);
+    if (grund == Startgrund::anmeldeobjekt || grund == Startgrund::desktopsuche) return;
+    // A first run that the desktop's search began has not shown the guide yet.
+    if (!fenster_->einfuehrungsfenster() &&
+        !umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
+        zeigeEinfuehrung();
+        return;
+    }
     if (!fenster_->titelfenster().empty()) {
         fenster_->sichtbareFensterNachVorn();
         return;

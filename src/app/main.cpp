@@ -6,6 +6,7 @@
 #include "app/app_delegate.h"
 #include "app/echte_umgebung.h"
 #include "app/grafische_sitzung.h"
+#include "app/programmsymbol.h"
 #include "app/protokoll.h"
 #include "app/startgrund.h"
 #include "plattform/beendigungssignale.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Tessaluma"));
+    QApplication::setWindowIcon(app::programmsymbol());
+    // Lets the desktop find our entry, and its icon, for the windows we open.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::programmkennung));
 
     app::EchteUmgebung echt(argumente);
     const bool nachfolger = app::startgrund(argumente) == app::Startgrund::neustart;

@@ -28,6 +28,7 @@ std::unique_ptr<SQLite::Database> oeffne(const std::filesystem::path& pfad, Zugr
     std::unique_ptr<SQLite::Database> db;
     switch (zugriff) {
         case Zugriff::lesen:
+        case Zugriff::nachsehen:
             db = std::make_unique<SQLite::Database>(dateiUri(pfad, "mode=ro"), SQLITE_OPEN_READONLY | immer);
             break;
         case Zugriff::aendern:
@@ -37,7 +38,7 @@ std::unique_ptr<SQLite::Database> oeffne(const std::filesystem::path& pfad, Zugr
             db = std::make_unique<SQLite::Database>(dateiUri(pfad), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | immer);
             break;
     }
-    db->setBusyTimeout(5000);
+    db->setBusyTimeout(zugriff == Zugriff::nachsehen ? 0 : 5000);
     return db;
 }
 

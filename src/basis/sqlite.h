@@ -14,12 +14,14 @@ namespace basis {
 // "file:" URI of a path, with the characters that have a meaning in URIs percent-encoded.
 std::string dateiUri(const std::filesystem::path& pfad, std::string_view parameter = {});
 
-// How a connection to a library file is opened. Every connection waits up to 5 s for a lock
-// held by another connection before it reports the file as busy.
+// How a connection to a library file is opened. Every connection but `nachsehen` waits up to 5 s
+// for a lock held by another connection before it reports the file as busy.
 enum class Zugriff {
-    lesen,    // read-only; never creates the file
-    aendern,  // read-write on a file that exists; never creates it
-    anlegen,  // read-write; creates a missing file (its folder must exist)
+    lesen,     // read-only; never creates the file
+    aendern,   // read-write on a file that exists; never creates it
+    anlegen,   // read-write; creates a missing file (its folder must exist)
+    nachsehen, // read-only, never creates the file, and reports a lock at once (SQLITE_BUSY): for
+               // a reader on the main thread, which must not stop for another's write
 };
 
 // Throws SQLite::Exception when the file cannot be opened, with `lesen` and `aendern` also

@@ -54,6 +54,32 @@ bool hatWortzeichen(const std::string& begriff) {
     return false;
 }
 
+// Statements that take effect together: a transaction of their own, or a part of the
+// registration's when one is open.
+class Schritt {
+public:
+    explicit Schritt(SQLite::Database& db) : db_(db) { db_.exec("SAVEPOINT schritt"); }
+    ~Schritt() {
+        if (fertig_) return;
+        try {
+            db_.exec("ROLLBACK TO schritt");
+            db_.exec("RELEASE schritt");
+        } catch (const SQLite::Exception&) {
+            // The failure that got us here is the one to report.
+        }
+    }
+    Schritt(const Schritt&) = delete;
+    Schritt& operator=(const Schritt&) = delete;
+    void fertig() {
+        db_.exec("RELEASE schritt");
+        fertig_ = true;
+    }
+
+private:
+    SQLite::Database& db_;
+    bool fertig_ = false;
+};
+
 std::vector<Eintrag> eintraegeLesen(SQLite::Statement& abfrage) {
     std::vector<Eintrag> liste;
     while (abfrage.executeStep())
@@ -92,7 +118,22 @@ std::unique_ptr<Indexdatei> Indexdatei::oeffnen(const std::filesystem::path& pfa
     }
 }
 
+std::unique_ptr<Indexdatei> Indexdatei::lesend(const std::filesystem::path& pfad) {
+    auto index = std::make_unique<Indexdatei>(basis::oeffne(pfad, basis::Zugriff::nachsehen));
+    index->lesung_.emplace(*index->db_);
+    return index;
+}
+
+Indexdatei::Neufassung::Neufassung(Indexdatei& index)
+    : transaktion_(*index.db_, SQLite::TransactionBehavior::IMMEDIATE) {}
+
+void Indexdatei::Neufassung::festschreiben() {
+    transaktion_.commit();
+}
+
 std::optional<std::string> Indexdatei::stand() const {
+    // A file the pass has only just created has no tables yet; it writes this one last.
+    if (!db_->tableExists("bestand")) return std::nullopt;
     SQLite::Statement abfrage(*db_, "SELECT schluessel FROM bestand WHERE nr = 1");
     if (!abfrage.executeStep()) return std::nullopt;
     return abfrage.getColumn(0).getString();
@@ -105,7 +146,7 @@ void Indexdatei::standSetzen(const std::string& schluessel) {
 }
 
 void Indexdatei::leeren() {
-    SQLite::Transaction transaktion(*db_);
+    Schritt schritt(*db_);
     db_->exec("DELETE FROM bestand");
     SQLite::Statement austragen(*db_,
                                 "INSERT INTO volltext (volltext, rowid, titel, beschreibung)"
@@ -115,11 +156,11 @@ void Indexdatei::leeren() {
     SQLite::Statement loeschen(*db_, "DELETE FROM eintraege WHERE bereich = ?");
     loeschen.bind(1, bereich);
     loeschen.exec();
-    transaktion.commit();
+    schritt.fertig();
 }
 
 void Indexdatei::eintragen(const std::vector<Eintrag>& seite) {
-    SQLite::Transaction transaktion(*db_);
+    Schritt schritt(*db_);
     SQLite::Statement einfuegen(*db_,
                                 "INSERT INTO eintraege (kennung, bereich, titel, beschreibung) VALUES (?, ?, ?, ?)");
     SQLite::Statement woerter(*db_, "INSERT INTO volltext (rowid, titel, beschreibung) VALUES (?, ?, ?)");
@@ -136,7 +177,7 @@ void Indexdatei::eintragen(const std::vector<Eintrag>& seite) {
         woerter.exec();
         woerter.reset();
     }
-    transaktion.commit();
+    schritt.fertig();
 }
 
 std::size_t Indexdatei::anzahl() const {

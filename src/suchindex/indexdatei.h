@@ -1,7 +1,8 @@
 #pragma once
 // Our own index of the desktop search: a SQLite file with a full-text table of the registered
-// norms and the stand key of the last complete registration. The pass writes it from its task;
-// the search providers read it on the main thread, each through a connection of its own.
+// norms and the stand key of the last complete registration. The pass writes it from its task,
+// each registration as one transaction; the search providers read it on the main thread, each
+// answer through a read-only connection of its own, and so see the last complete registration.
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -29,13 +30,30 @@ public:
     // write again. Nothing when the file cannot be opened or SQLite has no full-text search;
     // `fehler` then gets the reason.
     static std::unique_ptr<Indexdatei> oeffnen(const std::filesystem::path& pfad, std::string* fehler = nullptr);
+    // Opens an existing index for one answer: read-only, so it never creates, changes or deletes
+    // the file, and without waiting for a lock. Everything read through it comes from one state
+    // of the file, taken at the first read. Throws SQLite::Exception when the file is missing or
+    // cannot be read; SQLITE_BUSY when another connection holds it locked.
+    static std::unique_ptr<Indexdatei> lesend(const std::filesystem::path& pfad);
 
-    // The stand key of the last complete registration; nothing when none is known.
+    // A registration as one write: readers go on seeing the index as it was until `festschreiben`,
+    // and the end of the object without it leaves the index as it was. Takes the write lock at once.
+    class Neufassung {
+    public:
+        explicit Neufassung(Indexdatei& index);
+        void festschreiben();
+
+    private:
+        SQLite::Transaction transaktion_;
+    };
+
+    // The stand key of the last complete registration; nothing when none is known, also in a file
+    // without the index's tables.
     std::optional<std::string> stand() const;
     void standSetzen(const std::string& schluessel);
-    // Deletes the domain's items and the stand key.
+    // Deletes the domain's items and the stand key, all or nothing.
     void leeren();
-    // One page of items, in one transaction.
+    // One page of items, all or nothing.
     void eintragen(const std::vector<Eintrag>& seite);
     std::size_t anzahl() const;
 
@@ -55,6 +73,8 @@ public:
 
 private:
     std::unique_ptr<SQLite::Database> db_;
+    // A reader's one state of the file; ends before the connection.
+    std::optional<SQLite::Transaction> lesung_;
 };
 
 }  // namespace suchindex

@@ -100,18 +100,16 @@ void Spotlightbestand::abgleichen(const std::filesystem::path& pfad,
     }
 
     const auto start = std::chrono::steady_clock::now();
-    try {
-        index->leeren();
-    } catch (const std::exception& e) {
-        qCCritical(protokoll).noquote() << "Suchindex: Anmelden fehlgeschlagen:" << e.what();
-        return;
-    }
-    umgebung_.vorgaben.entfernen(bestandSchluessel);
-
-    // A statement that cannot be prepared or a row that cannot be read ends the pass as failed,
-    // with the key absent, so that the next pass registers everything again.
+    // The whole registration is one write: the providers answer from the last complete one until
+    // it ends, and one that fails, is cancelled or killed leaves that one as it was. A statement
+    // that cannot be prepared or a row that cannot be read ends the pass as failed, with the key
+    // absent, so that the next pass registers everything again.
     std::int64_t anzahl = 0;
+    bool ausgeschaltet = false;
     try {
+        Indexdatei::Neufassung neufassung(*index);
+        index->leeren();
+        umgebung_.vorgaben.entfernen(bestandSchluessel);
         auto db = bibliothekOeffnen(pfad);
         const auto artikel = artikelGesetze(*db);
         auto seite = Spotlightbestand::seite(*db, 0, seitengroesse, artikel);
@@ -120,17 +118,24 @@ void Spotlightbestand::abgleichen(const std::filesystem::path& pfad,
             if (umgebung_.vorSeite) umgebung_.vorSeite(lauf, nach);
             if (abgebrochen) return;
             if (!eingeschaltet()) {
-                abmelden(*index);
-                return;
+                ausgeschaltet = true;
+                break;
             }
             if (!seite->eintraege.empty()) index->eintragen(seite->eintraege);
             anzahl += static_cast<std::int64_t>(seite->eintraege.size());
             nach = seite->letzte;
             seite = Spotlightbestand::seite(*db, nach, seitengroesse, artikel);
         }
-        index->standSetzen(schluessel);
+        if (!ausgeschaltet) {
+            index->standSetzen(schluessel);
+            neufassung.festschreiben();
+        }
     } catch (const std::exception& e) {
         qCCritical(protokoll).noquote() << "Suchindex: Anmelden fehlgeschlagen:" << e.what();
+        return;
+    }
+    if (ausgeschaltet) {
+        abmelden(*index);
         return;
     }
     umgebung_.vorgaben.setzen(bestandSchluessel, schluessel);

@@ -62,6 +62,9 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         {{"--anmeldeobjekt"}, true, false, false},
         {{"--nach-freigabe-neustart"}, true, false, false},
         {{"--nach-freigabe-neustart"}, false, false, true},
+        // Started by the desktop's search, which reaches the program without a tray.
+        {{"--desktopsuche"}, true, false, false},
+        {{"--desktopsuche"}, false, false, false},
         {{"--unbekannt"}, true, true, false},
     };
     for (const auto& f : faelle) {
@@ -314,6 +317,22 @@ TEST_F(AppDelegateTest, ALaterStartRaisesTheTitledWindowsOrOpensTheBrowser) {
     EXPECT_FALSE(fenster.isMinimized());
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_TRUE(d.fenster.istRegulaer);
+}
+
+TEST_F(AppDelegateTest, AFirstRunTheDesktopSearchStartedShowsTheGuideAtTheUsersOwnStart) {
+    d.argumente = {"--desktopsuche"};
+    starten();
+    EXPECT_FALSE(d.enthaelt("Kurzanleitung: das Fenster"));
+    EXPECT_EQ(delegat->fenster().einfuehrungsfenster(), nullptr);
+    // A second copy the bus started before we took its name.
+    d.einzelinstanz.spaeterGestartet({"--desktopsuche"});
+    EXPECT_FALSE(d.enthaelt("Kurzanleitung: das Fenster"));
+    EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
+    d.einzelinstanz.spaeterGestartet({});
+    EXPECT_TRUE(d.enthaelt("Kurzanleitung: das Fenster"));
+    ASSERT_NE(delegat->fenster().einfuehrungsfenster(), nullptr);
+    EXPECT_TRUE(delegat->fenster().einfuehrungsfenster()->isVisible());
+    EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
 }
 
 TEST_F(AppDelegateTest, TheUpdateItemNamesTheVersionAndOpensOnlyHttpsPages) {

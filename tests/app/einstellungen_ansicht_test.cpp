@@ -18,6 +18,7 @@
 #include "panel/views/schalter.h"
 #include "app_delegate_hilfe.h"
 #include "einstellungen_hilfe.h"
+#include "palette/deckkraft.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/eigener_stil.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -295,8 +296,50 @@ TEST(EinstellungenAnsicht, EachRecorderRefusesTheOtherCommandsShortcutAndStoresN
     }
 }
 
-TEST(EinstellungenAnsicht, Screenshots) {
+// What a picture of the view shows, read from its pixels.
+namespace bild {
+
+panel::Marke::Ton ton(const QColor& c) {
+    return {c.redF(), c.greenF(), c.blueF()};
+}
+
+// The average colour of a region: the background where nothing is drawn on it.
+panel::Marke::Ton grund(const QImage& bild, const QRect& bereich) {
+    return *panel::Marke::mittlereFarbe(bild.copy(bereich));
+}
+
+// The strongest contrast any pixel of the region has against the background: a text drawn there
+// in a readable colour reaches the contrast its colour has.
+double schrift(const QImage& bild, const QRect& bereich, const panel::Marke::Ton& hinter) {
+    double staerkste = 1;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            staerkste = std::max(staerkste, panel::Marke::kontrastverhaeltnis(ton(bild.pixelColor(x, y)), hinter));
+    return staerkste;
+}
+
+// Pixels of the region in the accent's red, light or dark.
+int rot(const QImage& bild, const QRect& bereich) {
+    int n = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++n;
+        }
+    return n;
+}
+
+QRect in(const QWidget& teil, const QWidget& ganzes) {
+    return QRect(teil.mapTo(&ganzes, QPoint(0, 0)), teil.size());
+}
+
+}  // namespace bild
+
+// The settings in the light and the dark appearance, with the real library's state and a
+// remembered choice: the window as it opens and the whole column, also below the fold.
+TEST(EinstellungenAnsicht, ScreenshotsShowEveryRowReadablyInBothAppearances) {
     for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
         const QPalette vorher = QApplication::palette();
         if (dunkel) {
             QPalette p = vorher;
@@ -313,18 +356,60 @@ TEST(EinstellungenAnsicht, Screenshots) {
         a.vorgaben.setzen("TSRechtskreisWahl", basis::Textkarte{{"PolG", "lbw"}});
         auto& ansicht = a.bauen();
         ansicht.show();
+        const QImage fenster = ansicht.grab().toImage();
         testhilfe::bildSpeichern(
-            ansicht, dunkel ? QStringLiteral("einstellungen_dunkel.png") : QStringLiteral("einstellungen_hell.png"));
+            fenster, dunkel ? QStringLiteral("einstellungen_dunkel.png") : QStringLiteral("einstellungen_hell.png"));
+        // The stage behind everything, in the appearance's paper.
+        const auto buehne = bild::grund(fenster, QRect(4, 4, 24, 24));
+        const double hell = panel::Marke::relativeLuminanz(buehne);
+        EXPECT_TRUE(dunkel ? hell < 0.05 : hell > 0.6) << hell;
+        QLabel* titel = nullptr;
+        for (auto* l : ansicht.findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Einstellungen")) titel = l;
+        ASSERT_NE(titel, nullptr);
+        EXPECT_GT(bild::schrift(fenster, bild::in(*titel, ansicht), buehne), 7);
+
         // The whole column, also what lies below the fold.
         auto* spalte = ansicht.findChild<QWidget*>(QStringLiteral("spalte"));
         QImage ganz(spalte->size(), QImage::Format_ARGB32_Premultiplied);
-        ganz.fill(dunkel ? QColor(33, 32, 30) : QColor(242, 237, 231));
+        const QColor grundfarbe = dunkel ? QColor(33, 32, 30) : QColor(242, 237, 231);
+        ganz.fill(grundfarbe);
         spalte->render(&ganz, {}, {}, QWidget::DrawChildren);
         testhilfe::bildSpeichern(ganz, dunkel ? QStringLiteral("einstellungen_dunkel_ganz.png")
                                               : QStringLiteral("einstellungen_hell_ganz.png"));
         // Scroll bar, slider and buttons in the palette's own look, not in Qt's.
         EXPECT_EQ(testhilfe::fremderStil(ansicht), std::vector<std::string>{}) << (dunkel ? "dunkel" : "hell");
         EXPECT_EQ(testhilfe::fremderStil(*spalte), std::vector<std::string>{}) << (dunkel ? "dunkel" : "hell");
+        EXPECT_GT(ganz.height(), ansicht.height());
+        // Each section's heading in the accent, each row's title readable on its card, down to the
+        // program's version at the foot.
+        const auto ueberschriften = spalte->findChildren<QLabel*>(QStringLiteral("ueberschrift"));
+        ASSERT_EQ(ueberschriften.size(), 6);
+        for (const auto* kopf : ueberschriften) {
+            SCOPED_TRACE(kopf->text().toStdString());
+            const QRect r = bild::in(*kopf, *spalte);
+            ASSERT_TRUE(ganz.rect().contains(r));
+            EXPECT_GT(bild::rot(ganz, r), 10);
+        }
+        for (const char* zeile :
+             {"Lupe ein- und ausblenden", "Zwischenablage nachschlagen", "Alt-Taste gedrückt halten", "Haltedauer",
+              "Bildschirmaufnahme", "Landesrecht bevorzugen", "Gemerkte Auswahl", "Stand März 2026",
+              "In der Desktop-Suche", "Beim Anmelden starten", "Fehlerberichte"}) {
+            SCOPED_TRACE(zeile);
+            const QLabel* titel = nullptr;
+            for (const auto* l : spalte->findChildren<QLabel*>())
+                if (l->text() == QString::fromUtf8(zeile) && l->isVisibleTo(spalte)) titel = l;
+            ASSERT_NE(titel, nullptr);
+            const QRect r = bild::in(*titel, *spalte);
+            ASSERT_TRUE(ganz.rect().contains(r));
+            const auto karte = bild::grund(ganz, QRect(r.left() - 12, r.top(), 6, r.height()));
+            EXPECT_GT(bild::schrift(ganz, r, karte), 7);
+        }
+        const auto* version = spalte->findChild<QLabel*>(QStringLiteral("version"));
+        ASSERT_NE(version, nullptr);
+        const QRect fuss = bild::in(*version, *spalte);
+        ASSERT_TRUE(ganz.rect().contains(fuss));
+        EXPECT_GT(bild::schrift(ganz, fuss, bild::ton(grundfarbe)), 7);
         ansicht.hide();
         QApplication::setPalette(vorher);
     }

@@ -26,14 +26,14 @@ protected:
     EinzelinstanzTest() { ::chmod(ordner.pfad().c_str(), 0700); }
 
     QString pfad() const { return QString::fromStdString(ordner.pfad().string()); }
-    // Hands raw bytes to the socket as a later start would.
+    // Hands raw bytes to the socket as a later start would, and waits until the instance is done
+    // with them: it closes the connection once it has answered or refused what came.
     void roh(const QString& socket, const QByteArray& bytes) {
         QLocalSocket s;
         s.connectToServer(socket);
         ASSERT_TRUE(s.waitForConnected(1000));
         s.write(bytes);
-        s.waitForBytesWritten(1000);
-        QTest::qWait(100);
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return s.state() == QLocalSocket::UnconnectedState; }));
     }
     static QByteArray nachricht(const QByteArray& inhalt, quint32 laenge) {
         QByteArray kopf(4, '\0');
@@ -66,12 +66,11 @@ TEST_F(EinzelinstanzTest, MessagesThatAreNoTextOrTooLongChangeNothing) {
     std::vector<std::vector<std::string>> gehoert;
     erste.empfaengerSetzen([&](std::vector<std::string> a) { gehoert.push_back(std::move(a)); });
 
-    roh(erste.socketPfad(), nachricht("--a\0\xff\xfe", 6));
+    roh(erste.socketPfad(), nachricht(QByteArray("--a\0\xff\xfe", 6), 6));
     roh(erste.socketPfad(), nachricht(QByteArray(64 * 1024 + 1, 'a'), 64 * 1024 + 1));
     roh(erste.socketPfad(), nachricht("kurz", 1'000'000'000));
     roh(erste.socketPfad(), nachricht("zu lang für die Angabe", 3));
     roh(erste.socketPfad(), QByteArray("\0\0", 2));
-    QTest::qWait(200);
     EXPECT_TRUE(gehoert.empty());
     // The most that may come, and the socket still answers.
     roh(erste.socketPfad(), nachricht(QByteArray(64 * 1024, 'a'), 64 * 1024));

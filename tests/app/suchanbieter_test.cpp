@@ -5,28 +5,41 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QFile>
+
 #include "app_delegate_hilfe.h"
 #include "plattform/fake/fake_suchanbieter.h"
 #include "plattform/x11/dbus_suchanbieter.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
+#include "testhilfe/temporaerer_ordner.h"
 
 namespace app {
 namespace {
 
 using plattform::x11::DBusSuchanbieter;
 
-// A session bus of its own, ended with the test.
+// A session bus of its own, ended with the test; with `konfiguration`, the bus that file sets up,
+// with `umgebung` for the programs it starts.
 class PrivaterBus {
 public:
-    PrivaterBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+    explicit PrivaterBus(const QString& konfiguration = {},
+                         const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
+        daemon_.setProcessEnvironment(umgebung);
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {konfiguration.isEmpty() ? QStringLiteral("--session") : "--config-file=" + konfiguration,
+                       "--nofork", "--print-address=1"});
         if (!daemon_.waitForStarted(10000)) return;
         QElapsedTimer uhr;
         uhr.start();
@@ -42,12 +55,18 @@ public:
         namen.push_back(name);
         return QDBusConnection::connectToBus(adresse, name);
     }
+    // What the bus, and the programs it started, wrote so far.
+    const QString& ausgabe() {
+        geschrieben_ += QString::fromUtf8(daemon_.readAllStandardOutput() + daemon_.readAllStandardError());
+        return geschrieben_;
+    }
 
     QString adresse;
 
 private:
     QProcess daemon_;
     QStringList namen;
+    QString geschrieben_;
 };
 
 class Suchanbieter : public ::testing::Test {
@@ -186,6 +205,84 @@ TEST_F(Suchanbieter, TheLaunchRegistersTheLibraryAndASecondLaunchFindsItComplete
     EXPECT_EQ(treffer.front().name.rfind("Art. 1 GG", 0), 0u) << treffer.front().name;
     zweiter.antworten.sucheZeigen({"823"});
     EXPECT_NE(neu.fenster().gesetzesfenster(), nullptr);
+}
+
+// A desktop on which the program is installed but not running: its bus starts the program from
+// the service file the program installs (here naming the program of the build tree) when the
+// search asks, in a first run's empty folders.
+class Aktivierung : public ::testing::Test {
+protected:
+    // The program's runtime folder must be private to it.
+    Aktivierung() { ::chmod(ordner.pfad().c_str(), 0700); }
+    // The program the bus started ends with the test, also when the test failed before it knew it.
+    ~Aktivierung() override {
+        if (programm <= 0) {
+            const auto besitzer = frager.interface()->servicePid(DBusSuchanbieter::busName);
+            if (besitzer.isValid()) programm = static_cast<pid_t>(besitzer.value());
+        }
+        if (programm <= 0) return;
+        ::kill(programm, SIGTERM);
+        EXPECT_TRUE(testhilfe::wartenBis([&] { return ::kill(programm, 0) != 0; }));
+    }
+    QString konfigurationSchreiben() const {
+        QFile datei(o + "/bus.conf");
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QStringLiteral(
+                        "<busconfig><type>session</type><listen>%1</listen><servicedir>%2</servicedir>"
+                        // An ASan build on a loaded machine may take longer to start than the usual 25 s.
+                        "<limit name=\"service_start_timeout\">180000</limit>"
+                        "<policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                        "<allow own=\"*\"/></policy>"
+                        "</busconfig>")
+                        .arg(adresse, QStringLiteral(TESSALUMA_DIENSTORDNER))
+                        .toUtf8());
+        return datei.fileName();
+    }
+    QProcessEnvironment umgebung() const {
+        auto u = QProcessEnvironment::systemEnvironment();
+        u.insert("DBUS_SESSION_BUS_ADDRESS", adresse);
+        u.insert("XDG_RUNTIME_DIR", o);
+        u.insert("XDG_DATA_HOME", o + "/daten");
+        u.insert("XDG_CONFIG_HOME", o + "/einstellungen");
+        u.insert("XDG_STATE_HOME", o + "/zustand");
+        u.insert("QT_QPA_PLATFORM", "offscreen");
+        u.insert("OMP_THREAD_LIMIT", "1");
+        u.remove("DISPLAY");
+        return u;
+    }
+    QDBusMessage gnome(const char* methode, const QVariantList& argumente) {
+        auto nachricht = QDBusMessage::createMethodCall(DBusSuchanbieter::busName, DBusSuchanbieter::gnomePfad,
+                                                        "org.gnome.Shell.SearchProvider2", methode);
+        nachricht.setArguments(argumente);
+        return frager.call(nachricht, QDBus::Block, testhilfe::geduldMs * 3);
+    }
+
+    testhilfe::TemporaererOrdner ordner;
+    QString o = QString::fromStdString(ordner.pfad().string());
+    QString adresse = "unix:path=" + o + "/bus";
+    PrivaterBus bus{konfigurationSchreiben(), umgebung()};
+    QDBusConnection frager = bus.verbinden(QStringLiteral("aktivierung"));
+    pid_t programm = 0;
+};
+
+TEST_F(Aktivierung, TheBusStartsTheProgramWhichAnswersAndOpensAWindowOnlyForTheUser) {
+    ASSERT_FALSE(bus.adresse.isEmpty()) << bus.ausgabe().toStdString();
+    // Nothing is registered yet: the search finds nothing, but it is answered.
+    const auto antwort = gnome("GetInitialResultSet", {QStringList{"823", "bgb"}});
+    ASSERT_EQ(antwort.type(), QDBusMessage::ReplyMessage)
+        << antwort.errorMessage().toStdString() << "\n" << bus.ausgabe().toStdString();
+    EXPECT_TRUE(antwort.arguments().value(0).toStringList().isEmpty());
+    const auto besitzer = frager.interface()->servicePid(DBusSuchanbieter::busName);
+    ASSERT_TRUE(besitzer.isValid());
+    programm = static_cast<pid_t>(besitzer.value());
+
+    // Going on in the program is the first thing of this start to open a window.
+    EXPECT_EQ(gnome("LaunchSearch", {QStringList{"823"}, 0u}).type(), QDBusMessage::ReplyMessage);
+    const auto geoeffnet = QStringLiteral("Gesetzesfenster: öffnen");
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return bus.ausgabe().contains(geoeffnet); })) << bus.ausgabe().toStdString();
+    const QString vorher = bus.ausgabe().left(bus.ausgabe().indexOf(geoeffnet));
+    EXPECT_FALSE(vorher.contains(QLatin1String("Kurzanleitung"))) << vorher.toStdString();
+    EXPECT_FALSE(vorher.contains(QLatin1String("Gesetzesfenster"))) << vorher.toStdString();
 }
 
 }  // namespace

@@ -65,10 +65,11 @@ TEST(Sqlite, ReaderNeverCreatesAFile) {
     EXPECT_EQ(oeffneLesend(pfad), nullptr);
     EXPECT_THROW(oeffne(pfad, Zugriff::lesen), SQLite::Exception);
     EXPECT_THROW(oeffne(pfad, Zugriff::aendern), SQLite::Exception);
+    EXPECT_THROW(oeffne(pfad, Zugriff::nachsehen), SQLite::Exception);
     EXPECT_TRUE(std::filesystem::is_empty(ordner.pfad()));
 }
 
-TEST(Sqlite, EveryWayOfOpeningWaitsForALockAndOnlyAnlegenCreates) {
+TEST(Sqlite, EveryWayOfOpeningButNachsehenWaitsForALockAndOnlyAnlegenCreates) {
     testhilfe::TemporaererOrdner ordner;
     const std::filesystem::path pfad = ordner.datei("bibliothek.sqlite3");
     const auto warten = [](SQLite::Database& db) { return db.execAndGet("PRAGMA busy_timeout").getInt(); };
@@ -81,7 +82,9 @@ TEST(Sqlite, EveryWayOfOpeningWaitsForALockAndOnlyAnlegenCreates) {
         EXPECT_EQ(warten(*oeffne(pfad, zugriff)), 5000);
     }
     EXPECT_EQ(warten(*oeffneLesend(pfad)), 5000);
+    EXPECT_EQ(warten(*oeffne(pfad, Zugriff::nachsehen)), 0);
     EXPECT_THROW(oeffne(pfad, Zugriff::lesen)->exec("INSERT INTO t VALUES (1)"), SQLite::Exception);
+    EXPECT_THROW(oeffne(pfad, Zugriff::nachsehen)->exec("INSERT INTO t VALUES (1)"), SQLite::Exception);
     EXPECT_THROW(oeffneLesend(pfad)->exec("INSERT INTO t VALUES (1)"), SQLite::Exception);
     oeffne(pfad, Zugriff::aendern)->exec("INSERT INTO t VALUES (1)");
     EXPECT_EQ(oeffneLesend(pfad)->execAndGet("SELECT count(*) FROM t").getInt(), 1);

@@ -118,7 +118,8 @@ TEST_F(KleinesModellOeffnen, DasOffeneGesetzSpringtSofortEinAnderesNachEinerPaus
     EXPECT_FALSE(m->ziel().has_value());
     m->oeffneGesetz("BGB", "");
     EXPECT_FALSE(m->ausstehenderSprung().has_value());
-    QTest::qWait(60);
+    // Twice the jump's pause: a jump still waiting would have run by then.
+    ASSERT_TRUE(testhilfe::fristAbwarten(2 * test::kurzeFristen().sprung));
     EXPECT_FALSE(m->ziel().has_value());
 
     m->oeffneGesetz("ZPO", "", "12");

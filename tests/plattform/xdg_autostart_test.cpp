@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include <QProcess>
+
 #include "basis/dateien.h"
 #include "testhilfe/temporaerer_ordner.h"
 
@@ -32,6 +34,8 @@ TEST_F(XdgAutostartOrdner, RegistersWritesTheEntryAndRemovesIt) {
     const auto inhalt = basis::dateiLesen(ordner / "de.tessaluma.Tessaluma.desktop");
     ASSERT_TRUE(inhalt);
     EXPECT_NE(inhalt->find("\nExec=\"/opt/tessaluma/bin/tessaluma\" --anmeldeobjekt\n"), std::string::npos) << *inhalt;
+    EXPECT_NE(inhalt->find("\nIcon=de.tessaluma.Tessaluma\n"), std::string::npos) << *inhalt;
+    EXPECT_EQ(QProcess::execute(QStringLiteral("desktop-file-validate"), {QString::fromStdString(autostart.datei())}), 0);
 
     EXPECT_EQ(autostart.setzen(false), std::nullopt);
     EXPECT_FALSE(autostart.registriert());

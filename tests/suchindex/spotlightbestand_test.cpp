@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "basis/sqlite.h"
+#include "suchindex/desktopsuche.h"
 #include "suchindex/indexdatei.h"
 #include "suchindex_hilfe.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -139,37 +140,6 @@ TEST_F(Spotlightbestand, MissingTextsGiveEmptyTextsAndMissingKeysSkipTheRow) {
     EXPECT_FALSE(Bestand::seite(*db, 7, 10, {}));
 }
 
-// 4,500 norms: the first 2,000 are no norms to register, the rest are.
-class VieleNormen : public Spotlightbestand {
-protected:
-    void SetUp() override {
-        Spotlightbestand::SetUp();
-        SQLite::Transaction t(bibliothek.db());
-        for (int i = 1; i <= 4500; ++i)
-            bibliothek.norm({.gesetz = "BGB", .paragraph = i <= 2000 ? "Präambel" : std::to_string(i)});
-        t.commit();
-        vorgaben.setzen(Bestand::schalterSchluessel, true);
-    }
-    testhilfe::Testbibliothek bibliothek;
-};
-
-TEST_F(VieleNormen, PagesOf2000ByIdGoOnAfterAPageWithoutNorms) {
-    auto db = basis::oeffne(bibliothek.pfad(), basis::Zugriff::lesen);
-    const auto erste = Bestand::seite(*db, 0, Bestand::seitengroesse, {});
-    ASSERT_TRUE(erste);
-    EXPECT_TRUE(erste->eintraege.empty());
-    EXPECT_EQ(erste->letzte, 2000);
-
-    std::vector<std::int64_t> seiten;
-    vorSeite = [&](std::uint64_t, std::int64_t nach) { seiten.push_back(nach); };
-    einmal(bibliothek.pfad());
-    EXPECT_EQ(seiten, (std::vector<std::int64_t>{0, 2000, 4000}));
-    EXPECT_EQ(angemeldet(), 2500u);
-    EXPECT_EQ(mitschnitt.mit("Suchindex: 2500 Normen angemeldet in ").size(), 1u);
-    EXPECT_EQ(vorgaben.text(Bestand::bestandSchluessel), "ohne Stand");
-    EXPECT_EQ(index()->stand(), "ohne Stand");
-}
-
 // Holds the pass of a given number before a given page until the test lets it go.
 class Schranke {
 public:
@@ -209,6 +179,47 @@ private:
     std::vector<std::pair<std::uint64_t, std::int64_t>> seiten_;
 };
 
+// 4,500 norms: the first 2,000 are no norms to register, the rest are.
+class VieleNormen : public Spotlightbestand {
+protected:
+    void SetUp() override {
+        Spotlightbestand::SetUp();
+        SQLite::Transaction t(bibliothek.db());
+        for (int i = 1; i <= 4500; ++i)
+            bibliothek.norm({.gesetz = "BGB", .paragraph = i <= 2000 ? "Präambel" : std::to_string(i)});
+        t.commit();
+        vorgaben.setzen(Bestand::schalterSchluessel, true);
+    }
+    // The first pass of a new object over `pfad`, for a new library state, held before its page
+    // after id 2,000 until the test frees `schranke`.
+    void anhalten(Schranke& schranke, const std::string& pfad) {
+        schranke.haltBei(1, 2000);
+        vorSeite = [&schranke](std::uint64_t lauf, std::int64_t nach) { schranke.anhalten(lauf, nach); };
+        bestand_.reset();
+        bestand().aktualisieren(pfad, standVon("neu"));
+        schranke.abwarten();
+    }
+
+    testhilfe::Testbibliothek bibliothek;
+};
+
+TEST_F(VieleNormen, PagesOf2000ByIdGoOnAfterAPageWithoutNorms) {
+    auto db = basis::oeffne(bibliothek.pfad(), basis::Zugriff::lesen);
+    const auto erste = Bestand::seite(*db, 0, Bestand::seitengroesse, {});
+    ASSERT_TRUE(erste);
+    EXPECT_TRUE(erste->eintraege.empty());
+    EXPECT_EQ(erste->letzte, 2000);
+
+    std::vector<std::int64_t> seiten;
+    vorSeite = [&](std::uint64_t, std::int64_t nach) { seiten.push_back(nach); };
+    einmal(bibliothek.pfad());
+    EXPECT_EQ(seiten, (std::vector<std::int64_t>{0, 2000, 4000}));
+    EXPECT_EQ(angemeldet(), 2500u);
+    EXPECT_EQ(mitschnitt.mit("Suchindex: 2500 Normen angemeldet in ").size(), 1u);
+    EXPECT_EQ(vorgaben.text(Bestand::bestandSchluessel), "ohne Stand");
+    EXPECT_EQ(index()->stand(), "ohne Stand");
+}
+
 TEST_F(VieleNormen, ASecondPassStopsTheFirstAtItsNextPageAndStartsAfterIt) {
     Schranke schranke;
     schranke.haltBei(1, 2000);
@@ -222,6 +233,46 @@ TEST_F(VieleNormen, ASecondPassStopsTheFirstAtItsNextPageAndStartsAfterIt) {
     EXPECT_EQ(schranke.seiten(), (std::vector<S>{{1, 0}, {1, 2000}, {2, 0}, {2, 2000}, {2, 4000}}));
     EXPECT_EQ(mitschnitt.mit("Suchindex: 2500 Normen angemeldet").size(), 1u);
     EXPECT_EQ(angemeldet(), 2500u);
+}
+
+TEST_F(VieleNormen, WhileAPassWritesTheDesktopSearchAnswersFromTheLastCompleteOne) {
+    einmal(bibliothek.pfad());
+    ASSERT_EQ(angemeldet(), 2500u);
+    testhilfe::Testbibliothek andere;
+    {
+        SQLite::Transaction t(andere.db());
+        for (int i = 1; i <= 4500; ++i) andere.norm({.gesetz = "ZPO", .paragraph = std::to_string(i)});
+        t.commit();
+    }
+    // Held with its first 2,000 norms written and the write lock taken.
+    Schranke schranke;
+    anhalten(schranke, andere.pfad());
+    const suchindex::Desktopsuche suche(indexPfad, {});
+    const auto bgb = suche.suchen({"bgb"});
+    EXPECT_EQ(bgb.befund, suchindex::Desktopsuche::Befund::beantwortet);
+    EXPECT_EQ(bgb.eintraege.size(), static_cast<std::size_t>(Indexdatei::hoechstTreffer));
+    EXPECT_TRUE(suche.suchen({"zpo"}).eintraege.empty());
+    EXPECT_TRUE(suche.beschreiben({"norm||ZPO|1"}).eintraege.empty());
+    schranke.freigeben();
+    bestand().warten();
+    EXPECT_TRUE(suche.suchen({"bgb"}).eintraege.empty());
+    EXPECT_EQ(suche.beschreiben({"norm||ZPO|1"}).eintraege.size(), 1u);
+}
+
+TEST_F(VieleNormen, ACancelledPassLeavesTheLastCompleteOneAndTheKeyAbsent) {
+    einmal(bibliothek.pfad());
+    Schranke schranke;
+    anhalten(schranke, bibliothek.pfad());
+    // The next pass cancels the held one and, run by another program, writes nothing itself.
+    QCoreApplication::setApplicationName(QStringLiteral("Werkzeug"));
+    bestand().aktualisieren(bibliothek.pfad(), standVon("neu"));
+    schranke.freigeben();
+    bestand().warten();
+    EXPECT_EQ(angemeldet(), 2500u);
+    EXPECT_EQ(index()->stand(), "ohne Stand");
+    EXPECT_EQ(suchindex::Desktopsuche(indexPfad, {}).suchen({"bgb", "4500"}).eintraege.size(), 1u);
+    // The launch after it registers anew.
+    EXPECT_FALSE(vorgaben.wert(Bestand::bestandSchluessel));
 }
 
 TEST_F(VieleNormen, SwitchingOffDuringAPassRemovesEverything) {

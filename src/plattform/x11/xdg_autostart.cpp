@@ -113,7 +113,7 @@ std::optional<std::string> XdgAutostart::setzen(bool an) {
         "Exec=" +
         execArgument(programm_.string()) +
         " --anmeldeobjekt\n"
-        "Icon=tessaluma-symbolic\n"
+        "Icon=de.tessaluma.Tessaluma\n"
         "Terminal=false\n"
         "NoDisplay=true\n"
         "X-GNOME-Autostart-enabled=true\n";

@@ -9,6 +9,7 @@
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/verdorbene_datei.h"
 #include "testhilfe/geduld.h"
+#include "testhilfe/hintergrund.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -42,7 +43,9 @@ TEST_F(Wortsuche, AufhebenKnopfNurBeiTextUndLeerzeichenAendernNichts) {
     }
     feld->eingabe()->clear();
     QTest::keyClicks(feld->eingabe(), "   ");
-    QTest::qWait(30);
+    // Past the search's pause, and the searches it started answered.
+    ASSERT_TRUE(testhilfe::fristAbwarten(2 * browser::test::kurzeFristen().suche));
+    testhilfe::hintergrundAbwarten();
     EXPECT_TRUE(m->treffer().empty());
 }
 
@@ -57,7 +60,9 @@ TEST_F(Wortsuche, TippenSuchtEinmalNachDerPauseUndReturnSofortAuchBeiGleichenTre
     QTest::keyClicks(echt.wortsuchFeld()->eingabe(), "verpflichtet");
     EXPECT_EQ(suchen, 0);
     ASSERT_TRUE(testhilfe::wartenBis([&] { return !modell->treffer().empty(); }));
-    QTest::qWait(200);
+    // Past a second pause, and any search it started answered.
+    ASSERT_TRUE(testhilfe::fristAbwarten(2 * GesetzesModel::Fristen{}.suche));
+    testhilfe::hintergrundAbwarten();
     EXPECT_EQ(suchen, 1);
     const auto erster = modell->treffer().front().paragraph;
     EXPECT_EQ(modell->sichtbarerParagraph(), erster);
