@@ -13,8 +13,8 @@
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/lesebereich.h"
 #include "browser/fenster/verzeichnisbaum.h"
-#include "browser/fenster/zeilenkennung.h"
 #include "browser/gesetzes_model.h"
+#include "browser/zeilenkennung.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace {
@@ -77,7 +77,7 @@ void BGB_SprungZurLetztenNorm(benchmark::State& state) {
         f.fertig();
         state.PauseTiming();
         gebaut = f.ansicht.dokument()->gebauteZeilen();
-        f.m.setZiel(browser::fenster::oberkante);
+        f.m.setZiel(browser::oberkante);
         f.fertig();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -96,7 +96,7 @@ void BGB_SprungZurLetztenNorm_NurModell(benchmark::State& state) {
         m.sichtbarGeaendert();
         state.PauseTiming();
         m.setZiel(std::nullopt);
-        m.setSichtbar(browser::fenster::oberkante);
+        m.setSichtbar(browser::oberkante);
         m.sichtbarGeaendert();
         QCoreApplication::processEvents();
         state.ResumeTiming();

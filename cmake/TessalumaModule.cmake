@@ -20,6 +20,13 @@ function(tessaluma_module name)
   target_link_libraries(tessaluma_${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# tessaluma_programmversion(TARGET) lets the sources of TARGET include "programmversion.h", which
+# defines TESSALUMA_PROGRAMMVERSION and TESSALUMA_BUILDNUMMER.
+function(tessaluma_programmversion ziel)
+  add_dependencies(${ziel} tessaluma_programmversion)
+  target_include_directories(${ziel} PRIVATE "${PROJECT_BINARY_DIR}/erzeugt")
+endfunction()
+
 # tessaluma_tests(NAME LIBS <libs...> [X11_LIBS <libs...>] [UMGEBUNG NAME=value]) builds the .cpp
 # files of the calling test folder into the GoogleTest program test_NAME and registers its tests
 # with CTest, labelled with the folder's path below tests/ ("basis", "panel/views"; `ctest -L

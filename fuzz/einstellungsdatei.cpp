@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of the settings file: whatever it reads, whole or from a
 // damaged file, must be written and read again as one whole file with the same keys.
-#include "plattform/einstellungsdatei.h"
+#include "plattform/qt/einstellungsdatei.h"
 
 #include <cstddef>
 #include <cstdint>

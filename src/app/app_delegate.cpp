@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <iostream>
 
 #include "app/abgesichert.h"
 #include "app/einfuehrung/einfuehrung_model.h"
@@ -220,13 +219,14 @@ void AppDelegate::bibliothekBereitstellen() {
     try {
         if (library::SeedDatabase::bereitstellen(umgebung_.bibliothek, paket, manifest)) {
             const auto stand = library::BibliothekStand::laden(umgebung_.bibliothek);
-            std::cout << "Tessaluma: Gesetzesbibliothek installiert aus " << paket->string();
-            if (stand) std::cout << " (Version " << stand->version << ", " << stand->normen << " Normen)";
-            std::cout << std::endl;
+            std::string text = "Gesetzesbibliothek: installiert aus " + paket->string();
+            if (stand)
+                text += " (Version " + stand->version + ", " + std::to_string(stand->normen) + " Normen)";
+            qCInfo(protokoll).noquote() << QString::fromStdString(text);
         }
     } catch (const std::exception& e) {
         // The launch goes on with the library that is there; the lookups say when there is none.
-        std::cerr << "Tessaluma: " << basis::fehlertext(e) << std::endl;
+        qCWarning(protokoll).noquote() << "Gesetzesbibliothek:" << QString::fromStdString(basis::fehlertext(e));
     }
 }
 

@@ -5,36 +5,36 @@
 #include <array>
 
 #include "library/pfade.h"
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/freedesktop/dbus_suchanbieter.h"
+#include "plattform/freedesktop/xdg_autostart.h"
+#include "plattform/posix/lokale_einzelinstanz.h"
+#include "plattform/posix/prozess_neustart.h"
+#include "plattform/qt/dialog_hinweise.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 #include "plattform/qt/qt_desktop_oeffner.h"
 #include "plattform/qt/qt_fensterliste.h"
 #include "plattform/qt/qt_prozessstarter.h"
-#include "plattform/x11/dbus_suchanbieter.h"
-#include "plattform/x11/dialog_hinweise.h"
-#include "plattform/x11/lokale_einzelinstanz.h"
-#include "plattform/x11/prozess_neustart.h"
-#include "plattform/x11/tray_infobereich.h"
+#include "plattform/qt/tray_infobereich.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_compositor.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_fensterstapel.h"
 #include "plattform/x11/x11_tastengriffe.h"
-#include "plattform/x11/xdg_autostart.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "suchindex/indexdatei.h"
 
 namespace app {
 
 struct EchteUmgebung::Objekte {
-    plattform::x11::LokaleEinzelinstanz einzelinstanz;
+    plattform::posix::LokaleEinzelinstanz einzelinstanz;
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
-    plattform::x11::ProzessNeustart neustart;
-    plattform::x11::DialogHinweise hinweise;
+    plattform::posix::ProzessNeustart neustart;
+    plattform::DialogHinweise hinweise;
     plattform::QtDesktopOeffner desktop{mitgelieferteDaten()};
-    plattform::x11::XdgAutostart autostart;
+    plattform::freedesktop::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;
-    plattform::x11::DBusSuchanbieter suchanbieter;
+    plattform::freedesktop::DBusSuchanbieter suchanbieter;
 };
 
 // What only a process that stays needs: made on the first request and kept for every later one.
@@ -43,7 +43,7 @@ struct EchteUmgebung::Bleibende {
     plattform::x11::X11Tastengriffe tastengriffe;
     plattform::QtFensterliste fenster;
     plattform::x11::X11Eingaben eingaben;
-    plattform::x11::TrayInfobereich infobereich;
+    plattform::TrayInfobereich infobereich;
     std::shared_ptr<plattform::x11::X11Bildschirmaufnahme> aufnahme =
         std::make_shared<plattform::x11::X11Bildschirmaufnahme>();
     std::shared_ptr<scanner::TesseractErkenner> erkenner = std::make_shared<scanner::TesseractErkenner>();

@@ -9,11 +9,11 @@
 #include "app/programmsymbol.h"
 #include "app/protokoll.h"
 #include "app/startgrund.h"
-#include "plattform/beendigungssignale.h"
-#include "plattform/omp_grenze.h"
+#include "plattform/posix/beendigungssignale.h"
+#include "plattform/posix/omp_grenze.h"
 
 int main(int argc, char** argv) {
-    plattform::mitOmpGrenzeNeuStarten();
+    plattform::posix::mitOmpGrenzeNeuStarten();
     std::vector<std::string> argumente(argv + 1, argv + argc);
     if (app::grafischeSitzungFehlt(app::sitzungsumgebungDesProzesses(), argumente)) {
         std::cerr << app::keineSitzungMeldung << '\n';
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     }
 
     app::AppDelegate delegat(echt.umgebung());
-    plattform::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
+    plattform::posix::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
     delegat.starten();
     return QApplication::exec();
 }

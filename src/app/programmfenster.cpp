@@ -68,7 +68,7 @@ void Programmfenster::zeigeEinfuehrung(einfuehrung::EinfuehrungModel& model) {
                        .eingaben = umgebung_.eingabezustand,
                        .infobereich = umgebung_.infobereich.verfuegbar(),
                        .infobereichSymbol =
-                           menueleistenSymbol(false, einfuehrung::einfuehrungsfarbe(panel::Marke::tinte)),
+                           menueleistenSymbol(false, einfuehrung::einfuehrungsfarbe(palette::Marke::tinte)),
                        .fensterstapel = umgebung_.fensterstapel});
         einfuehrungsfenster_->setMenuBar(verbindungen_.menueleiste(einfuehrungsfenster_.get()));
     }

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/aktualisierung.h"
-#include "panel/views/aussehen.h"
-#include "panel/views/fensterplatz.h"
+#include "palette/aussehen.h"
+#include "palette/fensterplatz.h"
 
 namespace app {
 namespace {
@@ -53,12 +53,12 @@ UeberDialog::UeberDialog(QWidget* eltern)
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     ok->setFont(ueberSchrift(13, QFont::Normal));
-    panel::views::kapselKnopf(ok, true);
+    palette::kapselKnopf(ok, true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addSpacing(6);
     layout->addWidget(ok, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    panel::views::mittigOeffnen(*this);
+    palette::mittigOeffnen(*this);
 }
 
 void UeberDialog::nachweiseSetzen(const std::vector<Herkunft::Abschnitt>& abschnitte) {

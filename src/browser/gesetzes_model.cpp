@@ -1,13 +1,11 @@
 #include "browser/gesetzes_model.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
 #include <utility>
 
 #include "basis/abgefangen.h"
 #include "basis/leerraum.h"
 #include "library/bibliothek_stand.h"
+#include "plattform/hintergrundarbeit.h"
 
 namespace browser {
 
@@ -97,27 +95,16 @@ void GesetzesModel::registerLaden() {
     if (register_) return;
     const auto generation = ++registerGeneration_;
     registerLaeuft_ = true;
-    QPointer<GesetzesModel> ziel(this);
-    QThreadPool::globalInstance()->start(
-        [ziel, pfad = dbPfad_, generation] {
-            // An unreadable library gives no register; the model then stays as without one.
-            auto ergebnis = basis::abgefangen(
-                "Gesetzesverzeichnis laden",
-                [&] {
-                    auto db = Verzeichnis::oeffnen(pfad);
-                    return std::make_shared<const library::Gesetzesregister>(
-                        library::Gesetzesregister::gesetzeLesen(*db));
-                },
-                [] { return std::shared_ptr<const library::Gesetzesregister>{}; });
-            // The model is only looked at on the main thread, where it may be gone by now.
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [ziel, generation, ergebnis] {
-                    basis::abgefangen("Gesetzesverzeichnis übernehmen", [&] {
-                        if (ziel) ziel->registerEmpfangen(generation, ergebnis);
-                    });
-                },
-                Qt::QueuedConnection);
+    plattform::imHintergrund(
+        this, "Gesetzesverzeichnis laden",
+        [pfad = dbPfad_] {
+            auto db = Verzeichnis::oeffnen(pfad);
+            return std::make_shared<const library::Gesetzesregister>(library::Gesetzesregister::gesetzeLesen(*db));
+        },
+        // An unreadable library gives no register; the model then stays as without one.
+        [] { return std::shared_ptr<const library::Gesetzesregister>{}; },
+        [generation](GesetzesModel& model, std::shared_ptr<const library::Gesetzesregister> ergebnis) {
+            model.registerEmpfangen(generation, std::move(ergebnis));
         },
         1);
 }

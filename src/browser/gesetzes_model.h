@@ -90,6 +90,9 @@ public:
     void springeZuEintrag(const Eintrag& eintrag);
     void sprungVormerken(const Eintrag& eintrag);
     std::optional<std::string> sichtbarerParagraph() const;
+    // The norm at the reading pane's row `kennung`: a group's row or the top edge give the first
+    // norm after it.
+    std::optional<std::string> paragraphAnZeile(std::optional<long long> kennung) const;
     std::optional<Eintrag> eintragZuParagraph(const std::string& paragraph) const;
     std::string bezeichnungFuer(const std::string& paragraph, const std::string& gesetz, const std::string& quelle,
                                 bool artikel) const;

@@ -1,10 +1,10 @@
 // Opening a law and bringing one of its entries into view.
 
 #include <algorithm>
-#include <limits>
 
 #include "basis/datum.h"
 #include "browser/gesetzes_model.h"
+#include "browser/zeilenkennung.h"
 #include "library/anlagen_speicher.h"
 #include "library/bibliothek_stand.h"
 #include "library/rechtskreis.h"
@@ -194,13 +194,14 @@ long long GesetzesModel::zielZeile(const Eintrag& eintrag) const {
 }
 
 std::optional<std::string> GesetzesModel::sichtbarerParagraph() const {
-    if (!sichtbar_) return std::nullopt;
-    long long id = *sichtbar_;
-    // A section row of a long norm carries its norm's id in its upper digits; the pane's top edge
-    // (the smallest number, which has no negation) stands before every entry.
-    if (id < 0 && id != std::numeric_limits<long long>::min()) id = -id / 100000;
+    return paragraphAnZeile(sichtbar_);
+}
+
+std::optional<std::string> GesetzesModel::paragraphAnZeile(std::optional<long long> kennung) const {
+    if (!kennung) return std::nullopt;
+    const long long platz = eintragsplatz(*kennung);
     for (const auto& e : eintraege_)
-        if (e.reihenfolge >= id && !e.istGruppe()) return e.paragraph;
+        if (e.reihenfolge >= platz && !e.istGruppe()) return e.paragraph;
     return std::nullopt;
 }
 

@@ -1,9 +1,6 @@
 // The word search in the wording of the open law: debounced on the thread pool while the reader
 // types, at once on Return, and on request from the citation field.
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
 
 #include "basis/abgefangen.h"
 #include "basis/text.h"
@@ -11,6 +8,7 @@
 #include "browser/wort_entfernen.h"
 #include "citations/zitatsuche.h"
 #include "library/falten.h"
+#include "plattform/hintergrundarbeit.h"
 
 namespace browser {
 
@@ -48,26 +46,15 @@ void GesetzesModel::sucheGeaendert() {
 void GesetzesModel::suchAuftragStarten() {
     if (!suchAuftrag_) return;
     const auto generation = suchGeneration_;
-    QPointer<GesetzesModel> ziel(this);
-    QThreadPool::globalInstance()->start(
-        [ziel, generation, pfad = dbPfad_, auftrag = *suchAuftrag_] {
-            auto ergebnis = basis::abgefangen(
-                "Wortsuche",
-                [&] {
-                    auto db = Verzeichnis::oeffnen(pfad);
-                    return wortsucheLesen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text);
-                },
-                [] { return std::optional<std::vector<Treffer>>{}; });
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [ziel, generation, auftrag, ergebnis = std::move(ergebnis)]() mutable {
-                    basis::abgefangen("Wortsuche übernehmen", [&] {
-                        if (ziel)
-                            ziel->suchergebnisEmpfangen(generation, auftrag.gesetz, auftrag.quelle,
-                                                        std::move(ergebnis));
-                    });
-                },
-                Qt::QueuedConnection);
+    plattform::imHintergrund(
+        this, "Wortsuche",
+        [pfad = dbPfad_, auftrag = *suchAuftrag_] {
+            auto db = Verzeichnis::oeffnen(pfad);
+            return wortsucheLesen(*db, auftrag.gesetz, auftrag.quelle, auftrag.text);
+        },
+        [] { return std::optional<std::vector<Treffer>>{}; },
+        [generation, auftrag = *suchAuftrag_](GesetzesModel& model, std::optional<std::vector<Treffer>> ergebnis) {
+            model.suchergebnisEmpfangen(generation, auftrag.gesetz, auftrag.quelle, std::move(ergebnis));
         },
         1);
 }

@@ -7,7 +7,7 @@
 #include "palette/korn.h"
 #include "palette/marke.h"
 
-namespace panel {
+namespace palette {
 
 void Papier::flaecheZeichnen(QPainter& maler, const QRectF& rechteck, Erscheinung erscheinung) {
     const QImage& korn = Marke::korn(erscheinung);
@@ -57,4 +57,4 @@ void Buehne::paintEvent(QPaintEvent*) {
     buehneZeichnen(maler, rect(), erscheinungVon(palette()));
 }
 
-}  // namespace panel
+}  // namespace palette

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace panel {
+namespace palette {
 
 namespace Papier {
 // Tiles the grain over the rectangle: multiplied onto light paper, added onto dark paper.
@@ -27,4 +27,4 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };
 
-}  // namespace panel
+}  // namespace palette

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<Ton> mittlereFarbe(const QImage& bild) {
     return Ton{kanal(0), kanal(1), kanal(2)};
 }
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

@@ -9,7 +9,7 @@
 #include "palette/erscheinung.h"
 #include "palette/marke.h"
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 // Relative luminance and contrast ratio of two colours (WCAG 2.0).
 double relativeLuminanz(const Ton& farbe);
@@ -28,4 +28,4 @@ inline constexpr double deckkraftOhneUnschaerfe = 0.95;
 // absent for an empty image.
 std::optional<Ton> mittlereFarbe(const QImage& bild);
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-namespace panel {
+namespace palette {
 
 Erscheinung erscheinungVon(const QPalette& palette) {
     return palette.color(QPalette::Window).lightnessF() < 0.5 ? Erscheinung::dunkel : Erscheinung::hell;
@@ -28,4 +28,4 @@ bool ErscheinungsWaechter::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QObject::eventFilter(objekt, ereignis);
 }
 
-}  // namespace panel
+}  // namespace palette

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPalette>
 
-namespace panel {
+namespace palette {
 
 enum class Erscheinung { hell, dunkel };
 
@@ -22,7 +22,7 @@ public:
     Erscheinung erscheinung() const { return erscheinung_; }
 
 signals:
-    void erscheinungGeaendert(panel::Erscheinung erscheinung);
+    void erscheinungGeaendert(palette::Erscheinung erscheinung);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -31,4 +31,4 @@ private:
     Erscheinung erscheinung_;
 };
 
-}  // namespace panel
+}  // namespace palette

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 std::vector<std::uint8_t> kornTextur(Erscheinung erscheinung) {
     std::vector<std::uint8_t> bytes(kornKante * kornKante * 4, 0);
@@ -44,4 +44,4 @@ const QImage& korn(Erscheinung erscheinung) {
     return erscheinung == Erscheinung::dunkel ? kornDunkel() : kornHell();
 }
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

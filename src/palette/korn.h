@@ -9,7 +9,7 @@
 
 #include "palette/erscheinung.h"
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 inline constexpr int kornKante = 128;
 
@@ -22,4 +22,4 @@ const QImage& kornHell();
 const QImage& kornDunkel();
 const QImage& korn(Erscheinung erscheinung);
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

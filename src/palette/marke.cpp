@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 QColor Farbe::aufloesen(Erscheinung e) const {
     Ton t = komponenten(e);
@@ -37,4 +37,4 @@ std::optional<Farbe> nachName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

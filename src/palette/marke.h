@@ -10,7 +10,7 @@
 
 #include "palette/erscheinung.h"
 
-namespace panel::Marke {
+namespace palette::Marke {
 
 // An sRGB colour triple, each component in 0…1.
 struct Ton {
@@ -73,4 +73,4 @@ inline constexpr Farbe panelKante = Farbe::zweiTone({0.855, 0.835, 0.808}, {0.31
 // A palette colour by its name above ("tinte", "akzentTief", …); absent for an unknown name.
 std::optional<Farbe> nachName(std::string_view name);
 
-}  // namespace panel::Marke
+}  // namespace palette::Marke

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QSysInfo>
 
-#include "scanner/buildnummer.h"
+#include "programmversion.h"
 
 namespace scanner {
 namespace {

@@ -11,7 +11,7 @@
 #include "app_delegate_hilfe.h"
 #include "basis/dateien.h"
 #include "library/bibliothek_stand.h"
-#include "plattform/beendigungssignale.h"
+#include "plattform/posix/beendigungssignale.h"
 #include "scanner/bildschirmfreigabe.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "tooling/treiber.h"
@@ -36,7 +36,7 @@ std::optional<library::Verlauf::Eintrag> gespeichertesBgb(basis::Benutzervorgabe
 }
 
 TEST(AppDelegateBeenden, QuitSigtermAndTheRelaunchSaveThePendingHistory) {
-    static const bool signaleAbgefangen = plattform::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
+    static const bool signaleAbgefangen = plattform::posix::beendigungssignaleAbfangen([] { QCoreApplication::quit(); });
     ASSERT_TRUE(signaleAbgefangen);
     enum class Weg { quit, sigterm, neustart };
     for (const Weg weg : {Weg::quit, Weg::sigterm, Weg::neustart}) {
@@ -130,10 +130,10 @@ testhilfe::TemporaererOrdner* Bibliothekspaket::ordner = nullptr;
 
 TEST_F(Bibliothekspaket, TheShippedPackageIsInstalledAtLaunch) {
     ausliefern("1.0");
-    ::testing::internal::CaptureStdout();
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    EXPECT_TRUE(::testing::internal::GetCapturedStdout().starts_with("Tessaluma: Gesetzesbibliothek installiert aus "));
+    const auto paket = d.ordner.pfad() / "share" / "normen.sqlite3.lzfse";
+    EXPECT_TRUE(d.enthaelt("Gesetzesbibliothek: installiert aus " + paket.string() + " (Version 1.0, "));
     const auto stand = library::BibliothekStand::laden(d.bibliothek);
     ASSERT_TRUE(stand);
     EXPECT_EQ(stand->version, "1.0");
@@ -155,15 +155,16 @@ TEST_F(Bibliothekspaket, ADamagedPackageLeavesTheInstalledLibraryByteForByteAndT
     s.replace(wert, 64, std::string(64, '0'));
     basis::dateiAtomarSchreiben(manifest, s);
 
-    ::testing::internal::CaptureStderr();
+    const auto davor = d.ablauf.size();
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    const std::string fehler = ::testing::internal::GetCapturedStderr();
     const auto paket = d.ordner.pfad() / "share" / "normen.sqlite3.lzfse";
-    EXPECT_TRUE(fehler.starts_with("Tessaluma: Der mitgelieferte Bestand ist unbrauchbar: " + paket.string() +
-                                   " (Prüfsumme stimmt nicht)\n"))
-        << fehler;
-    EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+    // One line about the library, and no other.
+    std::vector<std::string> bibliothek;
+    for (auto i = davor; i < d.ablauf.size(); ++i)
+        if (d.ablauf[i].starts_with("Gesetzesbibliothek:")) bibliothek.push_back(d.ablauf[i]);
+    EXPECT_EQ(bibliothek, (std::vector<std::string>{"Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: " +
+                                                    paket.string() + " (Prüfsumme stimmt nicht)"}));
     EXPECT_EQ(basis::dateiLesen(d.bibliothek), vorher);
     EXPECT_NE(delegat.scanner(), nullptr);
     EXPECT_NE(d.infobereich.menue.data(), nullptr);

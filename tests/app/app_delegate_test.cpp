@@ -126,8 +126,8 @@ TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText)
 }
 
 double kontrast(const QColor& a, const QColor& b) {
-    const auto ton = [](const QColor& c) { return panel::Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
-    return panel::Marke::kontrastverhaeltnis(ton(a), ton(b));
+    const auto ton = [](const QColor& c) { return palette::Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
+    return palette::Marke::kontrastverhaeltnis(ton(a), ton(b));
 }
 
 TEST_F(AppDelegateTest, TheTrayIconReadsOnLightAndOnDarkPanelsAtOneAndTwoTimesScale) {

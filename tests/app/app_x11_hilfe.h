@@ -29,7 +29,7 @@
 #include "plattform/fake/fake_hinweise.h"
 #include "plattform/fake/fake_neustart.h"
 #include "plattform/qt/qt_fensterliste.h"
-#include "plattform/x11/tray_infobereich.h"
+#include "plattform/qt/tray_infobereich.h"
 #include "plattform/x11/x11_aufnahmeerlaubnis.h"
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_eingaben.h"
@@ -66,7 +66,7 @@ struct X11Schreibtisch {
     plattform::FakeHinweise hinweise;
     plattform::QtFensterliste fenster;
     plattform::x11::X11Eingaben eingaben;
-    plattform::x11::TrayInfobereich infobereich;
+    plattform::TrayInfobereich infobereich;
     plattform::FakeEinzelinstanz einzelinstanz;
     plattform::FakeAutostart autostart;
     plattform::FakeDesktopOeffner desktop;

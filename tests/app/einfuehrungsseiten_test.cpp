@@ -9,7 +9,7 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "einfuehrung_hilfe.h"
 #include "library/rechtskreis.h"
-#include "panel/views/schalter.h"
+#include "palette/schalter.h"
 #include "testhilfe/geduld.h"
 
 namespace einfuehrung {
@@ -214,7 +214,7 @@ TEST_F(Einfuehrungsseiten, TheFinalButtonClosesFinishesAppliesTheLoginChoiceAndO
         EXPECT_TRUE(s.anmeldeschalter()->isChecked()) << "a first run proposes starting at login";
         // The same switch as in the settings, not a check box.
         QWidget* schalter = s.anmeldeschalter();
-        EXPECT_NE(dynamic_cast<panel::views::Schalter*>(schalter), nullptr);
+        EXPECT_NE(dynamic_cast<palette::Schalter*>(schalter), nullptr);
         // Toggling alone changes nothing on the desktop.
         s.anmeldeschalter()->setChecked(!an);
         s.anmeldeschalter()->setChecked(an);

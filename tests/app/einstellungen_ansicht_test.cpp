@@ -15,7 +15,7 @@
 #include "app/app_delegate.h"
 #include "app/einstellungen/befehl_aufnehmer.h"
 #include "app/einstellungen/einstellungen_fenster.h"
-#include "panel/views/schalter.h"
+#include "palette/schalter.h"
 #include "app_delegate_hilfe.h"
 #include "einstellungen_hilfe.h"
 #include "palette/deckkraft.h"
@@ -28,7 +28,7 @@ namespace {
 
 using app::einstellungen::EinstellungenAnsicht;
 using app::einstellungen::EinstellungenModel;
-using panel::views::Schalter;
+using palette::Schalter;
 
 // A settings view over stand-ins, built on demand so that a test can prepare the store first.
 struct AnsichtsAufbau : app::EinstellungenUmfeld {

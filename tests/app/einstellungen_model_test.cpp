@@ -11,7 +11,7 @@
 #include "basis/datum.h"
 #include "einstellungen_hilfe.h"
 #include "library/rechtskreisvorrang.h"
-#include "plattform/x11/xdg_autostart.h"
+#include "plattform/freedesktop/xdg_autostart.h"
 #include "suchindex/indexdatei.h"
 #include "suchindex/spotlightbestand.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -173,7 +173,7 @@ TEST(EinstellungenModel, LoginFailureShowsTheReasonSwitchesBackAndTheNextSuccess
 TEST(EinstellungenModel, LoginWritesTheRealAutostartEntryAndAReadOnlyFolderRefuses) {
     testhilfe::TemporaererOrdner tmp;
     const auto ordner = tmp.pfad() / "autostart";
-    plattform::x11::XdgAutostart autostart("/usr/bin/tessaluma", ordner);
+    plattform::freedesktop::XdgAutostart autostart("/usr/bin/tessaluma", ordner);
     EXPECT_EQ(EinstellungenModel::anmeldungSetzen(autostart, true), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(ordner / "de.tessaluma.Tessaluma.desktop"));
     EXPECT_EQ(EinstellungenModel::anmeldungSetzen(autostart, false), std::nullopt);

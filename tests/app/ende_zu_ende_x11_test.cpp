@@ -409,7 +409,8 @@ TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp
     s.starten();
     ASSERT_TRUE(fenster("Gesetze"));
     EXPECT_EQ(basis::dateiLesen(s.installierteBibliothek()), vorher);
-    EXPECT_NE(s.ausgaben().find("Tessaluma: "), std::string::npos) << s.ausgaben();
+    EXPECT_NE(s.ausgaben().find("Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: "), std::string::npos)
+        << s.ausgaben();
 
     zwischenablage("§ 823 Abs. 1 BGB");
     eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});

@@ -13,7 +13,7 @@
 #include "app/ende_zu_ende/x11_fenstersuche.h"
 #include "app/ueber_dialog.h"
 #include "app_x11_hilfe.h"
-#include "panel/views/fensterplatz.h"
+#include "palette/fensterplatz.h"
 #include "scanner/views/bericht_fenster.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -112,7 +112,7 @@ TEST_F(Fensterplatz, AWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
     QWidget hoch;
     hoch.setWindowTitle(QStringLiteral("Hoch"));
     hoch.resize(500, testhilfe::x11Bildschirm.height() + 200);
-    panel::views::mittigOeffnen(hoch);
+    palette::mittigOeffnen(hoch);
     hoch.show();
     const auto r = rahmen(hoch);
     ASSERT_TRUE(r) << "kein Rahmen des Fenstermanagers";

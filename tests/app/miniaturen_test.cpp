@@ -17,7 +17,7 @@
 #include "app/einfuehrung/wahltaste_kappe.h"
 #include "app/einfuehrung/was_miniatur.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/geduld.h"
 
@@ -172,8 +172,8 @@ TEST(Miniaturen, PermissionRowCyclesOnlyWithoutPermissionAndMarksASuccessfulTest
 }
 
 TEST(Miniaturen, KeyCapShowsHeldReleasedAndDoneStates) {
-    using panel::views::farbe;
-    namespace Marke = panel::Marke;
+    using palette::farbe;
+    namespace Marke = palette::Marke;
     const struct {
         const char* was;
         bool gedrueckt;

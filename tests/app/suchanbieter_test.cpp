@@ -19,7 +19,7 @@
 
 #include "app_delegate_hilfe.h"
 #include "plattform/fake/fake_suchanbieter.h"
-#include "plattform/x11/dbus_suchanbieter.h"
+#include "plattform/freedesktop/dbus_suchanbieter.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"
@@ -28,7 +28,7 @@
 namespace app {
 namespace {
 
-using plattform::x11::DBusSuchanbieter;
+using plattform::freedesktop::DBusSuchanbieter;
 
 // A session bus of its own, ended with the test; with `konfiguration`, the bus that file sets up,
 // with `umgebung` for the programs it starts.

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "browser/gesetzes_model.h"
+#include "browser/zeilenkennung.h"
 #include "gesetzes_model_hilfe.h"
 #include "library/gesetzesverzeichnis.h"
 #include "testhilfe/echte_bibliothek.h"
@@ -159,6 +160,7 @@ TEST_F(KleinesModellOeffnen, SichtbarerParagraphEinesAbschnittsIstDieErsteNormAb
         {-(6LL * 100000 + 1), "823"},  // row 6 is a group: the first norm after it
         {4, "622"},
         {2, "1"},
+        {oberkante, "1"},  // the edge above the first row
         {9, std::nullopt},
         {std::nullopt, std::nullopt},
     };

@@ -7,7 +7,7 @@
 #include "palette/deckkraft.h"
 #include "palette/marke.h"
 
-using namespace panel;
+using namespace palette;
 
 namespace {
 

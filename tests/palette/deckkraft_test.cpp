@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-using namespace panel;
-using panel::Marke::Ton;
+using namespace palette;
+using palette::Marke::Ton;
 
 namespace {
 

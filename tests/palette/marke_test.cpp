@@ -6,8 +6,8 @@
 
 #include "palette/korn.h"
 
-using namespace panel;
-using panel::Marke::Ton;
+using namespace palette;
+using palette::Marke::Ton;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
-#include "panel/fenster/schatten.h"
+#include "palette/schatten.h"
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
@@ -22,6 +22,8 @@
 #include "testhilfe/x11_bildschirm.h"
 
 namespace panel {
+
+namespace Marke = palette::Marke;
 namespace {
 
 using namespace std::chrono_literals;
@@ -385,7 +387,8 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperCoversWhatLiesBehindIt) {
     panel.zeigen(QPointF(600, 400));
     ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    const QRect papier = panel.geometry().adjusted(schattenBreite, schattenBreite, -schattenBreite, -schattenBreite);
+    const int rand = palette::schattenBreite;
+    const QRect papier = panel.geometry().adjusted(rand, rand, -rand, -rand);
     ASSERT_LT(papier.left(), 1000);
     ASSERT_GT(papier.right(), 1000);
 

@@ -1,4 +1,4 @@
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 
 #include <gtest/gtest.h>
 

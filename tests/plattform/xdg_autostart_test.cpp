@@ -1,4 +1,4 @@
-#include "plattform/x11/xdg_autostart.h"
+#include "plattform/freedesktop/xdg_autostart.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using plattform::x11::XdgAutostart;
+using plattform::freedesktop::XdgAutostart;
 
 class XdgAutostartOrdner : public ::testing::Test {
 protected:
@@ -89,14 +89,14 @@ TEST_F(XdgAutostartOrdner, TheDefaultFolderFollowsXdgConfigHome) {
     const char* vorher = std::getenv("XDG_CONFIG_HOME");
     const std::string gesichert = vorher ? vorher : "";
     ::setenv("XDG_CONFIG_HOME", (tmp.pfad() / "config").c_str(), 1);
-    EXPECT_EQ(plattform::x11::autostartOrdner(), ordner);
+    EXPECT_EQ(plattform::freedesktop::autostartOrdner(), ordner);
     XdgAutostart autostart;
     EXPECT_EQ(autostart.setzen(true), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(ordner / "de.tessaluma.Tessaluma.desktop"));
     // A relative value is not a base directory.
     ::setenv("XDG_CONFIG_HOME", "relativ/config", 1);
-    EXPECT_EQ(plattform::x11::autostartOrdner().filename(), "autostart");
-    EXPECT_TRUE(plattform::x11::autostartOrdner().is_absolute());
+    EXPECT_EQ(plattform::freedesktop::autostartOrdner().filename(), "autostart");
+    EXPECT_TRUE(plattform::freedesktop::autostartOrdner().is_absolute());
     if (vorher)
         ::setenv("XDG_CONFIG_HOME", gesichert.c_str(), 1);
     else
@@ -115,7 +115,7 @@ TEST(XdgAutostart, ExecArgumentsAreQuotedThenEscapedAsAStringValue) {
         {"/opt/100%/%u", R"("/opt/100%%/%%u")"},
         {"/opt/a\\b", R"("/opt/a\\\\b")"},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(plattform::x11::execArgument(fall.argument), fall.exec) << fall.argument;
+    for (const auto& fall : faelle) EXPECT_EQ(plattform::freedesktop::execArgument(fall.argument), fall.exec) << fall.argument;
 }
 
 // A desktop launcher of the system reads the entry back: the program it starts must be exactly

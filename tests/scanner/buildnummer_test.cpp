@@ -1,5 +1,5 @@
-// The build number a build names beside its version: a packager's, else the commit count of the git
-// checkout it is built from, else none ("?").
+// The version and build number a build names: the project's version, and a packager's build number,
+// else the commit count of the git checkout it is built from, else none ("?").
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -22,20 +22,28 @@ bool ausfuehren(const QString& programm, const QStringList& argumente, const fs:
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// What the build step writes for a source folder, as the header's defined text.
-std::string nummerFuer(const fs::path& quelle, const fs::path& kopf, const std::string& vorgabe) {
-    EXPECT_TRUE(ausfuehren(TESSALUMA_CMAKE, {"-DQUELLE=" + QString::fromStdString(quelle.string()),
-                                             "-DZIEL=" + QString::fromStdString(kopf.string()),
-                                             "-DVORGABE=" + QString::fromStdString(vorgabe), "-P",
-                                             TESSALUMA_BUILDNUMMER_SKRIPT}));
+// The text that the header written by the build step defines for `name`.
+std::string angabe(const fs::path& kopf, const std::string& name) {
     std::ifstream datei(kopf);
     std::stringstream inhalt;
     inhalt << datei.rdbuf();
     const std::string text = inhalt.str();
-    const auto anfang = text.find("TESSALUMA_BUILDNUMMER \"");
+    const std::string davor = name + " \"";
+    const auto anfang = text.find(davor);
     if (anfang == std::string::npos) return "(kein Kopf)";
-    const auto von = anfang + std::string("TESSALUMA_BUILDNUMMER \"").size();
+    const auto von = anfang + davor.size();
     return text.substr(von, text.find('"', von) - von);
+}
+
+// What the build step writes for a source folder, as the build number the header defines.
+std::string nummerFuer(const fs::path& quelle, const fs::path& kopf, const std::string& vorgabe,
+                       const std::string& version = "0.1.0") {
+    EXPECT_TRUE(ausfuehren(TESSALUMA_CMAKE, {"-DQUELLE=" + QString::fromStdString(quelle.string()),
+                                             "-DZIEL=" + QString::fromStdString(kopf.string()),
+                                             "-DVERSION=" + QString::fromStdString(version),
+                                             "-DVORGABE=" + QString::fromStdString(vorgabe), "-P",
+                                             TESSALUMA_VERSION_SKRIPT}));
+    return angabe(kopf, "TESSALUMA_BUILDNUMMER");
 }
 
 TEST(Buildnummer, ACheckoutGivesItsCommitCountAPackagerTheirsAndAFolderWithoutGitNone) {
@@ -61,6 +69,20 @@ TEST(Buildnummer, ACheckoutGivesItsCommitCountAPackagerTheirsAndAFolderWithoutGi
     EXPECT_EQ(fs::last_write_time(kopf), vorher);
     ASSERT_TRUE(ausfuehren("git", wer + QStringList{"commit", "-q", "--allow-empty", "-m", "y"}, checkout));
     EXPECT_EQ(nummerFuer(checkout, kopf, ""), "4");
+}
+
+TEST(Buildnummer, TheHeaderNamesTheVersionBesideTheNumberAndANewVersionRewritesIt) {
+    testhilfe::TemporaererOrdner tmp;
+    const fs::path kopf = tmp.pfad() / "programmversion.h";
+    EXPECT_EQ(nummerFuer(tmp.pfad(), kopf, "57", "1.2.3"), "57");
+    EXPECT_EQ(angabe(kopf, "TESSALUMA_PROGRAMMVERSION"), "1.2.3");
+    EXPECT_EQ(nummerFuer(tmp.pfad(), kopf, "57", "1.2.4"), "57");
+    EXPECT_EQ(angabe(kopf, "TESSALUMA_PROGRAMMVERSION"), "1.2.4");
+}
+
+TEST(Buildnummer, TheProgramNamesTheProjectsVersion) {
+    EXPECT_EQ(programmversion(), TESSALUMA_PROJEKTVERSION);
+    EXPECT_TRUE(versionsText().starts_with(std::string(TESSALUMA_PROJEKTVERSION) + " (")) << versionsText();
 }
 
 TEST(Buildnummer, ABuildOfAGitCheckoutNamesANumber) {

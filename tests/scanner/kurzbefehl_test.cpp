@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 
 namespace scanner {
 

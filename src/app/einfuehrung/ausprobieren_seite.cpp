@@ -13,7 +13,7 @@ namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 // "Übungsblatt öffnen" with a document symbol, on a glass capsule.
 class UebungsblattKnopf : public QAbstractButton {

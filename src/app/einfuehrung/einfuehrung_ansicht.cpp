@@ -11,7 +11,7 @@
 
 namespace einfuehrung {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 // One dot per step, the current one filled in ink; read aloud as "Schritt n von 4".
 class Schrittpunkte : public QWidget {
@@ -68,7 +68,7 @@ private:
 
 EinfuehrungAnsicht::EinfuehrungAnsicht(EinfuehrungModel& model, Umgebung umgebung, Aktionen aktionen,
                                        QWidget* eltern)
-    : panel::Buehne(eltern), model_(model), aktionen_(std::move(aktionen)), infobereich_(umgebung.infobereich),
+    : palette::Buehne(eltern), model_(model), aktionen_(std::move(aktionen)), infobereich_(umgebung.infobereich),
       infobereichSymbol_(std::move(umgebung.infobereichSymbol)), wahltaste_(umgebung.eingaben) {
     setFixedSize(breite, hoehe);
     auto* spalte = new QVBoxLayout(this);
@@ -194,7 +194,7 @@ void EinfuehrungAnsicht::seiteAufbauen() {
 }
 
 void EinfuehrungAnsicht::showEvent(QShowEvent* ereignis) {
-    panel::Buehne::showEvent(ereignis);
+    palette::Buehne::showEvent(ereignis);
     begleitenPruefen();
     freigabeBeobachten();
     wahltasteBeobachten();

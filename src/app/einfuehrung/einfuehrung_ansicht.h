@@ -22,7 +22,7 @@ namespace einfuehrung {
 class Nebenknopf;
 class Schrittpunkte;
 
-class EinfuehrungAnsicht : public panel::Buehne {
+class EinfuehrungAnsicht : public palette::Buehne {
     Q_OBJECT
 public:
     struct Aktionen {

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
-#include "panel/views/fensterplatz.h"
+#include "palette/fensterplatz.h"
 
 namespace einfuehrung {
 
@@ -15,7 +15,7 @@ EinfuehrungFenster::EinfuehrungFenster(EinfuehrungModel& model, Umgebung umgebun
     setWindowTitle(QStringLiteral("Tessaluma"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QPalette p = palette();
-    p.setColor(QPalette::Window, einfuehrungsfarbe(panel::Marke::fensterGrund));
+    p.setColor(QPalette::Window, einfuehrungsfarbe(palette::Marke::fensterGrund));
     setPalette(p);
     QPointer<EinfuehrungFenster> schwach(this);
     ansicht_ = new EinfuehrungAnsicht(
@@ -27,7 +27,7 @@ EinfuehrungFenster::EinfuehrungFenster(EinfuehrungModel& model, Umgebung umgebun
          .begleiten = [schwach](bool an) { if (schwach) schwach->begleiten(an); }},
         this);
     setCentralWidget(ansicht_);
-    panel::views::mittigOeffnen(*this, panel::views::Mitte::jedesOeffnen);
+    palette::mittigOeffnen(*this, palette::Mitte::jedesOeffnen);
 }
 
 EinfuehrungFenster::~EinfuehrungFenster() = default;

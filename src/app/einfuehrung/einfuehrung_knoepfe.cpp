@@ -8,7 +8,7 @@
 
 namespace einfuehrung {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 QFont einfuehrungsschrift(double punkte, QFont::Weight gewicht) {
     QFont f;
@@ -18,7 +18,7 @@ QFont einfuehrungsschrift(double punkte, QFont::Weight gewicht) {
 }
 
 QColor einfuehrungsfarbe(const Marke::Farbe& farbe, double deckkraft) {
-    QColor c = farbe.aufloesen(panel::aktuelleErscheinung());
+    QColor c = farbe.aufloesen(palette::aktuelleErscheinung());
     c.setAlphaF(static_cast<float>(c.alphaF() * deckkraft));
     return c;
 }

@@ -51,7 +51,7 @@ protected:
 };
 
 QFont einfuehrungsschrift(double punkte, QFont::Weight gewicht = QFont::Normal);
-QColor einfuehrungsfarbe(const panel::Marke::Farbe& farbe, double deckkraft = 1.0);
+QColor einfuehrungsfarbe(const palette::Marke::Farbe& farbe, double deckkraft = 1.0);
 // A heading of several lines whose lines are about equally long: it wraps at the narrowest width
 // that still takes no more lines than its own, so that no line holds a word left over.
 class Ueberschrift : public QLabel {

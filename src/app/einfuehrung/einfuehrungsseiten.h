@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QVBoxLayout;
 
-namespace panel::views {
+namespace palette {
 class Schalter;
 }
 
@@ -120,7 +120,7 @@ public:
     // Whether the badge is the magnifier (working without it) rather than the check mark.
     bool lupenabzeichen() const;
     QComboBox* heimatwahl() const { return heimat_; }
-    panel::views::Schalter* anmeldeschalter() const { return anmelden_; }
+    palette::Schalter* anmeldeschalter() const { return anmelden_; }
     Hauptknopf* fertigKnopf() const { return fertig_; }
     QString hinweis() const;
 
@@ -131,7 +131,7 @@ private:
     QLabel* titel_;
     QLabel* text_;
     QComboBox* heimat_;
-    panel::views::Schalter* anmelden_;
+    palette::Schalter* anmelden_;
     Hauptknopf* fertig_;
 };
 

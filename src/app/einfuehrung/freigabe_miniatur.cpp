@@ -10,14 +10,14 @@
 #include "app/einfuehrung/miniaturzeichnung.h"
 #include "app/einfuehrung/programm_symbol.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
-using panel::views::farbe;
+namespace Marke = palette::Marke;
+using palette::farbe;
 
 constexpr double freigabeBreite = 390;
 constexpr double freigabeRand = 16;
@@ -35,7 +35,7 @@ double freigabeZiel(FreigabeMiniatur::Phase p) {
 }
 
 QFont freigabeTitelschrift() {
-    return panel::views::systemSchrift(11, QFont::Medium);
+    return palette::systemSchrift(11, QFont::Medium);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void FreigabeMiniatur::paintEvent(QPaintEvent*) {
     double x = zeile.x() + 12;
     maler.drawPixmap(QPointF(x, mitte - 14), programmSymbol(18, QSize(28, 28)));
     x += 28 + 12;
-    const QFont name = panel::views::systemSchrift(13.5, QFont::Medium);
+    const QFont name = palette::systemSchrift(13.5, QFont::Medium);
     const QFontMetricsF nameMass(name);
     maler.setFont(name);
     maler.setPen(farbe(Marke::tinte));
@@ -157,7 +157,7 @@ void FreigabeMiniatur::paintEvent(QPaintEvent*) {
     const double s = schalter();
     const QRectF kapsel(zeile.right() - 12 - 36, mitte - 10, 36, 20);
     if (gelungen_) {
-        const QPixmap haken = panel::views::symbol(QStringLiteral("checkmark.circle.fill"), systemgruen(), 16);
+        const QPixmap haken = palette::symbol(QStringLiteral("checkmark.circle.fill"), systemgruen(), 16);
         maler.drawPixmap(QPointF(kapsel.x() - 12 - 16, mitte - 8), haken);
     }
     QPainterPath kapselForm;

@@ -10,13 +10,13 @@
 
 #include "app/einfuehrung/miniaturzeichnung.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 QLabel* tafelPfeil() {
     auto* pfeil = new QLabel;
@@ -27,10 +27,10 @@ QLabel* tafelPfeil() {
         QPainter maler(&bild);
         maler.setRenderHint(QPainter::Antialiasing);
         maler.setPen(Qt::NoPen);
-        maler.setBrush(panel::views::farbe(Marke::hervorhebung, 0.14));
+        maler.setBrush(palette::farbe(Marke::hervorhebung, 0.14));
         maler.drawEllipse(QRectF(0, 0, 26, 26));
         maler.drawPixmap(QPointF(6.5, 6.5),
-                         panel::views::symbol(QStringLiteral("arrow.up"), panel::views::farbe(Marke::hervorhebung), 13));
+                         palette::symbol(QStringLiteral("arrow.up"), palette::farbe(Marke::hervorhebung), 13));
     }
     pfeil->setPixmap(bild);
     return pfeil;
@@ -57,11 +57,11 @@ FreigabetafelAnsicht::FreigabetafelAnsicht(QWidget* eltern) : QWidget(eltern) {
     }
     auto* texte = new QVBoxLayout;
     texte->setSpacing(3);
-    texte->addWidget(panel::views::beschriftung(QStringLiteral("Schalter bei „Tessaluma“ einschalten"),
-                                                panel::views::systemSchrift(13.5, QFont::DemiBold), Marke::tinte));
-    texte->addWidget(panel::views::beschriftung(
+    texte->addWidget(palette::beschriftung(QStringLiteral("Schalter bei „Tessaluma“ einschalten"),
+                                                palette::systemSchrift(13.5, QFont::DemiBold), Marke::tinte));
+    texte->addWidget(palette::beschriftung(
         QStringLiteral("Falls das System danach einen Neustart verlangt, bestätige ihn und kehre hierher zurück."),
-        panel::views::systemSchrift(11.5), Marke::tinteLeise));
+        palette::systemSchrift(11.5), Marke::tinteLeise));
     reihe->addLayout(texte, 1);
     spalte->addLayout(reihe);
     setFixedHeight(spalte->totalHeightForWidth(breite));
@@ -73,7 +73,7 @@ void FreigabetafelAnsicht::paintEvent(QPaintEvent*) {
     const QRectF flaeche = QRectF(rect());
     QPainterPath form;
     form.addRoundedRect(flaeche, 18, 18);
-    glasZeichnen(maler, form, panel::views::farbe(Marke::fensterGrund, 0.9), 0.18);
+    glasZeichnen(maler, form, palette::farbe(Marke::fensterGrund, 0.9), 0.18);
 }
 
 }  // namespace einfuehrung

@@ -10,7 +10,7 @@
 namespace einfuehrung {
 
 QColor systemgruen() {
-    return panel::aktuelleErscheinung() == panel::Erscheinung::dunkel ? QColor::fromRgbF(0.19f, 0.82f, 0.35f)
+    return palette::aktuelleErscheinung() == palette::Erscheinung::dunkel ? QColor::fromRgbF(0.19f, 0.82f, 0.35f)
                                                                       : QColor::fromRgbF(0.2f, 0.78f, 0.35f);
 }
 

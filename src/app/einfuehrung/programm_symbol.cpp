@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace einfuehrung {
 
 QPixmap programmSymbol(double punkte, QSize rahmen) {
     const QIcon icon = QApplication::windowIcon();
     if (!icon.isNull()) return icon.pixmap(rahmen).scaled(rahmen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPixmap zeichen = panel::views::symbol(QStringLiteral("text.magnifyingglass"),
-                                                 panel::views::farbe(panel::Marke::akzent), int(std::lround(punkte)));
+    const QPixmap zeichen = palette::symbol(QStringLiteral("text.magnifyingglass"),
+                                                 palette::farbe(palette::Marke::akzent), int(std::lround(punkte)));
     QPixmap bild(rahmen);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);

@@ -9,13 +9,13 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app/einfuehrung/programm_symbol.h"
 #include "library/rechtskreisvorrang.h"
-#include "panel/views/schalter.h"
+#include "palette/schalter.h"
 
 namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 // The program's symbol in a 60-point square with the badge at its lower right: a green check
 // mark when the magnifier is set up, the accent's magnifier when the user works without it.
@@ -149,7 +149,7 @@ RechtSeite::RechtSeite(const Seitenrahmen& rahmen) : Einfuehrungsseite(rahmen, 1
     anmeldeReihe->setContentsMargins(16, 11, 16, 11);
     anmeldeReihe->addWidget(rechtText(QStringLiteral("Beim Anmelden starten"), 13, QFont::Medium, Marke::tinte));
     anmeldeReihe->addStretch();
-    anmelden_ = new panel::views::Schalter(QStringLiteral("Beim Anmelden starten"));
+    anmelden_ = new palette::Schalter(QStringLiteral("Beim Anmelden starten"));
     anmeldeReihe->addWidget(anmelden_);
     kartenSpalte->addWidget(anmeldeZeile);
     spalte_->addWidget(karte);

@@ -9,15 +9,15 @@
 
 #include "app/einfuehrung/miniaturzeichnung.h"
 #include "palette/marke.h"
-#include "panel/fenster/schatten.h"
-#include "panel/views/aussehen.h"
+#include "palette/schatten.h"
+#include "palette/aussehen.h"
 
 namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
-using panel::views::farbe;
+namespace Marke = palette::Marke;
+using palette::farbe;
 
 constexpr double kappeBreite = 112;
 constexpr double kappeHoehe = 76;
@@ -114,7 +114,7 @@ void WahltasteKappe::paintEvent(QPaintEvent*) {
     const double d = a.halo;
     const QColor schatten = farbenMischen(farbe(Marke::schatten), farbe(Marke::akzent, 0.18), d);
     const QPointF versatz(0, 4 - 3 * d);
-    panel::schattenZeichnen(maler, kappe, 14, schatten, int(std::lround(6 + 4 * d)), versatz);
+    palette::schattenZeichnen(maler, kappe, 14, schatten, int(std::lround(6 + 4 * d)), versatz);
 
     QPainterPath form;
     form.addRoundedRect(kappe, 14, 14);
@@ -133,9 +133,9 @@ void WahltasteKappe::paintEvent(QPaintEvent*) {
     // top, its name at the leading bottom.
     const QRectF innenflaeche = kappe.adjusted(14, 10, -14, -10);
     maler.setPen(a.schrift);
-    maler.setFont(panel::views::systemSchrift(26, QFont::Normal));
+    maler.setFont(palette::systemSchrift(26, QFont::Normal));
     maler.drawText(innenflaeche, Qt::AlignRight | Qt::AlignTop, QString(QChar(0x2387)));
-    const QFont name = panel::views::systemSchrift(12, QFont::Medium);
+    const QFont name = palette::systemSchrift(12, QFont::Medium);
     const QFontMetricsF mass(name);
     maler.setFont(name);
     maler.drawText(QPointF(innenflaeche.left(), innenflaeche.bottom() - mass.descent()), QStringLiteral("Alt"));

@@ -10,15 +10,15 @@
 #include "app/einfuehrung/miniaturzeichnung.h"
 #include "app/einfuehrung/phasenlauf.h"
 #include "palette/marke.h"
-#include "panel/fenster/schatten.h"
-#include "panel/views/aussehen.h"
+#include "palette/schatten.h"
+#include "palette/aussehen.h"
 
 namespace einfuehrung {
 
 namespace {
 
-namespace Marke = panel::Marke;
-using panel::views::farbe;
+namespace Marke = palette::Marke;
+using palette::farbe;
 
 constexpr double wasBreite = 440;
 constexpr double wasHoehe = 152;
@@ -163,11 +163,11 @@ void WasMiniatur::paintEvent(QPaintEvent*) {
     maler.setRenderHint(QPainter::TextAntialiasing);
 
     // The document card.
-    const QFont serif = panel::views::serifSchrift(13.5);
+    const QFont serif = palette::serifSchrift(13.5);
     const QFontMetricsF fm(serif);
     const double zeilenhoehe = fm.height() + 4;
     const QRectF blatt(0.5, 0.5, wasBreite - 1, 18 + zeilenhoehe + 22 - 1);
-    panel::schattenZeichnen(maler, blatt, 14, farbe(Marke::schatten), 10, QPointF(0, 4));
+    palette::schattenZeichnen(maler, blatt, 14, farbe(Marke::schatten), 10, QPointF(0, 4));
     QPainterPath blattForm;
     blattForm.addRoundedRect(blatt, 14, 14);
     maler.fillPath(blattForm, farbe(Marke::karte));
@@ -201,12 +201,12 @@ void WasMiniatur::paintEvent(QPaintEvent*) {
     if (d.karte <= 0) return;
     // The result card, over the lower part of the document card.
     const QFont nummer = [] {
-        QFont f = panel::views::serifSchrift(12.5);
+        QFont f = palette::serifSchrift(12.5);
         f.setWeight(QFont::DemiBold);
         return f;
     }();
-    const QFont titel = panel::views::systemSchrift(12.5, QFont::Medium);
-    const QFont auszug = panel::views::serifSchrift(11.5);
+    const QFont titel = palette::systemSchrift(12.5, QFont::Medium);
+    const QFont auszug = palette::serifSchrift(11.5);
     const QFontMetricsF nummerMass(nummer);
     const QFontMetricsF titelMass(titel);
     const double reihe = std::max(nummerMass.height(), titelMass.height());
@@ -228,7 +228,7 @@ void WasMiniatur::paintEvent(QPaintEvent*) {
     maler.translate(anker);
     maler.scale(d.karteSkala, d.karteSkala);
     maler.translate(-anker);
-    panel::schattenZeichnen(maler, karte, 14, QColor::fromRgbF(0, 0, 0, 0.14f), 14, QPointF(0, 6));
+    palette::schattenZeichnen(maler, karte, 14, QColor::fromRgbF(0, 0, 0, 0.14f), 14, QPointF(0, 6));
     QPainterPath kartenForm;
     kartenForm.addRoundedRect(karte, 14, 14);
     glasZeichnen(maler, kartenForm, farbe(Marke::papier, 0.88), 0.22);

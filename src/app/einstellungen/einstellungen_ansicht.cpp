@@ -18,12 +18,12 @@
 #include "library/rechtskreis.h"
 #include "palette/buehne.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
-#include "panel/views/schalter.h"
+#include "palette/aussehen.h"
+#include "palette/schalter.h"
 
 namespace app::einstellungen {
 
-using panel::views::Schalter;
+using palette::Schalter;
 
 namespace {
 
@@ -36,13 +36,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter maler(this);
         maler.setRenderHint(QPainter::Antialiasing);
-        const auto e = panel::erscheinungVon(palette());
-        QColor grund = panel::Marke::karte.aufloesen(e);
+        const auto e = palette::erscheinungVon(palette());
+        QColor grund = palette::Marke::karte.aufloesen(e);
         grund.setAlphaF(0.82F);
         QPainterPath pfad;
         pfad.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
         maler.fillPath(pfad, grund);
-        maler.setPen(QPen(panel::Marke::kontur.aufloesen(e), 1));
+        maler.setPen(QPen(palette::Marke::kontur.aufloesen(e), 1));
         maler.drawPath(pfad);
     }
 };
@@ -56,7 +56,7 @@ QWidget* einstellungenTrenner() {
     linie->setFixedHeight(1);
     linie->setAutoFillBackground(true);
     QPalette p = linie->palette();
-    p.setColor(QPalette::Window, panel::Marke::linie.aufloesen(panel::aktuelleErscheinung()));
+    p.setColor(QPalette::Window, palette::Marke::linie.aufloesen(palette::aktuelleErscheinung()));
     linie->setPalette(p);
     layout->addWidget(linie);
     return huelle;
@@ -75,7 +75,7 @@ QWidget* einstellungenZeile(QWidget* beschriftung, QWidget* steuerung) {
 QPushButton* einstellungenKnopf(const QString& titel) {
     auto* knopf = new QPushButton(titel);
     knopf->setFont(stil::schrift(13, QFont::Normal));
-    panel::views::kapselKnopf(knopf);
+    palette::kapselKnopf(knopf);
     return knopf;
 }
 
@@ -166,7 +166,7 @@ EinstellungenAnsicht::EinstellungenAnsicht(EinstellungenModel& model, Aufnahmegr
     rollbereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rollbereich->setAttribute(Qt::WA_TranslucentBackground);
     rollbereich->viewport()->setAutoFillBackground(false);
-    panel::views::schlankeRollleiste(rollbereich->verticalScrollBar());
+    palette::schlankeRollleiste(rollbereich->verticalScrollBar());
     aussen->addWidget(rollbereich);
 
     auto* spalte = new QWidget;
@@ -238,7 +238,7 @@ QWidget* EinstellungenAnsicht::aufrufen(const Aufnahmegriffe& griffe) {
     haltedauer_->setPageStep(1);
     haltedauer_->setFixedWidth(130);
     haltedauer_->setAccessibleName(QStringLiteral("Haltedauer"));
-    panel::views::schlankerRegler(haltedauer_);
+    palette::schlankerRegler(haltedauer_);
     connect(haltedauer_, &QSlider::valueChanged, this, [this](int stufe) {
         if (schreibtModell_) return;
         const double wert = haltedauerVonStufe(stufe);
@@ -446,7 +446,7 @@ void EinstellungenAnsicht::hideEvent(QHideEvent* ereignis) {
 
 void EinstellungenAnsicht::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    panel::buehneZeichnen(maler, QRectF(rect()), panel::erscheinungVon(palette()));
+    palette::buehneZeichnen(maler, QRectF(rect()), palette::erscheinungVon(palette()));
 }
 
 }  // namespace app::einstellungen

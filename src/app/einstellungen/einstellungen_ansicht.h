@@ -16,13 +16,13 @@ class QPushButton;
 class QSlider;
 class QVBoxLayout;
 
-namespace panel::views {
+namespace palette {
 class Schalter;
 }
 
 namespace app::einstellungen {
 
-using panel::views::Schalter;
+using palette::Schalter;
 
 class EinstellungenAnsicht : public QWidget {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QMenuBar>
 
-#include "panel/views/fensterplatz.h"
+#include "palette/fensterplatz.h"
 
 namespace app::einstellungen {
 
@@ -14,7 +14,7 @@ EinstellungenFenster::EinstellungenFenster(EinstellungenModel& model, Einstellun
     setObjectName(QStringLiteral("einstellungenFenster"));
     setCentralWidget(ansicht_);
     groesseFestlegen();
-    panel::views::mittigOeffnen(*this);
+    palette::mittigOeffnen(*this);
 }
 
 void EinstellungenFenster::groesseFestlegen() {

@@ -15,15 +15,15 @@ QFont schrift(int pixel, QFont::Weight gewicht) {
 }
 
 QColor farbe(Farbrolle rolle) {
-    const auto e = panel::aktuelleErscheinung();
-    const bool dunkel = e == panel::Erscheinung::dunkel;
+    const auto e = palette::aktuelleErscheinung();
+    const bool dunkel = e == palette::Erscheinung::dunkel;
     switch (rolle) {
         case Farbrolle::tinte:
-            return panel::Marke::tinte.aufloesen(e);
+            return palette::Marke::tinte.aufloesen(e);
         case Farbrolle::leise:
-            return panel::Marke::tinteLeise.aufloesen(e);
+            return palette::Marke::tinteLeise.aufloesen(e);
         case Farbrolle::akzent: {
-            QColor c = panel::Marke::akzent.aufloesen(e);
+            QColor c = palette::Marke::akzent.aufloesen(e);
             c.setAlphaF(0.85F);
             return c;
         }

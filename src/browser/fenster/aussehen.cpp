@@ -13,7 +13,7 @@
 
 #include "palette/buehne.h"
 #include "palette/erscheinung.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
@@ -31,7 +31,7 @@ QPainterPath form(const QRectF& r, double radius) {
 }
 
 void randZeichnen(QPainter& maler, const QRectF& r, double radius) {
-    maler.setPen(QPen(farbe(panel::Marke::kontur), 1));
+    maler.setPen(QPen(farbe(palette::Marke::kontur), 1));
     maler.setBrush(Qt::NoBrush);
     maler.drawPath(form(r.adjusted(0.5, 0.5, -0.5, -0.5), radius));
 }
@@ -47,20 +47,20 @@ QFont schrift(double punkte, QFont::Weight gewicht) {
 
 QFont serif(double punkte, QFont::Weight gewicht) {
     // The serif family of the panel, sized like every other font of the window.
-    QFont f = panel::views::serifSchrift(punkte);
+    QFont f = palette::serifSchrift(punkte);
     f.setPointSizeF(punkte * punktJePixel);
     f.setWeight(gewicht);
     return f;
 }
 
-QColor farbe(const panel::Marke::Farbe& f, double deckkraft) {
-    return panel::views::farbe(f, deckkraft);
+QColor farbe(const palette::Marke::Farbe& f, double deckkraft) {
+    return palette::farbe(f, deckkraft);
 }
 
 void glasZeichnen(QPainter& maler, const QRectF& r, double radius) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
-    maler.fillPath(form(r, radius), farbe(panel::Marke::karte, glasDeckkraft));
+    maler.fillPath(form(r, radius), farbe(palette::Marke::karte, glasDeckkraft));
     randZeichnen(maler, r, radius);
     maler.restore();
 }
@@ -69,9 +69,9 @@ void karteZeichnen(QPainter& maler, const QRectF& r, double radius) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     const QPainterPath pfad = form(r, radius);
-    maler.fillPath(pfad, farbe(panel::Marke::karte));
+    maler.fillPath(pfad, farbe(palette::Marke::karte));
     maler.setClipPath(pfad);
-    panel::Papier::flaecheZeichnen(maler, r, panel::aktuelleErscheinung());
+    palette::Papier::flaecheZeichnen(maler, r, palette::aktuelleErscheinung());
     maler.setClipping(false);
     randZeichnen(maler, r, radius);
     maler.restore();
@@ -79,35 +79,35 @@ void karteZeichnen(QPainter& maler, const QRectF& r, double radius) {
 
 void schattenSetzen(QWidget* widget, double radius) {
     auto* schatten = new QGraphicsDropShadowEffect(widget);
-    schatten->setColor(farbe(panel::Marke::schatten));
+    schatten->setColor(farbe(palette::Marke::schatten));
     schatten->setBlurRadius(radius * 2);
     schatten->setOffset(0, 4);
     widget->setGraphicsEffect(schatten);
 }
 
-QLabel* symbolBeschriftung(const QString& name, const panel::Marke::Farbe& tinte, int pixel) {
+QLabel* symbolBeschriftung(const QString& name, const palette::Marke::Farbe& tinte, int pixel) {
     auto* l = new QLabel;
-    l->setPixmap(panel::views::symbol(name, farbe(tinte), pixel));
+    l->setPixmap(palette::symbol(name, farbe(tinte), pixel));
     l->setFixedSize(pixel, pixel);
     return l;
 }
 
-QLabel* beschriftung(const QString& text, const QFont& f, const panel::Marke::Farbe& tinte) {
+QLabel* beschriftung(const QString& text, const QFont& f, const palette::Marke::Farbe& tinte) {
     auto* l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
     l->setFont(f);
-    panel::views::textfarbeSetzen(l, tinte);
+    palette::textfarbeSetzen(l, tinte);
     return l;
 }
 
-void schlichteEingabe(QLineEdit* eingabe, const QFont& f, const panel::Marke::Farbe& tinte) {
+void schlichteEingabe(QLineEdit* eingabe, const QFont& f, const palette::Marke::Farbe& tinte) {
     eingabe->setFrame(false);
     eingabe->setAttribute(Qt::WA_MacShowFocusRect, false);
     eingabe->setFont(f);
     QPalette p = eingabe->palette();
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Text, farbe(tinte));
-    p.setColor(QPalette::PlaceholderText, farbe(panel::Marke::tinteLeise));
+    p.setColor(QPalette::PlaceholderText, farbe(palette::Marke::tinteLeise));
     eingabe->setPalette(p);
 }
 
@@ -117,7 +117,7 @@ QPushButton* textKnopf(const QString& text, double punkte) {
     knopf->setFont(schrift(punkte));
     knopf->setCursor(Qt::PointingHandCursor);
     knopf->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; background: transparent; }")
-                             .arg(farbe(panel::Marke::akzent).name(QColor::HexArgb)));
+                             .arg(farbe(palette::Marke::akzent).name(QColor::HexArgb)));
     return knopf;
 }
 
@@ -137,9 +137,9 @@ Feldkapsel::Feldkapsel(double radius, bool umrandet, QWidget* eltern)
 void feldkapselZeichnen(QPainter& maler, const QRectF& rechteck, double radius, bool umrandet) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
-    maler.setBrush(farbe(panel::Marke::hauch));
+    maler.setBrush(farbe(palette::Marke::hauch));
     if (umrandet)
-        maler.setPen(QPen(farbe(panel::Marke::kontur), 1));
+        maler.setPen(QPen(farbe(palette::Marke::kontur), 1));
     else
         maler.setPen(Qt::NoPen);
     maler.drawRoundedRect(rechteck.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
@@ -151,7 +151,7 @@ void Feldkapsel::paintEvent(QPaintEvent*) {
     feldkapselZeichnen(maler, QRectF(rect()), radius_, umrandet_);
 }
 
-Einzeiler::Einzeiler(const QFont& f, const panel::Marke::Farbe& tinte, Qt::TextElideMode kuerzen, QWidget* eltern)
+Einzeiler::Einzeiler(const QFont& f, const palette::Marke::Farbe& tinte, Qt::TextElideMode kuerzen, QWidget* eltern)
     : QWidget(eltern), tinte_(tinte), kuerzen_(kuerzen) {
     setFont(f);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -318,8 +318,8 @@ void Mehrzeiler::zeileZeichnen(QPainter& maler, const QString& zeile, int y, int
         if (fund < 0) break;
         const QString treffer = zeile.mid(fund, marke_.size());
         const int b = fontMetrics().horizontalAdvance(treffer);
-        maler.fillRect(QRect(x, y, b, hoehe), farbe(panel::Marke::akzent, 0.18));
-        maler.setPen(farbe(panel::Marke::akzentTief));
+        maler.fillRect(QRect(x, y, b, hoehe), farbe(palette::Marke::akzent, 0.18));
+        maler.setPen(farbe(palette::Marke::akzentTief));
         maler.drawText(QRect(x, y, width() - x, hoehe), Qt::AlignLeft | Qt::AlignVCenter, treffer);
         x += b;
         von = fund + marke_.size();

@@ -23,7 +23,7 @@ namespace browser::fenster {
 
 QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal);
 QFont serif(double punkte, QFont::Weight gewicht = QFont::Normal);
-QColor farbe(const panel::Marke::Farbe& farbe, double deckkraft = 1.0);
+QColor farbe(const palette::Marke::Farbe& farbe, double deckkraft = 1.0);
 // The library's UTF-8 text as Qt shows it.
 inline QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -37,12 +37,12 @@ void karteZeichnen(QPainter& maler, const QRectF& rechteck, double radius);
 void schattenSetzen(QWidget* widget, double radius);
 
 // A label showing a symbol by its system name, tinted.
-QLabel* symbolBeschriftung(const QString& name, const panel::Marke::Farbe& tinte, int pixel);
+QLabel* symbolBeschriftung(const QString& name, const palette::Marke::Farbe& tinte, int pixel);
 // A label of one font and colour.
-QLabel* beschriftung(const QString& text, const QFont& schrift, const panel::Marke::Farbe& tinte);
+QLabel* beschriftung(const QString& text, const QFont& schrift, const palette::Marke::Farbe& tinte);
 
 // A text field without frame or fill of its own, in one font, with the quiet placeholder colour.
-void schlichteEingabe(QLineEdit* eingabe, const QFont& schrift, const panel::Marke::Farbe& tinte);
+void schlichteEingabe(QLineEdit* eingabe, const QFont& schrift, const palette::Marke::Farbe& tinte);
 // A text button without chrome, in the accent colour.
 QPushButton* textKnopf(const QString& text, double punkte);
 
@@ -80,7 +80,7 @@ private:
 // One line of text cut off where the width ends; it asks for its whole text but makes do with less.
 class Einzeiler : public QWidget {
 public:
-    Einzeiler(const QFont& schrift, const panel::Marke::Farbe& tinte, Qt::TextElideMode kuerzen,
+    Einzeiler(const QFont& schrift, const palette::Marke::Farbe& tinte, Qt::TextElideMode kuerzen,
               QWidget* eltern = nullptr);
     void setText(const QString& text);
     const QString& text() const { return text_; }
@@ -96,7 +96,7 @@ protected:
 
 private:
     QString text_;
-    panel::Marke::Farbe tinte_;
+    palette::Marke::Farbe tinte_;
     Qt::TextElideMode kuerzen_;
     // Layouts ask for the size hint many times per pass; shaping the text once is enough.
     mutable int vorschub_ = -1;

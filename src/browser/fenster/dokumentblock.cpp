@@ -101,12 +101,12 @@ void Dokumentblock::gruppeBauen() {
     const auto m = gruppenmasse(werte_.eintrag.stufe);
     spalte_->setSpacing(1);
     spalte_->setContentsMargins(0, m.oben, 0, 6);
-    auto* bez = waehlbar(beschriftung(q(werte_.eintrag.bez), serif(m.bez, QFont::DemiBold), panel::Marke::akzentTief));
+    auto* bez = waehlbar(beschriftung(q(werte_.eintrag.bez), serif(m.bez, QFont::DemiBold), palette::Marke::akzentTief));
     bez->setObjectName("bez");
     bez->setAlignment(Qt::AlignHCenter);
     spalte_->addWidget(bez);
     if (!werte_.eintrag.titel.empty()) {
-        auto* titel = waehlbar(beschriftung(q(werte_.eintrag.titel), serif(m.titel), panel::Marke::tinteMittel));
+        auto* titel = waehlbar(beschriftung(q(werte_.eintrag.titel), serif(m.titel), palette::Marke::tinteMittel));
         titel->setObjectName("titel");
         titel->setAlignment(Qt::AlignHCenter);
         spalte_->addWidget(titel);
@@ -119,12 +119,12 @@ void Dokumentblock::normBauen() {
     if (werte_.abschnittNummer == 0) {
         auto* kopf = new QHBoxLayout;
         kopf->setSpacing(8);
-        auto* bez = beschriftung(q(werte_.eintrag.bezeichnung), serif(14, QFont::DemiBold), panel::Marke::akzentTief);
+        auto* bez = beschriftung(q(werte_.eintrag.bezeichnung), serif(14, QFont::DemiBold), palette::Marke::akzentTief);
         bez->setObjectName("bezeichnung");
         bez->setTextInteractionFlags(Qt::TextSelectableByMouse);
         kopf->addWidget(bez, 0, Qt::AlignTop);
         if (werte_.norm && !werte_.norm->titel.empty()) {
-            auto* titel = waehlbar(beschriftung(q(werte_.norm->titel), schrift(13, QFont::Medium), panel::Marke::tinteMittel));
+            auto* titel = waehlbar(beschriftung(q(werte_.norm->titel), schrift(13, QFont::Medium), palette::Marke::tinteMittel));
             titel->setObjectName("normtitel");
             kopf->addWidget(titel, 1, Qt::AlignTop);
         }
@@ -136,16 +136,16 @@ void Dokumentblock::normBauen() {
     satz_ = new normtext::views::NormsatzAnsicht(text.satz);
     satz_->setFont(serif(wortlautGroesse));
     QPalette p = satz_->palette();
-    p.setColor(QPalette::WindowText, farbe(panel::Marke::tinteStark));
-    p.setColor(QPalette::Text, farbe(panel::Marke::tinteStark));
-    p.setColor(QPalette::Link, farbe(panel::Marke::akzentTief));
+    p.setColor(QPalette::WindowText, farbe(palette::Marke::tinteStark));
+    p.setColor(QPalette::Text, farbe(palette::Marke::tinteStark));
+    p.setColor(QPalette::Link, farbe(palette::Marke::akzentTief));
     satz_->setPalette(p);
     satz_->setZeilenabstand(5);
     satz_->setMarkierbar(true);
     connect(satz_, &normtext::views::NormsatzAnsicht::linkAngeklickt, this, &Dokumentblock::linkAngeklickt);
     spalte_->addWidget(satz_);
     for (const auto& hinweis : text.amEnde) {
-        auto* zeile = waehlbar(beschriftung(q("Fußnote: " + hinweis), schrift(11), panel::Marke::tinteLeise));
+        auto* zeile = waehlbar(beschriftung(q("Fußnote: " + hinweis), schrift(11), palette::Marke::tinteLeise));
         zeile->setObjectName("fussnote");
         spalte_->addWidget(zeile);
     }
@@ -187,7 +187,7 @@ void Dokumentblock::paintEvent(QPaintEvent*) {
     maler.setRenderHint(QPainter::Antialiasing);
     maler.fillPath(kasten(QRectF(rect()), werte_.abschnittNummer == 0 ? rundung : 0,
                           werte_.weitereAbschnitte ? 0 : rundung),
-                   farbe(panel::Marke::akzent, tintDeckkraft * markierung_));
+                   farbe(palette::Marke::akzent, tintDeckkraft * markierung_));
 }
 
 }  // namespace browser::fenster

@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 
 #include "browser/fenster/aussehen.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -57,7 +57,7 @@ FundstellenZeile::FundstellenZeile(const Fundstelle& f, QWidget* eltern)
 void FundstellenZeile::setGewaehlt(bool gewaehlt) {
     gewaehlt_ = gewaehlt;
     // The symbol keeps its place when not shown, so that all rows align.
-    zeichen_->setPixmap(panel::views::symbol(QStringLiteral("return"), farbe(Marke::akzent, gewaehlt ? 1 : 0), 10));
+    zeichen_->setPixmap(palette::symbol(QStringLiteral("return"), farbe(Marke::akzent, gewaehlt ? 1 : 0), 10));
     update();
 }
 

@@ -4,7 +4,7 @@
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "browser/fenster/aussehen.h"
 #include "citations/kuerzelanzeige.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 namespace Kuerzelanzeige = citations::Kuerzelanzeige;
 
 namespace {
@@ -123,7 +123,7 @@ void GesetzKopf::aktualisieren() {
     badge_->setVisible(!badge.isEmpty());
 
     chevronOben_ = model_.zeigtVerlauf();
-    chevron_->setPixmap(panel::views::symbol(chevronOben_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
+    chevron_->setPixmap(palette::symbol(chevronOben_ ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down"),
                                              farbe(Marke::tinteLeise), 10));
     updateGeometry();
 }

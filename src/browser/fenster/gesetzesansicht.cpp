@@ -28,7 +28,7 @@ constexpr int blasenHoehe = 450;
 }  // namespace
 
 Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidget* eltern)
-    : panel::Buehne(eltern),
+    : palette::Buehne(eltern),
       model_(model),
       umgebung_(umgebung),
       spalte_(new QVBoxLayout(this)),
@@ -154,7 +154,7 @@ void Gesetzesansicht::sichtbarGeaendert() {
 }
 
 void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
-    panel::Buehne::resizeEvent(e);
+    palette::Buehne::resizeEvent(e);
     if (blase_->isVisible()) blase_->platzieren(blasenHoehe + 2 * Verzeichnisblase::rand);
     const bool schmal = e->size().width() < schmalUnter;
     if (schmal == schmal_) return;
@@ -183,7 +183,7 @@ void Gesetzesansicht::anordnen() {
 }
 
 void Gesetzesansicht::showEvent(QShowEvent* e) {
-    panel::Buehne::showEvent(e);
+    palette::Buehne::showEvent(e);
     model_.starten();
     if (const auto ziel = model_.ziel()) {
         zurueckgehaltenesZiel_ = ziel;
@@ -193,7 +193,7 @@ void Gesetzesansicht::showEvent(QShowEvent* e) {
 }
 
 void Gesetzesansicht::hideEvent(QHideEvent* e) {
-    panel::Buehne::hideEvent(e);
+    palette::Buehne::hideEvent(e);
     if (sprungTimer_.isActive()) {
         sprungTimer_.stop();
         sprungWiederholen();

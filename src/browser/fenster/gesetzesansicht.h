@@ -33,7 +33,7 @@ class Flaeche;
 class Feldkapsel;
 class Verzeichnisblase;
 
-class Gesetzesansicht : public panel::Buehne {
+class Gesetzesansicht : public palette::Buehne {
     Q_OBJECT
 public:
     static constexpr int schmalUnter = 900;

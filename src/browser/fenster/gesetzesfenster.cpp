@@ -37,7 +37,7 @@ Gesetzesfenster::Gesetzesfenster(GesetzesModel& model, Umgebung umgebung)
       ansicht_(new Gesetzesansicht(model, {.infobereich = umgebung_.infobereich, .oeffner = umgebung_.oeffner})) {
     setWindowTitle(QStringLiteral("Gesetze"));
     QPalette p = palette();
-    p.setColor(QPalette::Window, farbe(panel::Marke::fensterGrund));
+    p.setColor(QPalette::Window, farbe(palette::Marke::fensterGrund));
     setPalette(p);
     setCentralWidget(ansicht_);
     setMinimumSize(640, 500);

@@ -10,10 +10,10 @@
 #include "basis/abgefangen.h"
 #include "browser/fenster/aussehen.h"
 #include "browser/fenster/normzeile.h"
-#include "browser/fenster/zeilenkennung.h"
+#include "browser/zeilenkennung.h"
 #include "panel/verweisweg.h"
 #include "panel/views/anlagen_liste.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "plattform/desktop_oeffner.h"
 
 namespace browser::fenster {
@@ -50,7 +50,7 @@ Lesebereich::Lesebereich(GesetzesModel& model, plattform::DesktopOeffner* oeffne
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(40);
-    panel::views::schlankeRollleiste(verticalScrollBar());
+    palette::schlankeRollleiste(verticalScrollBar());
     markiert_ = model_.markiert();
 
     const auto neu = [this] {
@@ -146,15 +146,6 @@ void Lesebereich::markierungNeu() {
     }
 }
 
-std::optional<std::string> Lesebereich::paragraphVon(std::optional<long long> kennung) const {
-    if (!kennung) return std::nullopt;
-    long long id = *kennung;
-    if (id < 0 && id != oberkante) id = -id / 100000;
-    for (const auto& e : model_.eintraege())
-        if (e.reihenfolge >= id && !e.istGruppe()) return e.paragraph;
-    return std::nullopt;
-}
-
 void Lesebereich::sichtbarVonAussen() {
     if (ordnet_ || model_.sichtbar() == gemeldet_) return;
     const int erste = ersteEintragszeile();
@@ -172,7 +163,7 @@ void Lesebereich::sichtbarVonAussen() {
     }
     // Any other place the model names scrolls there, unless the pane already shows that norm on
     // top (a jump brings a norm in with the heading right above it).
-    if (paragraphVon(gemeldet_) == model_.sichtbarerParagraph()) return;
+    if (model_.paragraphAnZeile(gemeldet_) == model_.sichtbarerParagraph()) return;
     const auto it = index_.find(*wert);
     if (it == index_.end()) return;
     anker_ = it->second;
@@ -215,14 +206,14 @@ QWidget* Lesebereich::bauen(const Zeile& z) {
     switch (z.art) {
         case Art::fehler: {
             auto* l = beschriftung(QString::fromStdString(*model_.bestandFehler()), schrift(15, QFont::DemiBold),
-                                   panel::Marke::tinteLeise);
+                                   palette::Marke::tinteLeise);
             l->setAlignment(Qt::AlignHCenter);
             l->setObjectName("bestandFehler");
             return gerahmt(l, 40, 20);
         }
         case Art::nichtImBestand: {
             auto* l = beschriftung(QString::fromStdString(model_.nichtImBestand().value_or("")),
-                                   schrift(15, QFont::DemiBold), panel::Marke::tinteLeise);
+                                   schrift(15, QFont::DemiBold), palette::Marke::tinteLeise);
             l->setAlignment(Qt::AlignHCenter);
             l->setWordWrap(true);
             l->setObjectName("nichtImBestand");
@@ -230,14 +221,14 @@ QWidget* Lesebereich::bauen(const Zeile& z) {
         }
         case Art::kennzeichnung: {
             auto* l = beschriftung(QString::fromStdString(*model_.kennzeichnung()), schrift(12.5, QFont::DemiBold),
-                                   panel::Marke::akzentTief);
+                                   palette::Marke::akzentTief);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
             l->setObjectName("kennzeichnung");
             return gerahmt(l, 0, 12);
         }
         case Art::anlagen: return new panel::views::AnlagenListe(model_.anlagen(), model_.dbPfad());
         case Art::anlagenFehler: {
-            auto* l = beschriftung(QString::fromStdString(*model_.anlagenFehler()), schrift(12), panel::Marke::tinteLeise);
+            auto* l = beschriftung(QString::fromStdString(*model_.anlagenFehler()), schrift(12), palette::Marke::tinteLeise);
             l->setObjectName("anlagenFehler");
             return gerahmt(l, 0, 0);
         }

@@ -76,8 +76,6 @@ private:
     void inhaltNeu();
     void markierungNeu();
     void sichtbarVonAussen();
-    // The norm that the model counts as visible when the row is at the top.
-    std::optional<std::string> paragraphVon(std::optional<long long> kennung) const;
     QWidget* bauen(const Zeile& z);
     void freigeben(Zeile& z);
     void summenNeu();

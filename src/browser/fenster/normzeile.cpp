@@ -5,7 +5,7 @@
 #include "basis/abgefangen.h"
 #include "basis/datum.h"
 #include "browser/fenster/aussehen.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 
 namespace browser::fenster {
 
@@ -65,12 +65,12 @@ Normzeile::Normzeile(GesetzesModel& model, const GesetzesModel::Eintrag& eintrag
     block_ = new Dokumentblock(std::move(werte.block));
     spalte->addWidget(block_);
     if (werte.aufklappen) {
-        panel::views::SymbolKnopf::Aussehen a;
+        palette::SymbolKnopf::Aussehen a;
         a.schrift = schrift(12.5, QFont::Medium);
-        a.farbe = panel::Marke::akzentTief;
-        a.farbeDarueber = panel::Marke::akzentTief;
+        a.farbe = palette::Marke::akzentTief;
+        a.farbeDarueber = palette::Marke::akzentTief;
         a.polster = QMargins(0, 0, 0, 14);
-        aufklapper_ = new panel::views::SymbolKnopf("chevron.down", aufklapperText(*werte.aufklappen), a);
+        aufklapper_ = new palette::SymbolKnopf("chevron.down", aufklapperText(*werte.aufklappen), a);
         const auto paragraph = eintrag.paragraph;
         connect(aufklapper_, &QAbstractButton::clicked, this, [&model, paragraph] { model.normAufklappen(paragraph); });
         spalte->addWidget(aufklapper_, 0, Qt::AlignLeft);

@@ -8,7 +8,7 @@
 #include "browser/fenster/dokumentblock.h"
 #include "browser/gesetzes_model.h"
 
-namespace panel::views {
+namespace palette {
 class SymbolKnopf;
 }
 
@@ -32,14 +32,14 @@ public:
 
     Dokumentblock* block() const { return block_; }
     // Null unless a collapsed long norm.
-    panel::views::SymbolKnopf* aufklapper() const { return aufklapper_; }
+    palette::SymbolKnopf* aufklapper() const { return aufklapper_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int breite) const override;
 
 private:
     Dokumentblock* block_;
-    panel::views::SymbolKnopf* aufklapper_ = nullptr;
+    palette::SymbolKnopf* aufklapper_ = nullptr;
 };
 
 }  // namespace browser::fenster

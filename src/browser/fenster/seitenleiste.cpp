@@ -9,11 +9,11 @@
 #include "browser/fenster/trefferzeile.h"
 #include "browser/fenster/verlaufszeile.h"
 #include "browser/fenster/verzeichnisbaum.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -45,7 +45,7 @@ Zeilenliste::Zeilenliste(int zeilenAbstand, QWidget* eltern) : QScrollArea(elter
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel::views::schlankeRollleiste(verticalScrollBar());
+    palette::schlankeRollleiste(verticalScrollBar());
     viewport()->setAutoFillBackground(false);
     fuellen({});
 }

@@ -9,7 +9,7 @@
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "browser/fenster/aussehen.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
@@ -22,16 +22,16 @@ Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool 
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(6);
     beschriftung_ = beschriftung(QString::fromStdString(trefferBeschriftung(t)), schrift(12, QFont::DemiBold),
-                                 gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
+                                 gewaehlt ? palette::Marke::akzent : palette::Marke::tinte);
     beschriftung_->setObjectName("beschriftung");
     kopf->addWidget(beschriftung_, 0, Qt::AlignVCenter);
-    auto* titel = new Einzeiler(schrift(12), panel::Marke::tinteLeise, Qt::ElideRight);
+    auto* titel = new Einzeiler(schrift(12), palette::Marke::tinteLeise, Qt::ElideRight);
     titel->setText(QString::fromStdString(t.titel));
     titel->setObjectName("titel");
     kopf->addWidget(titel, 1, Qt::AlignVCenter);
     spalte->addLayout(kopf);
     if (!t.auszug.empty()) {
-        auto* auszug = new Mehrzeiler(schrift(11), farbe(panel::Marke::tinteLeise, 0.85), 2);
+        auto* auszug = new Mehrzeiler(schrift(11), farbe(palette::Marke::tinteLeise, 0.85), 2);
         auszug->setText(QString::fromStdString(t.auszug));
         auszug->setMarke(begriff);
         auszug->setObjectName("auszug");
@@ -47,7 +47,7 @@ Trefferzeile::Trefferzeile(const library::Gesetzesverzeichnis::Treffer& t, bool 
 void Trefferzeile::setGewaehlt(bool gewaehlt) {
     if (gewaehlt == this->gewaehlt()) return;
     Zeilenknopf::setGewaehlt(gewaehlt);
-    panel::views::textfarbeSetzen(beschriftung_, gewaehlt ? panel::Marke::akzent : panel::Marke::tinte);
+    palette::textfarbeSetzen(beschriftung_, gewaehlt ? palette::Marke::akzent : palette::Marke::tinte);
 }
 
 }  // namespace browser::fenster

@@ -46,23 +46,23 @@ Verlaufszeile::Verlaufszeile(const library::Verlauf::Eintrag& e, bool offen, bas
     spalte->setSpacing(2);
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(6);
-    auto* name = new Einzeiler(schrift(12.5, QFont::DemiBold), offen ? panel::Marke::akzent : panel::Marke::tinte,
+    auto* name = new Einzeiler(schrift(12.5, QFont::DemiBold), offen ? palette::Marke::akzent : palette::Marke::tinte,
                                Qt::ElideRight);
     name->setText(QString::fromStdString(anzeige(e)));
     name->setObjectName("name");
     kopf->addWidget(name, 0, Qt::AlignBottom);
     // The law stands before it already.
     if (const auto stelle = e.stelle(); !stelle.empty()) {
-        auto* bez = beschriftung(QString::fromStdString(stelle), serif(11.5), panel::Marke::akzentTief);
+        auto* bez = beschriftung(QString::fromStdString(stelle), serif(11.5), palette::Marke::akzentTief);
         bez->setObjectName("bezeichnung");
         kopf->addWidget(bez, 0, Qt::AlignBottom);
     }
     kopf->addStretch(1);
-    auto* zeit = beschriftung(QString::fromStdString(zeitangabe(e.zuletzt, jetzt)), schrift(10.5), panel::Marke::tinteLeise);
+    auto* zeit = beschriftung(QString::fromStdString(zeitangabe(e.zuletzt, jetzt)), schrift(10.5), palette::Marke::tinteLeise);
     zeit->setObjectName("zeit");
     kopf->addWidget(zeit, 0, Qt::AlignBottom);
     spalte->addLayout(kopf);
-    auto* unter = new Einzeiler(schrift(11), panel::Marke::tinteLeise, Qt::ElideRight);
+    auto* unter = new Einzeiler(schrift(11), palette::Marke::tinteLeise, Qt::ElideRight);
     unter->setText(QString::fromStdString(unterzeile(e)));
     unter->setObjectName("unterzeile");
     spalte->addWidget(unter);

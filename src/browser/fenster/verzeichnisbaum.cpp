@@ -9,7 +9,7 @@
 
 #include "basis/leerraum.h"
 #include "browser/fenster/aussehen.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
@@ -131,7 +131,7 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
     if (z.gewaehlt) {
         QPainterPath form;
         form.addRoundedRect(QRectF(zeile), radius, radius);
-        maler->fillPath(form, farbe(panel::Marke::akzent, gewaehltDeckkraft));
+        maler->fillPath(form, farbe(palette::Marke::akzent, gewaehltDeckkraft));
     }
     const QRect innen = zeile.adjusted(m.einzug, m.vertikal, -rechts, -m.vertikal);
     int x = innen.left() + chevronBreite + abstand;
@@ -139,7 +139,7 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
         // A group without rows below keeps its chevron's place, drawn fully transparent.
         if (!z.knoten->kinder.empty()) {
             const int groesse = 9;
-            QPixmap bild = panel::views::symbol("chevron.right", farbe(panel::Marke::tinteLeise), groesse);
+            QPixmap bild = palette::symbol("chevron.right", farbe(palette::Marke::tinteLeise), groesse);
             const QRect ort(innen.left() + (chevronBreite - groesse) / 2,
                             innen.top() + (QFontMetrics(bezSchrift()).height() - groesse) / 2 + 2, groesse, groesse);
             maler->save();
@@ -151,7 +151,7 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
         int textRechts = innen.right();
         if (!z.knoten->spanne.empty()) {
             maler->setFont(spannenSchrift());
-            maler->setPen(farbe(panel::Marke::tinteLeise));
+            maler->setPen(farbe(palette::Marke::tinteLeise));
             const QString spanne = q(z.knoten->spanne);
             const int b = QFontMetrics(spannenSchrift()).horizontalAdvance(spanne);
             maler->drawText(QRect(innen.right() - b, innen.top(), b, QFontMetrics(bezSchrift()).height()),
@@ -161,11 +161,11 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
         const int breite = std::max(0, textRechts - x);
         const int hb = QFontMetrics(bezSchrift()).height();
         maler->setFont(bezSchrift());
-        maler->setPen(farbe(panel::Marke::akzent));
+        maler->setPen(farbe(palette::Marke::akzent));
         maler->drawText(QRect(x, innen.top(), breite, hb), Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetrics(bezSchrift()).elidedText(q(e.bez), Qt::ElideRight, breite));
         maler->setFont(titelSchrift());
-        maler->setPen(farbe(panel::Marke::tinte));
+        maler->setPen(farbe(palette::Marke::tinte));
         maler->drawText(QRect(x, innen.top() + hb + 1, breite, QFontMetrics(titelSchrift()).height()),
                         Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetrics(titelSchrift()).elidedText(q(e.titel), Qt::ElideRight, breite));
@@ -173,7 +173,7 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
         const int h = innen.height();
         if (z.weggefallen) {
             maler->setFont(wegSchrift());
-            maler->setPen(farbe(panel::Marke::tinteLeise));
+            maler->setPen(farbe(palette::Marke::tinteLeise));
             const QString wort = "weggefallen";
             const int b = QFontMetrics(wegSchrift()).horizontalAdvance(wort);
             maler->drawText(QRect(x, innen.top(), b, h), Qt::AlignLeft | Qt::AlignVCenter, wort);
@@ -182,12 +182,12 @@ void Verzeichniszeichner::paint(QPainter* maler, const QStyleOptionViewItem& opt
         const int rahmen = bezeichnungsBreite(e, innen.right() - x);
         const auto [f, gezeigt] = bezeichnungSatz(q(e.bezeichnung), z.gewaehlt, rahmen);
         maler->setFont(f);
-        maler->setPen(farbe(z.gewaehlt ? panel::Marke::akzent : panel::Marke::tinte));
+        maler->setPen(farbe(z.gewaehlt ? palette::Marke::akzent : palette::Marke::tinte));
         maler->drawText(QRect(x, innen.top(), rahmen, h), Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
         x += rahmen + zwischen;
         const int breite = std::max(0, innen.right() - x);
         maler->setFont(normSchrift());
-        maler->setPen(farbe(z.gewaehlt ? panel::Marke::tinte : panel::Marke::tinteLeise));
+        maler->setPen(farbe(z.gewaehlt ? palette::Marke::tinte : palette::Marke::tinteLeise));
         maler->drawText(QRect(x, innen.top(), breite, h), Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetrics(normSchrift()).elidedText(q(e.titel), Qt::ElideRight, breite));
     }
@@ -200,7 +200,7 @@ Verzeichnisbaum::Verzeichnisbaum(GesetzesModel& model, QWidget* eltern)
     setItemDelegate(new Verzeichniszeichner(this));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel::views::schlankeRollleiste(verticalScrollBar());
+    palette::schlankeRollleiste(verticalScrollBar());
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "browser/fenster/gesetz_kopf.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -35,7 +35,7 @@ public:
     VerzeichnisKnopfMitSymbol() {
         setFlat(true);
         setFont(schrift(12));
-        setIcon(QIcon(panel::views::symbol(QStringLiteral("sidebar.left"), farbe(Marke::tinte), symbolGroesse)));
+        setIcon(QIcon(palette::symbol(QStringLiteral("sidebar.left"), farbe(Marke::tinte), symbolGroesse)));
         setIconSize(QSize(symbolGroesse, symbolGroesse));
         setCursor(Qt::PointingHandCursor);
     }
@@ -75,7 +75,7 @@ QToolButton* navigationsKnopf(const QString& symbolName, const QString& hilfe) {
 void navigationsKnopfSetzen(QToolButton* knopf, bool moeglich) {
     knopf->setEnabled(moeglich);
     const QString name = knopf->property("symbolName").toString();
-    const QPixmap bild = panel::views::symbol(name, farbe(moeglich ? Marke::tinte : Marke::tinteLeise), 13);
+    const QPixmap bild = palette::symbol(name, farbe(moeglich ? Marke::tinte : Marke::tinteLeise), 13);
     QIcon symbol;
     // The disabled state shows the same dimmed picture instead of the style's grey.
     symbol.addPixmap(bild, QIcon::Normal);
@@ -111,7 +111,7 @@ void Schnellwahlchip::paintEvent(QPaintEvent*) {
     feldkapselZeichnen(maler, QRectF(rect()), 9, true);
     int x = chipWaagrecht;
     if (gemeinsam_) {
-        const QPixmap link = panel::views::symbol(QStringLiteral("link"), farbe(Marke::tinteLeise), linkGroesse);
+        const QPixmap link = palette::symbol(QStringLiteral("link"), farbe(Marke::tinteLeise), linkGroesse);
         maler.drawPixmap(QPoint(x, (height() - linkGroesse) / 2), link);
         x += linkGroesse + linkLuecke;
     }

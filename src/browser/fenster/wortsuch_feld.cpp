@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "browser/fenster/aussehen.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 WortsuchEingabe::WortsuchEingabe(GesetzesModel& model, QWidget* eltern)
     : GebundeneEingabe(model,
@@ -45,7 +45,7 @@ Wortsuchfeld::Wortsuchfeld(GesetzesModel& model, std::function<void()> sucheAufh
     reihe->addWidget(symbolBeschriftung(QStringLiteral("text.magnifyingglass"), Marke::tinteLeise, 11));
     reihe->addWidget(eingabe_);
     aufheben_->setAutoRaise(true);
-    aufheben_->setIcon(QIcon(panel::views::symbol(QStringLiteral("xmark.circle.fill"), farbe(Marke::tinteLeise), 10)));
+    aufheben_->setIcon(QIcon(palette::symbol(QStringLiteral("xmark.circle.fill"), farbe(Marke::tinteLeise), 10)));
     aufheben_->setIconSize(QSize(10, 10));
     aufheben_->setToolTip(QStringLiteral("Wortsuche aufheben"));
     aufheben_->setCursor(Qt::ArrowCursor);

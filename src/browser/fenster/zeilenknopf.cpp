@@ -35,7 +35,7 @@ void Zeilenknopf::paintEvent(QPaintEvent*) {
     maler.setRenderHint(QPainter::Antialiasing);
     QPainterPath form;
     form.addRoundedRect(QRectF(rect()), 8, 8);
-    maler.fillPath(form, farbe(panel::Marke::akzent, tint_));
+    maler.fillPath(form, farbe(palette::Marke::akzent, tint_));
 }
 
 }  // namespace browser::fenster

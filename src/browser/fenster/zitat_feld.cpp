@@ -5,11 +5,11 @@
 #include <QLabel>
 
 #include "browser/fenster/aussehen.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 ZitatEingabe::ZitatEingabe(GesetzesModel& model, QWidget* eltern)
     : GebundeneEingabe(model,

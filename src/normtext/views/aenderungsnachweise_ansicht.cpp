@@ -12,7 +12,7 @@
 
 #include "normtext/aenderungsnachweise.h"
 #include "normtext/views/farben.h"
-#include "normtext/views/schriftgroesse.h"
+#include "palette/schriftgroesse.h"
 #include "palette/erscheinung.h"
 
 namespace normtext::views {
@@ -29,7 +29,7 @@ QString q(const std::string& s) {
 }
 
 QFont schrift(const QFont& basis, double punkte, QFont::Weight gewicht) {
-    QFont f = mitGroesse(basis, punkte);
+    QFont f = palette::mitGroesse(basis, punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -104,7 +104,7 @@ QSize AenderungsnachweiseAnsicht::sizeHint() const {
 void AenderungsnachweiseAnsicht::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
-    const auto erscheinung = panel::erscheinungVon(palette());
+    const auto erscheinung = palette::erscheinungVon(palette());
     if (auto grund = Aenderungsnachweise::hinterlegung(hervorgehoben()))
         maler.fillRect(rect(), farbeAufloesen(*grund, erscheinung));
     const QSizeF symbol = symbolgroesse(symbolschrift(font()));
@@ -131,7 +131,7 @@ void AenderungsnachweiseAnsicht::umschalten() {
 }
 
 void AenderungsnachweiseAnsicht::listeOeffnen() {
-    const auto erscheinung = panel::erscheinungVon(palette());
+    const auto erscheinung = palette::erscheinungVon(palette());
     auto* liste = new QFrame(this, Qt::Popup);
     liste->setAttribute(Qt::WA_DeleteOnClose);
     // A click on the button while the list is open only closes it, rather than reopening it.

@@ -4,8 +4,8 @@
 
 namespace normtext::views {
 
-QColor farbeAufloesen(const Farbe& farbe, panel::Erscheinung erscheinung) {
-    auto palettenfarbe = panel::Marke::nachName(farbe.rolle);
+QColor farbeAufloesen(const Farbe& farbe, palette::Erscheinung erscheinung) {
+    auto palettenfarbe = palette::Marke::nachName(farbe.rolle);
     if (!palettenfarbe) return {};
     QColor c = palettenfarbe->aufloesen(erscheinung);
     c.setAlphaF(static_cast<float>(c.alphaF() * farbe.deckkraft));

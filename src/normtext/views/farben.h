@@ -11,6 +11,6 @@ namespace normtext::views {
 
 // The colour with the text's opacity applied; invalid for an unknown name, so that the text
 // keeps the colour of its view.
-QColor farbeAufloesen(const Farbe& farbe, panel::Erscheinung erscheinung);
+QColor farbeAufloesen(const Farbe& farbe, palette::Erscheinung erscheinung);
 
 }  // namespace normtext::views

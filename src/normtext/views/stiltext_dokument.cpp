@@ -6,13 +6,13 @@
 #include <QTextDocument>
 
 #include "normtext/views/farben.h"
-#include "normtext/views/schriftgroesse.h"
+#include "palette/schriftgroesse.h"
 
 namespace normtext::views {
 
-QTextCharFormat zeichenformat(const Stil& stil, panel::Erscheinung erscheinung, const QColor& linkfarbe) {
+QTextCharFormat zeichenformat(const Stil& stil, palette::Erscheinung erscheinung, const QColor& linkfarbe) {
     QTextCharFormat f;
-    if (stil.groesse) groesseSetzen(f, *stil.groesse);
+    if (stil.groesse) palette::groesseSetzen(f, *stil.groesse);
     if (stil.gewicht) {
         switch (*stil.gewicht) {
             case Schriftgewicht::normal:
@@ -53,7 +53,7 @@ QTextCharFormat zeichenformat(const Stil& stil, panel::Erscheinung erscheinung, 
     return f;
 }
 
-void dokumentFuellen(QTextDocument& dokument, const StilText& text, panel::Erscheinung erscheinung,
+void dokumentFuellen(QTextDocument& dokument, const StilText& text, palette::Erscheinung erscheinung,
                      const QColor& linkfarbe) {
     dokument.clear();
     QTextCursor cursor(&dokument);

@@ -13,10 +13,10 @@ class QTextDocument;
 
 namespace normtext::views {
 
-QTextCharFormat zeichenformat(const Stil& stil, panel::Erscheinung erscheinung, const QColor& linkfarbe);
+QTextCharFormat zeichenformat(const Stil& stil, palette::Erscheinung erscheinung, const QColor& linkfarbe);
 
 // Replaces the document's content by the styled text.
-void dokumentFuellen(QTextDocument& dokument, const StilText& text, panel::Erscheinung erscheinung,
+void dokumentFuellen(QTextDocument& dokument, const StilText& text, palette::Erscheinung erscheinung,
                      const QColor& linkfarbe);
 
 }  // namespace normtext::views

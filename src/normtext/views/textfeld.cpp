@@ -51,7 +51,7 @@ QTextDocument& TextFeld::dokument() const {
     if (gefuellt_) return dokument_;
     gefuellt_ = true;
     dokument_.setDefaultFont(font());
-    dokumentFuellen(dokument_, text_, panel::erscheinungVon(palette()), palette().color(QPalette::Link));
+    dokumentFuellen(dokument_, text_, palette::erscheinungVon(palette()), palette().color(QPalette::Link));
     if (zeilenabstand_ > 0) {
         QTextCursor alles(&dokument_);
         alles.select(QTextCursor::Document);

@@ -15,14 +15,16 @@
 
 #include "palette/deckkraft.h"
 #include "palette/erscheinung.h"
-#include "panel/fenster/schatten.h"
+#include "palette/schatten.h"
 #include "panel/panel_platzierung.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
 #include "panel/views/norm_overlay_content.h"
 #include "plattform/bildschirmpunkte.h"
 
 namespace panel {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -88,7 +90,7 @@ void NormOverlayPanel::setInhalt(QWidget* inhalt) {
 }
 
 int NormOverlayPanel::schattenrand() const {
-    return compositor_ ? schattenBreite : 0;
+    return compositor_ ? palette::schattenBreite : 0;
 }
 
 QRect NormOverlayPanel::papierflaeche() const {
@@ -158,7 +160,7 @@ void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {
 
 void NormOverlayPanel::deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm) {
     modell_.setGrundDeckkraft(
-        std::max(Marke::grundDeckkraft(bildschirm, aktuelleErscheinung()), Marke::deckkraftOhneUnschaerfe));
+        std::max(Marke::grundDeckkraft(bildschirm, palette::aktuelleErscheinung()), Marke::deckkraftOhneUnschaerfe));
 }
 
 void NormOverlayPanel::festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle) {
@@ -222,7 +224,7 @@ void NormOverlayPanel::resizeEvent(QResizeEvent* ereignis) {
 
 void NormOverlayPanel::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    if (compositor_) schattenZeichnen(maler, papierflaeche(), eckenradius, views::farbe(Marke::schatten));
+    if (compositor_) palette::schattenZeichnen(maler, papierflaeche(), eckenradius, palette::farbe(Marke::schatten));
     // The frame's content paints its own paper.
     if (rahmen_) return;
     maler.setRenderHint(QPainter::Antialiasing);

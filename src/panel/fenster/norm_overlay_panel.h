@@ -49,7 +49,7 @@ public:
     void hoeheAnpassen();
     // The paper's base opacity for the colour of the screen behind the panel, never below what a
     // page that nothing blurs needs.
-    void deckkraftAnpassen(const std::optional<Marke::Ton>& bildschirm);
+    void deckkraftAnpassen(const std::optional<palette::Marke::Ton>& bildschirm);
     void festhaltenUndOeffnen(const NormEntry& eintrag, const std::string& quelle);
     void festhaltenUndFolgen(const std::string& url, const NormEntry& eintrag, const std::string& quelle);
     // Floating above other windows, or at the normal level (the law browser's side-by-side view).

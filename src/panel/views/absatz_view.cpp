@@ -11,10 +11,12 @@
 
 #include "normtext/views/normsatz_ansicht.h"
 #include "panel/stellenangabe.h"
-#include "panel/views/aussehen.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/aussehen.h"
+#include "palette/symbol_knopf.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -38,8 +40,8 @@ protected:
         maler.setRenderHint(QPainter::Antialiasing);
         QPainterPath form;
         form.addRoundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 8, 8);
-        maler.fillPath(form, farbe(Marke::karte, 0.9));
-        maler.strokePath(form, QPen(farbe(Marke::hervorhebung, 0.35), 0.5));
+        maler.fillPath(form, palette::farbe(Marke::karte, 0.9));
+        maler.strokePath(form, QPen(palette::farbe(Marke::hervorhebung, 0.35), 0.5));
     }
 };
 
@@ -65,8 +67,8 @@ void blenden(QWidget* w, bool ein, std::function<void()> danach = {}) {
 
 QWidget* normtextAnsicht(const normtext::StilText& text, const Textart& art, const Linkhandler& links) {
     auto* ansicht = new normtext::views::NormsatzAnsicht(text, satzstuecke(text));
-    ansicht->setFont(serifSchrift(art.groesse));
-    textfarbeSetzen(ansicht, art.farbe);
+    ansicht->setFont(palette::serifSchrift(art.groesse));
+    palette::textfarbeSetzen(ansicht, art.farbe);
     ansicht->setZeilenabstand(art.zeilenabstand);
     ansicht->setMarkierbar(art.markierbar);
     if (links) QObject::connect(ansicht, &normtext::views::NormsatzAnsicht::linkAngeklickt, ansicht, links);
@@ -102,8 +104,8 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
     for (const auto& a : ex.hervorgehoben) {
         auto* block = new QWidget;
         auto* b = stapel(block, 4);
-        auto* label = beschriftung(QString::fromStdString(stellenangabe(a.bezeichnung, werte_.teile)),
-                                   systemSchrift(11, QFont::DemiBold), Marke::hervorhebung);
+        auto* label = palette::beschriftung(QString::fromStdString(stellenangabe(a.bezeichnung, werte_.teile)),
+                                   palette::systemSchrift(11, QFont::DemiBold), Marke::hervorhebung);
         label->setObjectName("stellenangabe");
         b->addWidget(label);
         b->addWidget(normtextAnsicht(hervorgehobenerText(a, werte_.teile, werte_.umfeld), zitierterAbsatz, links_));
@@ -112,12 +114,12 @@ AbsatzView::AbsatzView(Werte werte, Linkhandler links, QWidget* eltern)
     spalte->addWidget(kasten_);
 
     if (!ex.others.empty()) {
-        SymbolKnopf::Aussehen a;
-        a.schrift = systemSchrift(11, QFont::Medium);
+        palette::SymbolKnopf::Aussehen a;
+        a.schrift = palette::systemSchrift(11, QFont::Medium);
         a.farbe = Marke::tinteLeise;
         a.farbeDarueber = Marke::tinteLeise;
         a.symbolFaktor = 0.7;
-        umschalter_ = new SymbolKnopf(werte_.aufgeklappt ? "chevron.down" : "chevron.right",
+        umschalter_ = new palette::SymbolKnopf(werte_.aufgeklappt ? "chevron.down" : "chevron.right",
                                       QStringLiteral("%1 weitere Abs.").arg(ex.others.size()), a);
         connect(umschalter_, &QAbstractButton::clicked, this, &AbsatzView::umklappen);
         spalte->addWidget(umschalter_);
@@ -151,7 +153,7 @@ QWidget* AbsatzView::gruppe(const std::vector<Absatz>& absaetze) {
 FussnotenZeilen::FussnotenZeilen(const std::vector<std::string>& texte, QWidget* eltern) : QWidget(eltern) {
     auto* l = stapel(this, 8);
     for (const auto& t : texte)
-        l->addWidget(beschriftung(QString::fromStdString("Fußnote: " + t), systemSchrift(11), Marke::tinteLeise, true));
+        l->addWidget(palette::beschriftung(QString::fromStdString("Fußnote: " + t), palette::systemSchrift(11), Marke::tinteLeise, true));
     if (texte.empty()) hide();
 }
 

@@ -14,9 +14,11 @@
 
 class QUrl;
 
-namespace panel::views {
-
+namespace palette {
 class SymbolKnopf;
+}
+
+namespace panel::views {
 
 using Linkhandler = std::function<void(const QUrl&)>;
 
@@ -24,18 +26,18 @@ using Linkhandler = std::function<void(const QUrl&)>;
 // selected (its links then follow on Ctrl-click only).
 struct Textart {
     double groesse = 13;
-    Marke::Farbe farbe = Marke::tinte;
+    palette::Marke::Farbe farbe = palette::Marke::tinte;
     double zeilenabstand = 0;
     bool markierbar = false;
 };
 
 // The cited paragraphs: selectable, no extra line spacing.
-inline constexpr Textart zitierterAbsatz{13, Marke::tinte, 0, true};
+inline constexpr Textart zitierterAbsatz{13, palette::Marke::tinte, 0, true};
 // The other paragraphs around the cited box, and all paragraphs when nothing is cited.
-inline constexpr Textart absatzUmDenKasten{12, Marke::tinteLeise, 3, false};
-inline constexpr Textart absatzOhneZitat{13, Marke::tinte, 4, false};
+inline constexpr Textart absatzUmDenKasten{12, palette::Marke::tinteLeise, 3, false};
+inline constexpr Textart absatzOhneZitat{13, palette::Marke::tinte, 4, false};
 // A norm without numbered paragraphs.
-inline constexpr Textart ungegliederterNormtext{13, Marke::tinte, 4, true};
+inline constexpr Textart ungegliederterNormtext{13, palette::Marke::tinte, 4, true};
 
 // A norm's styled wording typeset as `art` says, its links reported to the handler.
 QWidget* normtextAnsicht(const normtext::StilText& text, const Textart& art, const Linkhandler& links);
@@ -58,7 +60,7 @@ public:
 
     // The parts, for tests: the toggle (none when there are no other paragraphs) and the box
     // (none when nothing is cited).
-    SymbolKnopf* umschalter() const { return umschalter_; }
+    palette::SymbolKnopf* umschalter() const { return umschalter_; }
     QWidget* kasten() const { return kasten_; }
 
 private:
@@ -67,7 +69,7 @@ private:
     QWidget* gruppe(const std::vector<normtext::AbsatzExtractor::Absatz>& absaetze);
     Werte werte_;
     Linkhandler links_;
-    SymbolKnopf* umschalter_ = nullptr;
+    palette::SymbolKnopf* umschalter_ = nullptr;
     QWidget* kasten_ = nullptr;
     std::vector<QWidget*> gruppen_;
     bool blendetAus_ = false;

@@ -12,15 +12,17 @@
 #include <QVBoxLayout>
 
 #include "library/anlagen_speicher.h"
-#include "panel/views/aussehen.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/aussehen.h"
+#include "palette/symbol_knopf.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
 QLabel* sekundaer(QWidget* eltern) {
-    auto* l = beschriftung({}, systemSchrift(11), Marke::tinteLeise);
+    auto* l = palette::beschriftung({}, palette::systemSchrift(11), Marke::tinteLeise);
     l->setParent(eltern);
     l->hide();
     return l;
@@ -32,7 +34,7 @@ std::optional<QString> textVon(const QLabel* l) {
 }
 
 QFont kopfschrift() {
-    return systemSchrift(13, QFont::DemiBold);
+    return palette::systemSchrift(13, QFont::DemiBold);
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ AnlagenBlatt::AnlagenBlatt(const library::NormAnlage& anlage, AnlagenInhalt inha
     original_->setAccessibleName(QString::fromStdString(anlage.titel));
     spalte->addWidget(original_, 1);
     auto* url = new QLabel(QString::fromStdString(anlage.quell_url));
-    url->setFont(systemSchrift(10));
+    url->setFont(palette::systemSchrift(10));
     url->setTextInteractionFlags(Qt::TextSelectableByMouse);
     spalte->addWidget(url);
 }
@@ -93,14 +95,14 @@ AnlagenListe::AnlagenListe(std::vector<library::NormAnlage> anlagen, std::string
     auto* kopf = new QLabel("Amtliche Anlagen · offline");
     kopf->setObjectName("anlagenkopf");
     kopf->setFont(kopfschrift());
-    textfarbeSetzen(kopf, Marke::tinte);
+    palette::textfarbeSetzen(kopf, Marke::tinte);
     spalte->addWidget(kopf);
     for (const auto& a : anlagen_) {
-        SymbolKnopf::Aussehen aussehen;
-        aussehen.schrift = systemSchrift(12);
+        palette::SymbolKnopf::Aussehen aussehen;
+        aussehen.schrift = palette::systemSchrift(12);
         aussehen.farbe = Marke::hervorhebung;
         aussehen.farbeDarueber = Marke::akzentTief;
-        auto* knopf = new SymbolKnopf(a.mime == "application/pdf" ? "doc.richtext" : "map",
+        auto* knopf = new palette::SymbolKnopf(a.mime == "application/pdf" ? "doc.richtext" : "map",
                                       QString::fromStdString(a.titel), aussehen);
         knopf->setAccessibleName(QString::fromStdString(a.titel));
         knopf->setToolTip("Amtliches Original aus der lokalen Datenbank öffnen");

@@ -5,10 +5,12 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/norm_overlay_content.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 constexpr int symbolpixel = 12;
@@ -32,7 +34,7 @@ void ErgebnisZiehflaeche::paintEvent(QPaintEvent*) {
     maler.setRenderHint(QPainter::Antialiasing);
     const QRectF balken((width() - 36) / 2.0, (height() - 3) / 2.0, 36, 3);
     maler.setPen(Qt::NoPen);
-    maler.setBrush(farbe(Marke::tinteLeise, 0.55));
+    maler.setBrush(palette::farbe(Marke::tinteLeise, 0.55));
     maler.drawRoundedRect(balken, 1.5, 1.5);
 }
 
@@ -44,7 +46,7 @@ ErgebnisRahmenView::ErgebnisRahmenView(NormOverlayModel& model, std::string dbPf
     schliessknopf_ = new QToolButton(this);
     schliessknopf_->setAutoRaise(true);
     // A symbol of size 10 is a cross about 8 wide: the drawing fills a 12-pixel box.
-    schliessknopf_->setIcon(QIcon(symbol("xmark", farbe(Marke::tinteLeise), symbolpixel)));
+    schliessknopf_->setIcon(QIcon(palette::symbol("xmark", palette::farbe(Marke::tinteLeise), symbolpixel)));
     schliessknopf_->setIconSize(QSize(symbolpixel, symbolpixel));
     schliessknopf_->setFixedSize(22, 22);
     schliessknopf_->setToolTip("Ergebnis schließen (Esc)");

@@ -3,10 +3,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/ueberschrift.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -15,7 +17,7 @@ constexpr QMargins rand(18, 6, 18, 7);
 
 Ueberschrift* titel(const QString& html) {
     auto* t = new Ueberschrift(html);
-    t->setFont(systemSchrift(13));
+    t->setFont(palette::systemSchrift(13));
     return t;
 }
 
@@ -23,7 +25,7 @@ Ueberschrift* titel(const QString& html) {
 
 FesteUeberschrift::FesteUeberschrift(QWidget* eltern) : QWidget(eltern), titel_(titel({})) {
     setObjectName("festeUeberschrift");
-    textfarbeSetzen(this, Marke::tinte);
+    palette::textfarbeSetzen(this, Marke::tinte);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(rand);
     spalte->addWidget(titel_);
@@ -53,8 +55,8 @@ int FesteUeberschrift::hoeheFuer(int breite) const {
 void FesteUeberschrift::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     // What scrolls beneath must not show through.
-    maler.fillRect(rect(), farbe(Marke::papier, deckkraft_));
-    maler.fillRect(QRect(0, height() - 1, width(), 1), farbe(Marke::trennlinie));
+    maler.fillRect(rect(), palette::farbe(Marke::papier, deckkraft_));
+    maler.fillRect(QRect(0, height() - 1, width(), 1), palette::farbe(Marke::trennlinie));
 }
 
 }  // namespace panel::views

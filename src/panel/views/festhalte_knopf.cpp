@@ -2,9 +2,11 @@
 
 #include <QHBoxLayout>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -14,9 +16,9 @@ void verbinden(QAbstractButton* knopf, std::function<void()> aktion) {
     });
 }
 
-SymbolKnopf::Aussehen festhalteAussehen(bool festgehalten) {
-    SymbolKnopf::Aussehen a;
-    a.schrift = systemSchrift(10, festgehalten ? QFont::DemiBold : QFont::Normal);
+palette::SymbolKnopf::Aussehen festhalteAussehen(bool festgehalten) {
+    palette::SymbolKnopf::Aussehen a;
+    a.schrift = palette::systemSchrift(10, festgehalten ? QFont::DemiBold : QFont::Normal);
     a.farbe = festgehalten ? Marke::hervorhebung : Marke::tinteLeise;
     a.farbeDarueber = festgehalten ? Marke::hervorhebung : Marke::tinte;
     return a;
@@ -25,7 +27,7 @@ SymbolKnopf::Aussehen festhalteAussehen(bool festgehalten) {
 }  // namespace
 
 FesthalteKnopf::FesthalteKnopf(bool festgehalten, std::function<void()> aktion, QWidget* eltern)
-    : SymbolKnopf(festgehalten ? "pin.fill" : "pin", festgehalten ? "Bleibt offen" : "Offen lassen",
+    : palette::SymbolKnopf(festgehalten ? "pin.fill" : "pin", festgehalten ? "Bleibt offen" : "Offen lassen",
                   festhalteAussehen(festgehalten), eltern),
       festgehalten_(festgehalten) {
     setToolTip(festgehalten
@@ -37,11 +39,11 @@ FesthalteKnopf::FesthalteKnopf(bool festgehalten, std::function<void()> aktion, 
 }
 
 MeldeKnopf::MeldeKnopf(std::function<void()> aktion, QWidget* eltern) : QWidget(eltern) {
-    SymbolKnopf::Aussehen a;
-    a.schrift = systemSchrift(10);
+    palette::SymbolKnopf::Aussehen a;
+    a.schrift = palette::systemSchrift(10);
     a.farbe = Marke::tinteLeise;
     a.farbeDarueber = Marke::tinte;
-    knopf_ = new SymbolKnopf("exclamationmark.bubble", "Falsches Ergebnis melden", a);
+    knopf_ = new palette::SymbolKnopf("exclamationmark.bubble", "Falsches Ergebnis melden", a);
     knopf_->setToolTip("Legt den Ausschnitt und das Ergebnis für die Fehlersuche ab");
     verbinden(knopf_, std::move(aktion));
     auto* zeile = new QHBoxLayout(this);

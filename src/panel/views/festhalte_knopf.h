@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 
 namespace panel::views {
 
-class FesthalteKnopf : public SymbolKnopf {
+class FesthalteKnopf : public palette::SymbolKnopf {
     Q_OBJECT
 public:
     FesthalteKnopf(bool festgehalten, std::function<void()> aktion, QWidget* eltern = nullptr);
@@ -22,10 +22,10 @@ class MeldeKnopf : public QWidget {
     Q_OBJECT
 public:
     explicit MeldeKnopf(std::function<void()> aktion, QWidget* eltern = nullptr);
-    SymbolKnopf* knopf() const { return knopf_; }
+    palette::SymbolKnopf* knopf() const { return knopf_; }
 
 private:
-    SymbolKnopf* knopf_;
+    palette::SymbolKnopf* knopf_;
 };
 
 }  // namespace panel::views

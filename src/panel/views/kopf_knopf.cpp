@@ -1,14 +1,16 @@
 #include "panel/views/kopf_knopf.h"
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace panel::views {
 
+namespace Marke = palette::Marke;
+
 namespace {
 
-SymbolKnopf::Aussehen kopfAussehen(bool betont) {
-    SymbolKnopf::Aussehen a;
-    a.schrift = systemSchrift(betont ? 11 : 10, QFont::Medium);
+palette::SymbolKnopf::Aussehen kopfAussehen(bool betont) {
+    palette::SymbolKnopf::Aussehen a;
+    a.schrift = palette::systemSchrift(betont ? 11 : 10, QFont::Medium);
     a.farbe = betont ? Marke::tinte : Marke::tinteLeise;
     a.farbeDarueber = Marke::hervorhebung;
     a.kapsel = betont;
@@ -20,7 +22,7 @@ SymbolKnopf::Aussehen kopfAussehen(bool betont) {
 
 KopfKnopf::KopfKnopf(const QString& titel, const QString& symbol, const QString& hilfe, bool betont,
                      std::function<void()> aktion, QWidget* eltern)
-    : SymbolKnopf(symbol, titel, kopfAussehen(betont), eltern), betont_(betont) {
+    : palette::SymbolKnopf(symbol, titel, kopfAussehen(betont), eltern), betont_(betont) {
     setToolTip(hilfe);
     setAccessibleName(QString(titel).replace('\n', ' '));
     connect(this, &QAbstractButton::clicked, this, [aktion = std::move(aktion)] {

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 
 namespace panel::views {
 
-class KopfKnopf : public SymbolKnopf {
+class KopfKnopf : public palette::SymbolKnopf {
     Q_OBJECT
 public:
     KopfKnopf(const QString& titel, const QString& symbol, const QString& hilfe, bool betont,

@@ -15,17 +15,19 @@
 #include "panel/verweisweg.h"
 #include "panel/views/absatz_view.h"
 #include "panel/views/anlagen_liste.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/kopf_knopf.h"
 #include "panel/views/ueberschrift.h"
 
 namespace panel::views {
 
+namespace Marke = palette::Marke;
+
 namespace {
 
-SymbolKnopf::Aussehen reiterAussehen(bool gewaehlt) {
-    SymbolKnopf::Aussehen a;
-    a.schrift = systemSchrift(10, gewaehlt ? QFont::DemiBold : QFont::Normal);
+palette::SymbolKnopf::Aussehen reiterAussehen(bool gewaehlt) {
+    palette::SymbolKnopf::Aussehen a;
+    a.schrift = palette::systemSchrift(10, gewaehlt ? QFont::DemiBold : QFont::Normal);
     a.farbe = gewaehlt ? Marke::tinte : Marke::tinteLeise;
     a.farbeDarueber = a.farbe;
     a.kapsel = gewaehlt;
@@ -46,7 +48,7 @@ RechtskreisReiter::RechtskreisReiter(const std::vector<NormFassung>& fassungen, 
     zeile->setSpacing(4);
     for (std::size_t i = 0; i < fassungen.size(); ++i) {
         const bool an = static_cast<std::int64_t>(i) == gewaehlt;
-        auto* r = new SymbolKnopf({}, QString::fromStdString(fassungen[i].rechtskreis.kurzname()), reiterAussehen(an));
+        auto* r = new palette::SymbolKnopf({}, QString::fromStdString(fassungen[i].rechtskreis.kurzname()), reiterAussehen(an));
         const auto rk = fassungen[i].rechtskreis;
         connect(r, &QAbstractButton::clicked, this, [setzeGewaehlt, waehle, i, rk] {
             if (setzeGewaehlt) setzeGewaehlt(static_cast<std::int64_t>(i));
@@ -68,13 +70,13 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(8);
-    textfarbeSetzen(this, Marke::tinte);
+    palette::textfarbeSetzen(this, Marke::tinte);
 
     // The buttons keep their ideal size; the heading wraps into what is left, so that the row
     // never claims more than the panel's width (the texts below are measured at that width).
     titel_ = new Ueberschrift(ueberschriftText(entry.label, *g.titel));
     titel_->setObjectName("ueberschrift");
-    titel_->setFont(systemSchrift(13));
+    titel_->setFont(palette::systemSchrift(13));
     std::vector<QWidget*> nebenTitel;
     std::vector<QWidget*> amRand;
     if (!noten.aenderungsnachweise.empty())
@@ -98,7 +100,7 @@ NormEntryView::NormEntryView(Werte werte, QWidget* eltern) : QWidget(eltern), we
         spalte->addWidget(reiter_);
         if (g.fassung && !g.fassung->gesetzLang.empty()) {
             auto* lang =
-                beschriftung(QString::fromStdString(g.fassung->gesetzLang), systemSchrift(10), Marke::tinteLeise);
+                palette::beschriftung(QString::fromStdString(g.fassung->gesetzLang), palette::systemSchrift(10), Marke::tinteLeise);
             lang->setObjectName("gesetzLang");
             spalte->addWidget(lang);
         }

@@ -15,9 +15,12 @@
 
 class QUrl;
 
+namespace palette {
+class SymbolKnopf;
+}
+
 namespace panel::views {
 
-class SymbolKnopf;
 class Ueberschrift;
 
 // A row of tabs, one per version, labelled with the jurisdiction's short name.
@@ -27,10 +30,10 @@ public:
     RechtskreisReiter(const std::vector<NormFassung>& fassungen, std::int64_t gewaehlt,
                       std::function<void(std::int64_t)> setzeGewaehlt,
                       std::function<void(const library::Rechtskreis&)> waehle, QWidget* eltern = nullptr);
-    const std::vector<SymbolKnopf*>& reiter() const { return reiter_; }
+    const std::vector<palette::SymbolKnopf*>& reiter() const { return reiter_; }
 
 private:
-    std::vector<SymbolKnopf*> reiter_;
+    std::vector<palette::SymbolKnopf*> reiter_;
 };
 
 class NormEntryView : public QWidget {

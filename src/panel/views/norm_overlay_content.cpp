@@ -16,7 +16,7 @@
 #include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/feste_ueberschrift.h"
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
@@ -25,11 +25,13 @@
 
 namespace panel::views {
 
+namespace Marke = palette::Marke;
+
 namespace {
 
 QLabel* zeile(const std::string& text, const QFont& schrift, const Marke::Farbe& f, const char* name,
               bool waehlbar = false) {
-    auto* l = beschriftung(QString::fromStdString(text), schrift, f, waehlbar);
+    auto* l = palette::beschriftung(QString::fromStdString(text), schrift, f, waehlbar);
     l->setObjectName(name);
     return l;
 }
@@ -45,7 +47,7 @@ NormOverlayContent::NormOverlayContent(NormOverlayModel& model, bool zumMessen, 
     : QWidget(eltern), model_(model), zumMessen_(zumMessen), dbPfad_(std::move(dbPfad)) {
     setFixedWidth(breite);
     setAttribute(Qt::WA_TranslucentBackground);
-    textfarbeSetzen(this, Marke::tinte);
+    palette::textfarbeSetzen(this, Marke::tinte);
     aussen_ = new QVBoxLayout(this);
     aussen_->setContentsMargins(0, griffraum, 0, 0);
     aussen_->setSpacing(0);
@@ -95,8 +97,8 @@ void NormOverlayContent::neuAufbauen() {
     s->setContentsMargins(18, 16, 18, 16);
     s->setSpacing(12);
     const auto& m = model_;
-    if (m.message()) s->addWidget(zeile(*m.message(), systemSchrift(13), Marke::tinte, "message"));
-    if (m.hinweis()) s->addWidget(zeile(*m.hinweis(), systemSchrift(12), Marke::tinteLeise, "hinweis"));
+    if (m.message()) s->addWidget(zeile(*m.message(), palette::systemSchrift(13), Marke::tinte, "message"));
+    if (m.hinweis()) s->addWidget(zeile(*m.hinweis(), palette::systemSchrift(12), Marke::tinteLeise, "hinweis"));
     if (m.nachschlagenAnbieten() || m.wiederholen()) {
         auto* aktionen = new QWidget;
         aktionen->setObjectName("aktionszeile");
@@ -138,7 +140,7 @@ void NormOverlayContent::neuAufbauen() {
             trenner->setFixedHeight(1);
             trenner->setAutoFillBackground(true);
             QPalette p = trenner->palette();
-            p.setColor(QPalette::Window, farbe(Marke::trennlinie));
+            p.setColor(QPalette::Window, palette::farbe(Marke::trennlinie));
             trenner->setPalette(p);
             s->addWidget(trenner);
         }
@@ -146,10 +148,10 @@ void NormOverlayContent::neuAufbauen() {
     ebenUmgeklappt_.clear();
     if (m.kennzeichnung())
         s->addWidget(
-            zeile(*m.kennzeichnung(), systemSchrift(11, QFont::DemiBold), Marke::hervorhebung, "kennzeichnung", true));
+            zeile(*m.kennzeichnung(), palette::systemSchrift(11, QFont::DemiBold), Marke::hervorhebung, "kennzeichnung", true));
     if (m.normWeggefallen())
         s->addWidget(
-            zeile("Diese Norm ist weggefallen.", systemSchrift(11, QFont::Medium), Marke::tinteLeise, "weggefallen"));
+            zeile("Diese Norm ist weggefallen.", palette::systemSchrift(11, QFont::Medium), Marke::tinteLeise, "weggefallen"));
     if (m.stand() || m.standAufgehoben()) {
         auto* standzeile = new QWidget;
         standzeile->setObjectName("standzeile");
@@ -157,13 +159,13 @@ void NormOverlayContent::neuAufbauen() {
         z->setContentsMargins(0, 0, 0, 0);
         z->setSpacing(6);
         if (m.standAufgehoben()) {
-            auto* tag = zeile("aufgehoben", systemSchrift(10, QFont::DemiBold), Marke::tinteLeise, "aufgehoben");
+            auto* tag = zeile("aufgehoben", palette::systemSchrift(10, QFont::DemiBold), Marke::tinteLeise, "aufgehoben");
             tag->setWordWrap(false);
             tag->setToolTip("Die Vorschrift gilt nicht mehr.");
             z->addWidget(tag, 0, Qt::AlignTop);
         }
         if (m.stand()) {
-            auto* stand = zeile(*m.stand(), systemSchrift(10), Marke::tinteLeise, "stand");
+            auto* stand = zeile(*m.stand(), palette::systemSchrift(10), Marke::tinteLeise, "stand");
             stand->setToolTip(
                 "Der gesetzgeberische Stand des Gesetzes — zuletzt geändert durch den Gesetzgeber, "
                 "nicht der Stand unseres Bestands.");
@@ -199,7 +201,7 @@ void NormOverlayContent::neuAufbauen() {
         // The scroll area fills the widget it is given; the paper behind must show through.
         spalte_->setAutoFillBackground(false);
         // It keeps clear of the rounded corner below.
-        schlankeRollleiste(rollbereich_->verticalScrollBar(), 22);
+        palette::schlankeRollleiste(rollbereich_->verticalScrollBar(), 22);
         spalte_->installEventFilter(this);
         connect(rollbereich_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &NormOverlayContent::festeUeberschriftAnpassen);
@@ -310,12 +312,12 @@ void NormOverlayContent::paintEvent(QPaintEvent*) {
     maler.setRenderHint(QPainter::Antialiasing);
     QPainterPath form;
     form.addRoundedRect(QRectF(rect()), 26, 26);
-    maler.fillPath(form, farbe(Marke::papier, model_.grundDeckkraft()));
+    maler.fillPath(form, palette::farbe(Marke::papier, model_.grundDeckkraft()));
     // Paper on a white page is barely darker than the page, and dark paper barely lighter than a
     // dark one: a line along the rounded shape keeps the panel's edge in sight.
     QPainterPath rand;
     rand.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 25.5, 25.5);
-    maler.strokePath(rand, QPen(farbe(Marke::panelKante), 1));
+    maler.strokePath(rand, QPen(palette::farbe(Marke::panelKante), 1));
 }
 
 }  // namespace panel::views

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <set>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace panel::views {
+
+namespace Marke = palette::Marke;
 
 namespace {
 
@@ -31,7 +33,7 @@ QString ueberschriftText(const std::string& label, const std::string& titel) {
                     .arg(zusammenhalten(QString::fromStdString(label), true).toHtmlEscaped());
     if (!titel.empty())
         html += QStringLiteral("<span style=\"font-size:13px; font-weight:500; color:%1\">\u00a0\u2013 %2</span>")
-                    .arg(farbe(Marke::tinteLeise).name(QColor::HexArgb),
+                    .arg(palette::farbe(Marke::tinteLeise).name(QColor::HexArgb),
                          zusammenhalten(QString::fromStdString(titel), false).toHtmlEscaped());
     return html;
 }

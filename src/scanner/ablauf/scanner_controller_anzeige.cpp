@@ -83,7 +83,7 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
     for (const auto& e : eintraege) angezeigt.labels.push_back(e.label);
     auto melden = meldenAktion(std::move(angezeigt));
     panel_->deckkraftAnpassen(!ausZwischenablage && letztesLeseergebnis
-                                  ? panel::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
+                                  ? palette::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
                                   : std::nullopt);
 
     auto& modell = panel_->contentModel();
@@ -121,7 +121,7 @@ void ScannerController::meldungZeigen(const std::string& meldung, std::optional<
                                       std::optional<std::string> hinweis, bool nachschlagenAnbieten,
                                       Aktion wiederholen) {
     auto melden = meldenAktion(Fehlerbericht::Meldung{meldung});
-    panel_->deckkraftAnpassen(lupe && letztesLeseergebnis ? panel::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
+    panel_->deckkraftAnpassen(lupe && letztesLeseergebnis ? palette::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
                                                           : std::nullopt);
     auto& modell = panel_->contentModel();
     modell.setEntries({});

@@ -1,11 +1,10 @@
 // From citations to the panel: resolving them into entries, or saying that nothing was found;
 // and the law lists the guessed-law lookups walk, read once in the background at launch.
 
-#include <QCoreApplication>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "basis/abgefangen.h"
+#include "plattform/hintergrundarbeit.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/normaufloesung.h"
 
@@ -51,22 +50,19 @@ const ScannerController::GesetzListe& ScannerController::gesetzeHolen() {
 }
 
 void ScannerController::gesetzeVorladen() {
-    QPointer<ScannerController> schwach(this);
-    QThreadPool::globalInstance()->start(
-        [pfad = dbPfad, schwach] {
-            // Without a usable library nothing is preloaded; the lookups then read the list themselves.
-            basis::abgefangen("Gesetzliste vorladen", [&] {
-                library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
-                GesetzListe gesetze = eigener.gesetzeMitAnzahl();
-                auto rang = kandidatenListe(gesetze);
-                // The controller may be gone by now: it is only looked at on the main thread.
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [schwach, gesetze = std::move(gesetze), rang = std::move(rang)]() mutable {
-                        if (schwach) schwach->vorladenUebernehmen(std::move(gesetze), std::move(rang));
-                    },
-                    Qt::QueuedConnection);
-            });
+    using Vorrat = std::pair<GesetzListe, std::vector<Gesetzkandidat>>;
+    plattform::imHintergrund(
+        this, "Gesetzliste vorladen",
+        [pfad = dbPfad] {
+            library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
+            GesetzListe gesetze = eigener.gesetzeMitAnzahl();
+            auto rang = kandidatenListe(gesetze);
+            return std::optional<Vorrat>(Vorrat(std::move(gesetze), std::move(rang)));
+        },
+        // Without a usable library nothing is preloaded; the lookups then read the list themselves.
+        [] { return std::optional<Vorrat>{}; },
+        [](ScannerController& controller, std::optional<Vorrat> vorrat) {
+            if (vorrat) controller.vorladenUebernehmen(std::move(vorrat->first), std::move(vorrat->second));
         },
         -1);
 }

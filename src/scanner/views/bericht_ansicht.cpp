@@ -10,15 +10,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "normtext/views/schriftgroesse.h"
-#include "panel/views/aussehen.h"
+#include "palette/schriftgroesse.h"
+#include "palette/aussehen.h"
 #include "scanner/bericht_model.h"
+#include "scanner/views/ordnername.h"
 
 namespace scanner {
 namespace {
 
 QFont schrift(double punkte, QFont::Weight gewicht = QFont::Normal) {
-    QFont f = normtext::views::mitGroesse(QFontDatabase::systemFont(QFontDatabase::GeneralFont), punkte);
+    QFont f = palette::mitGroesse(QFontDatabase::systemFont(QFontDatabase::GeneralFont), punkte);
     f.setWeight(gewicht);
     return f;
 }
@@ -65,7 +66,7 @@ void aufFlaeche(QPlainTextEdit* feld, QWidget* eltern, int innenabstand, bool um
                                           : QStringLiteral("none")));
     // The text wraps at the field's width, so only the vertical bar can show.
     feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel::views::schlankeRollleiste(feld->verticalScrollBar());
+    palette::schlankeRollleiste(feld->verticalScrollBar());
 }
 
 // The captured image, scaled to fit the width and at most 120 points high, on a faint rounded fill.
@@ -111,36 +112,6 @@ private:
 
 }  // namespace
 
-// Where the report was saved, on a line of its own: the whole path, shortened in its middle only
-// when the window is too narrow for it, so that its start and its end (the report's time, which
-// tells reports apart) stay readable; the whole path is in the tool tip.
-class Ordnername : public QLabel {
-public:
-    using QLabel::QLabel;
-    void setzen(const QString& text, const QString& pfad) {
-        name_ = text;
-        setToolTip(pfad);
-        kuerzen();
-    }
-    QSize minimumSizeHint() const override {
-        const int lesbar = fontMetrics().horizontalAdvance(QStringLiteral("/home/…2026-03-03 14-05-09"));
-        return {std::min(lesbar, sizeHint().width()), QLabel::minimumSizeHint().height()};
-    }
-    QSize sizeHint() const override {
-        return {fontMetrics().horizontalAdvance(name_) + 2, QLabel::sizeHint().height()};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QLabel::resizeEvent(e);
-        kuerzen();
-    }
-
-private:
-    void kuerzen() { setText(fontMetrics().elidedText(name_, Qt::ElideMiddle, width())); }
-    QString name_;
-};
-
 BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schliessen, QWidget* eltern)
     : QWidget(eltern), model_(model), schliessen_(std::move(schliessen)) {
     // As narrow as the button row allows, never cutting a button's title.
@@ -184,7 +155,7 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     berichtstext_->setReadOnly(true);
     berichtstext_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    normtext::views::groesseSetzen(mono, 10);
+    palette::groesseSetzen(mono, 10);
     berichtstext_->setFont(mono);
     // At least its 150 points; the room a taller window has goes here rather than into a gap.
     berichtstext_->setMinimumHeight(150);
@@ -211,27 +182,27 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     auto* zeile = new QHBoxLayout;
     zeigen_ = new QPushButton(QStringLiteral("Im Dateimanager zeigen"), this);
     zeigen_->setAutoDefault(false);
-    panel::views::kapselKnopf(zeigen_);
+    palette::kapselKnopf(zeigen_);
     connect(zeigen_, &QPushButton::clicked, this, [this] { model_.imDateimanagerZeigen(); });
     zeile->addWidget(zeigen_);
     zeile->addStretch(1);
 
     auto* schliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
     schliessenKnopf->setAutoDefault(false);
-    panel::views::kapselKnopf(schliessenKnopf);
+    palette::kapselKnopf(schliessenKnopf);
     connect(schliessenKnopf, &QPushButton::clicked, this, [this] {
         if (schliessen_) schliessen_();
     });
     zeile->addWidget(schliessenKnopf);
     speichern_ = new QPushButton(this);
     speichern_->setAutoDefault(false);
-    panel::views::kapselKnopf(speichern_);
+    palette::kapselKnopf(speichern_);
     connect(speichern_, &QPushButton::clicked, this, [this] { model_.speichern(); });
     zeile->addWidget(speichern_);
     senden_ = new QPushButton(QStringLiteral("Per E-Mail senden …"), this);
     senden_->setAutoDefault(false);
     senden_->setDefault(true);
-    panel::views::kapselKnopf(senden_, true);
+    palette::kapselKnopf(senden_, true);
     connect(senden_, &QPushButton::clicked, this, [this] { model_.senden(); });
     zeile->addWidget(senden_);
     spalte->addLayout(zeile);

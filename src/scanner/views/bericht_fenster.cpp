@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "panel/views/fensterplatz.h"
+#include "palette/fensterplatz.h"
 #include "scanner/views/bericht_ansicht.h"
 
 namespace scanner {
@@ -24,7 +24,7 @@ BerichtFenster::BerichtFenster(Fehlerbericht bericht, BerichtWirkungen wirkungen
     layout->addWidget(ansicht_);
 
     resize(620, 640);
-    panel::views::mittigOeffnen(*this);
+    palette::mittigOeffnen(*this);
 }
 
 }  // namespace scanner

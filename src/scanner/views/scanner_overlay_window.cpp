@@ -13,7 +13,7 @@
 #include "plattform/bildschirmaufnahme.h"
 #include "plattform/bildschirmpunkte.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "scanner/capsule_ring.h"
 
 namespace scanner {
@@ -43,10 +43,10 @@ QImage standbild(QScreen* screen, bool compositor, plattform::Bildschirmaufnahme
 // The glass of the ring: the palette's card colour, translucent, edged with its outline colour,
 // light or dark with the appearance.
 QColor glas() {
-    return panel::views::farbe(panel::Marke::karte, 0.8);
+    return palette::farbe(palette::Marke::karte, 0.8);
 }
 QColor glasKante() {
-    return panel::views::farbe(panel::Marke::kontur);
+    return palette::farbe(palette::Marke::kontur);
 }
 
 }  // namespace

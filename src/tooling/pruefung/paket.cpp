@@ -8,6 +8,7 @@
 #include "basis/uuid.h"
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
+#include "programmversion.h"
 #include "tooling/befehl.h"
 #include "tooling/bestandssperre.h"
 #include "tooling/optionen.h"
@@ -71,7 +72,7 @@ library::BibliothekManifest manifestFuer(const library::BibliothekStand& stand, 
 }  // namespace
 
 std::string programmVersion() {
-    return TESSALUMA_VERSION;
+    return TESSALUMA_PROGRAMMVERSION;
 }
 
 std::string paketOptionen() {

@@ -9,7 +9,7 @@
 
 #include "basis/uuid.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
-#include "plattform/einstellungs_vorgaben.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/echte_bibliothek.h"
 

@@ -13,7 +13,7 @@
 namespace browser::fenster::test {
 namespace {
 
-namespace Marke = panel::Marke;
+namespace Marke = palette::Marke;
 
 // Labels inside the browser's buttons, each read back from the pixels of its button, in both
 // appearances and under a desktop whose button text colour is none of ours.

@@ -11,8 +11,8 @@
 #include "normtext/views/aenderungsnachweise_ansicht.h"
 #include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
-#include "panel/views/aussehen.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/aussehen.h"
+#include "palette/symbol_knopf.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"
 
@@ -50,7 +50,7 @@ QLabel* label(const QWidget& w, const char* name) {
     return w.findChild<QLabel*>(name);
 }
 
-bool istFarbe(const QWidget* w, const panel::Marke::Farbe& f) {
+bool istFarbe(const QWidget* w, const palette::Marke::Farbe& f) {
     return w->palette().color(QPalette::WindowText) == farbe(f);
 }
 
@@ -73,7 +73,7 @@ TEST(Dokumentblock, GruppenueberschriftenNachStufe) {
         EXPECT_DOUBLE_EQ(punkte(label(block, "bez")->font()), f.bez) << f.stufe;
         EXPECT_DOUBLE_EQ(punkte(label(block, "titel")->font()), f.titel) << f.stufe;
         EXPECT_EQ(block.layout()->contentsMargins(), QMargins(0, f.oben, 0, 6)) << f.stufe;
-        EXPECT_TRUE(istFarbe(label(block, "bez"), panel::Marke::akzentTief));
+        EXPECT_TRUE(istFarbe(label(block, "bez"), palette::Marke::akzentTief));
         EXPECT_TRUE(label(block, "bez")->alignment() & Qt::AlignHCenter);
     }
     Dokumentblock ohneTitel(gruppe(1, ""));
@@ -90,11 +90,11 @@ TEST(Dokumentblock, KopfzeileWortlautUndFussnoten) {
     const auto* bez = label(block, "bezeichnung");
     EXPECT_DOUBLE_EQ(punkte(bez->font()), 14);
     EXPECT_TRUE(bez->font().weight() == QFont::DemiBold);
-    EXPECT_TRUE(istFarbe(bez, panel::Marke::akzentTief));
+    EXPECT_TRUE(istFarbe(bez, palette::Marke::akzentTief));
     const auto* titel = label(block, "normtitel");
     EXPECT_DOUBLE_EQ(punkte(titel->font()), 13);
     EXPECT_EQ(titel->font().weight(), QFont::Medium);
-    EXPECT_TRUE(istFarbe(titel, panel::Marke::tinteMittel));
+    EXPECT_TRUE(istFarbe(titel, palette::Marke::tinteMittel));
     // The amendment note stands in the heading row only.
     const auto nachweise = block.findChildren<normtext::views::AenderungsnachweiseAnsicht*>();
     ASSERT_EQ(nachweise.size(), 1);

@@ -26,7 +26,7 @@ inline QImage bildVon(QWidget& widget) {
     widget.show();
     QCoreApplication::processEvents();
     QImage bild(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    bild.fill(farbe(panel::Marke::fensterGrund));
+    bild.fill(farbe(palette::Marke::fensterGrund));
     QPainter maler(&bild);
     widget.render(&maler);
     maler.end();

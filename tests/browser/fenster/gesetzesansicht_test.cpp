@@ -106,7 +106,7 @@ TEST_F(GesetzesansichtTest, DieBlaseIstEineRundeKarteImFenster) {
             return std::max(
                 {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
         };
-        const QColor karte = farbe(panel::Marke::karte);
+        const QColor karte = farbe(palette::Marke::karte);
         const int mitte = r.center().y();
         // Between the edge and the panel inside: the card (its grain is faint), also where the
         // toolbar lies below it.

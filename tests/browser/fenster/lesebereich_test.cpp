@@ -13,11 +13,11 @@
 #include "browser/fenster/dokumentblock.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/normzeile.h"
-#include "browser/fenster/zeilenkennung.h"
+#include "browser/zeilenkennung.h"
 #include "fenster_hilfe.h"
 #include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"
@@ -47,6 +47,9 @@ TEST_F(Lesebereich, ZeilenkennungenUndGruppenMitGenauEinerZeile) {
     EXPECT_EQ(zeilenKennung(7, 2), -700002);
     EXPECT_EQ(oberkante, std::numeric_limits<long long>::min());
     EXPECT_EQ(oberkante, -9223372036854775807LL - 1);
+    // Every row leads back to its entry; the top edge stays before all of them.
+    for (const int abschnitt : {0, 1, 2, 99999}) EXPECT_EQ(eintragsplatz(zeilenKennung(7, abschnitt)), 7) << abschnitt;
+    EXPECT_EQ(eintragsplatz(oberkante), oberkante);
     EXPECT_EQ(pane->kennungen(), (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8}));
     // A group's empty paragraph among the expanded norms changes nothing.
     m->normAufklappen("");
@@ -299,7 +302,7 @@ TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {
     const auto kennungen = pane->kennungen();
     EXPECT_NE(std::find(kennungen.begin(), kennungen.end(), zeilenKennung(eintrag.reihenfolge, 1)), kennungen.end());
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(kennungen.begin(), kennungen.end(),
-                                                     [&](long long k) { return k < 0 && -k / 100000 == eintrag.reihenfolge; })),
+                                                     [&](long long k) { return k < 0 && eintragsplatz(k) == eintrag.reihenfolge; })),
               m->abschnitte("Anhang 1").size() - 1);
 
     m->oeffneGesetz("BGB", "");

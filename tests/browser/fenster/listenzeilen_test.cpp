@@ -237,7 +237,7 @@ TEST(Trefferzeile, DerAuszugZeigtDenSuchbegriffInSeinerErstenZeileMarkiert) {
         for (int y = ersteZeile.top(); y <= ersteZeile.bottom() && !markiert; ++y)
             for (int x = ersteZeile.left(); x <= ersteZeile.right() && !markiert; ++x) {
                 const QColor c = bild.pixelColor(x, y);
-                markiert = c.red() - c.green() > 40 && inFarbe(c, grund, farbe(panel::Marke::akzentTief));
+                markiert = c.red() - c.green() > 40 && inFarbe(c, grund, farbe(palette::Marke::akzentTief));
             }
         EXPECT_TRUE(markiert);
         bildSchreiben(liste, QStringLiteral("trefferzeile_markiert_%1").arg(&f - faelle));

@@ -105,8 +105,8 @@ TEST_F(SeitenleisteAllein, TrefferMarkeFolgtDemLesebereichUndZurueckFuehrtVorDie
     };
     EXPECT_FALSE(zeilen[0]->gewaehlt());
     EXPECT_TRUE(zeilen[1]->gewaehlt());
-    EXPECT_EQ(beschriftungsFarbe(zeilen[0]), farbe(panel::Marke::tinte));
-    EXPECT_EQ(beschriftungsFarbe(zeilen[1]), farbe(panel::Marke::akzent));
+    EXPECT_EQ(beschriftungsFarbe(zeilen[0]), farbe(palette::Marke::tinte));
+    EXPECT_EQ(beschriftungsFarbe(zeilen[1]), farbe(palette::Marke::akzent));
 
     m->zurueck();
     EXPECT_EQ(m->aktuelleStelle(), vorher);

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -12,7 +12,7 @@ TEST(FensterSymbole, JedesSymbolDesGesetzesfenstersIstGezeichnet) {
     for (const char* name : {"chevron.left", "chevron.right", "chevron.up", "chevron.down", "magnifyingglass",
                              "text.magnifyingglass", "xmark.circle.fill", "link", "sidebar.left",
                              "line.3.horizontal.decrease"}) {
-        const QImage bild = panel::views::symbol(QString::fromLatin1(name), Qt::black, 16).toImage();
+        const QImage bild = palette::symbol(QString::fromLatin1(name), Qt::black, 16).toImage();
         ASSERT_FALSE(bild.isNull()) << name;
         bool gezeichnet = false;
         for (int y = 0; y < bild.height() && !gezeichnet; ++y)

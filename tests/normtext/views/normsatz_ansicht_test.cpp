@@ -30,13 +30,13 @@ std::string gii() {
 }
 
 // As the result panel shows wording: a serif font and the palette's paper and ink.
-void wieImPanel(QWidget& w, panel::Erscheinung e = panel::Erscheinung::hell) {
+void wieImPanel(QWidget& w, palette::Erscheinung e = palette::Erscheinung::hell) {
     QFont schrift(QStringLiteral("serif"), 11);
     schrift.setStyleHint(QFont::Serif);
     w.setFont(schrift);
     QPalette p = w.palette();
-    p.setColor(QPalette::Window, panel::Marke::papier.aufloesen(e));
-    p.setColor(QPalette::WindowText, panel::Marke::tinte.aufloesen(e));
+    p.setColor(QPalette::Window, palette::Marke::papier.aufloesen(e));
+    p.setColor(QPalette::WindowText, palette::Marke::tinte.aufloesen(e));
     w.setPalette(p);
     w.setAutoFillBackground(true);
 }
@@ -189,7 +189,7 @@ TEST(NormsatzAnsicht, FollowsTheFontAndTheAppearanceItIsGiven) {
     Stil rot;
     rot.vordergrund = Farbe{"hervorhebung", 1.0};
     NormsatzAnsicht ansicht(StilText("█", rot));
-    wieImPanel(ansicht, panel::Erscheinung::hell);
+    wieImPanel(ansicht, palette::Erscheinung::hell);
     aufBreite(ansicht, 100);
     ansicht.show();
     const int kleinHoch = ansicht.heightForWidth(100);
@@ -198,7 +198,7 @@ TEST(NormsatzAnsicht, FollowsTheFontAndTheAppearanceItIsGiven) {
     EXPECT_NEAR(hell.redF(), 0.66, 0.02);
     EXPECT_NEAR(hell.greenF(), 0.13, 0.02);
 
-    wieImPanel(ansicht, panel::Erscheinung::dunkel);
+    wieImPanel(ansicht, palette::Erscheinung::dunkel);
     QFont gross = ansicht.font();
     gross.setPointSize(30);
     ansicht.setFont(gross);

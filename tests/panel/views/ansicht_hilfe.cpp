@@ -11,7 +11,7 @@
 #include "library/gesetzesverzeichnis.h"
 #include "normtext/views/textfeld.h"
 #include "palette/marke.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 
@@ -56,7 +56,7 @@ QString bildSchreiben(QWidget& widget, const QString& name, int breite) {
     const qreal skala = 1;
     QImage bild(widget.size() * skala, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(skala);
-    bild.fill(panel::views::farbe(panel::Marke::fensterGrund));
+    bild.fill(palette::farbe(palette::Marke::fensterGrund));
     QPainter maler(&bild);
     widget.render(&maler);
     maler.end();

@@ -16,7 +16,7 @@
 #include "normtext/farbrollen.h"
 #include "normtext/views/normsatz_ansicht.h"
 #include "normtext/views/textfeld.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/ergebnis_rahmen_view.h"
 #include "panel/views/feste_ueberschrift.h"
 #include "panel/views/kopf_knopf.h"
@@ -88,7 +88,7 @@ TEST(ErgebnisAnzeige, GerollterInhaltLiegtAufDemPapierInDerRundenFormHellUndDunk
                      ansicht::echterEintrag("StGB", "242", "§ 242 StGB")});
         ASSERT_TRUE(p.rollbereich());
         const QImage b = p.bild(dunkel ? "gerollt_dunkel" : "gerollt_hell");
-        const QColor papier = panel::views::farbe(panel::Marke::papier);
+        const QColor papier = palette::farbe(palette::Marke::papier);
         // The left margin of the column and the space below the content are bare paper.
         for (const QPoint punkt : {QPoint(9, 120), QPoint(9, 250), QPoint(250, 300)})
             EXPECT_EQ(b.pixelColor(punkt).rgb(), papier.rgb()) << dunkel << " at " << punkt.x() << "," << punkt.y();
@@ -112,7 +112,7 @@ TEST(ErgebnisAnzeige, SchliessknopfIst22MalAnd22MitEinemKreuzVonRund8Punkten) {
     EXPECT_EQ(knopf->geometry(), QRect(12, 4, 22, 22));
     EXPECT_EQ(knopf->toolTip(), "Ergebnis schließen (Esc)");
     const QImage b = p.bild("schliessknopf").copy(knopf->geometry());
-    const QColor papier = panel::views::farbe(panel::Marke::papier);
+    const QColor papier = palette::farbe(palette::Marke::papier);
     QRect kreuz;
     for (int y = 0; y < b.height(); ++y)
         for (int x = 0; x < b.width(); ++x)
@@ -134,7 +134,7 @@ TEST(ErgebnisAnzeige, KeineUeberschriftDerBibliothekBrichtInIhrerFundstelle) {
             zitat::Paragraphzeichen::mitZeichen(normen.getColumn(1).getString(), gesetz == "GG") + " " + gesetz;
         auto* titel = new panel::views::Ueberschrift(
             panel::views::ueberschriftText(label, normen.getColumn(2).getString()));
-        titel->setFont(panel::views::systemSchrift(13));
+        titel->setFont(palette::systemSchrift(13));
         panel::views::Kopfzeile kopf(
             titel, {},
             {new panel::views::KopfKnopf("Fundstelle\nkopieren", "doc.on.doc", "", false, {}),

@@ -15,9 +15,9 @@
 #include "ansicht_hilfe.h"
 #include "normtext/views/textfeld.h"
 #include "panel/views/absatz_view.h"
-#include "panel/views/aussehen.h"
+#include "palette/aussehen.h"
 #include "panel/views/kopf_knopf.h"
-#include "panel/views/symbol_knopf.h"
+#include "palette/symbol_knopf.h"
 #include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
 
@@ -61,7 +61,7 @@ TEST(NormEntryView, Paragraph823Absatz1MitUmschalterUndKopie) {
     ASSERT_TRUE(feld);
     EXPECT_TRUE(ansicht::normtext(*gruppen[0]).startsWith("(2) "));
     EXPECT_EQ(feld->font().pixelSize(), 12);
-    EXPECT_EQ(feld->palette().color(QPalette::WindowText), panel::views::farbe(panel::Marke::tinteLeise));
+    EXPECT_EQ(feld->palette().color(QPalette::WindowText), palette::farbe(palette::Marke::tinteLeise));
     auf.setFixedWidth(500);
     auf.show();
     auf.layout()->activate();
@@ -181,7 +181,7 @@ TEST(NormEntryView, FuenfAbsaetzeZitiertAnAbsatz2UndOhneZitat) {
     ASSERT_EQ(felder.size(), 10u);  // marker and body of each paragraph
     for (auto* f : felder) {
         EXPECT_EQ(f->font().pixelSize(), 13);
-        EXPECT_EQ(f->palette().color(QPalette::WindowText), panel::views::farbe(panel::Marke::tinte));
+        EXPECT_EQ(f->palette().color(QPalette::WindowText), palette::farbe(palette::Marke::tinte));
     }
 }
 
