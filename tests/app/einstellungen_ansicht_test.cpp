@@ -299,22 +299,22 @@ TEST(EinstellungenAnsicht, EachRecorderRefusesTheOtherCommandsShortcutAndStoresN
 // What a picture of the view shows, read from its pixels.
 namespace bild {
 
-panel::Marke::Ton ton(const QColor& c) {
+palette::Marke::Ton ton(const QColor& c) {
     return {c.redF(), c.greenF(), c.blueF()};
 }
 
 // The average colour of a region: the background where nothing is drawn on it.
-panel::Marke::Ton grund(const QImage& bild, const QRect& bereich) {
-    return *panel::Marke::mittlereFarbe(bild.copy(bereich));
+palette::Marke::Ton grund(const QImage& bild, const QRect& bereich) {
+    return *palette::Marke::mittlereFarbe(bild.copy(bereich));
 }
 
 // The strongest contrast any pixel of the region has against the background: a text drawn there
 // in a readable colour reaches the contrast its colour has.
-double schrift(const QImage& bild, const QRect& bereich, const panel::Marke::Ton& hinter) {
+double schrift(const QImage& bild, const QRect& bereich, const palette::Marke::Ton& hinter) {
     double staerkste = 1;
     for (int y = bereich.top(); y <= bereich.bottom(); ++y)
         for (int x = bereich.left(); x <= bereich.right(); ++x)
-            staerkste = std::max(staerkste, panel::Marke::kontrastverhaeltnis(ton(bild.pixelColor(x, y)), hinter));
+            staerkste = std::max(staerkste, palette::Marke::kontrastverhaeltnis(ton(bild.pixelColor(x, y)), hinter));
     return staerkste;
 }
 
@@ -361,7 +361,7 @@ TEST(EinstellungenAnsicht, ScreenshotsShowEveryRowReadablyInBothAppearances) {
             fenster, dunkel ? QStringLiteral("einstellungen_dunkel.png") : QStringLiteral("einstellungen_hell.png"));
         // The stage behind everything, in the appearance's paper.
         const auto buehne = bild::grund(fenster, QRect(4, 4, 24, 24));
-        const double hell = panel::Marke::relativeLuminanz(buehne);
+        const double hell = palette::Marke::relativeLuminanz(buehne);
         EXPECT_TRUE(dunkel ? hell < 0.05 : hell > 0.6) << hell;
         QLabel* titel = nullptr;
         for (auto* l : ansicht.findChildren<QLabel*>())

@@ -31,8 +31,8 @@ int punkte(const QImage& bild, const QColor& farbe) {
     return n;
 }
 
-QColor palette(const panel::Marke::Farbe& farbe) {
-    return farbe.aufloesen(panel::Erscheinung::hell);
+QColor hellAufgeloest(const palette::Marke::Farbe& farbe) {
+    return farbe.aufloesen(palette::Erscheinung::hell);
 }
 
 // The window icon set for one test, and taken away again: other tests draw the stand-in without it.
@@ -61,9 +61,9 @@ TEST(Programmsymbol, EverySizeShowsTheRedMagnifierOnTheCardWithClearCorners) {
             EXPECT_EQ(bild.pixelColor(ecke).alpha(), 0) << ecke.x() << "," << ecke.y();
         // The lens ring in the accent, the handle in the deep red, both on the card.
         const int flaeche = groesse * groesse;
-        EXPECT_GT(punkte(bild, palette(panel::Marke::akzent)), flaeche / 30);
-        EXPECT_GT(punkte(bild, palette(panel::Marke::akzentTief)), 0);
-        EXPECT_GT(punkte(bild, palette(panel::Marke::karte)), flaeche / 6);
+        EXPECT_GT(punkte(bild, hellAufgeloest(palette::Marke::akzent)), flaeche / 30);
+        EXPECT_GT(punkte(bild, hellAufgeloest(palette::Marke::akzentTief)), 0);
+        EXPECT_GT(punkte(bild, hellAufgeloest(palette::Marke::karte)), flaeche / 6);
         for (const int reihe : {0, 1}) {
             maler.drawImage(QRect(x, reihe * bogen.height() / 2 + 16, 4 * groesse, 4 * groesse), bild);
         }
@@ -85,7 +85,7 @@ TEST_F(MitProgrammsymbol, TheAboutDialogAndTheGuideShowIt) {
 
     const QImage fuehrung = einfuehrung::programmSymbol(34, QSize(60, 60)).toImage();
     testhilfe::bildSpeichern(fuehrung, QStringLiteral("einfuehrung_programmsymbol.png"));
-    EXPECT_GT(punkte(fuehrung.convertToFormat(QImage::Format_ARGB32), palette(panel::Marke::akzent)), 60 * 60 / 30);
+    EXPECT_GT(punkte(fuehrung.convertToFormat(QImage::Format_ARGB32), hellAufgeloest(palette::Marke::akzent)), 60 * 60 / 30);
     EXPECT_EQ(fuehrung.pixelColor(0, 0).alpha(), 0);
 }
 
