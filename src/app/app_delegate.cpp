@@ -1,19 +1,30 @@
 #include "app/app_delegate.h"
 
-#include <QApplication>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QWidget>
+#include <QPointer>
+#include <QTimer>
 
-#include "app/einfuehrung/einfuehrung_knoepfe.h"
-#include "app/menueleistenbild.h"
+#include "app/abgesichert.h"
+#include "app/einfuehrung/einfuehrung_model.h"
+#include "app/einstellungen/einstellungen_model.h"
 #include "app/probeaufnahme.h"
+#include "app/programmfenster.h"
+#include "app/programmmenues.h"
 #include "app/protokoll.h"
+#include "app/startgrund.h"
+#include "app/tastenbefehle.h"
+#include "app/tastennamen.h"
 #include "basis/fehlertext.h"
-#include "scanner/fehlerbericht.h"
+#include "browser/gesetzes_model.h"
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
 #include "library/seed_database.h"
+#include "scanner/ablauf/scanner_controller.h"
+#include "scanner/bildschirmfreigabe.h"
+#include "scanner/dockpraesenz.h"
+#include "scanner/fehlerbericht.h"
+#include "scanner/option_key_watcher.h"
+#include "suchindex/spotlightbestand.h"
 
 namespace app {
 
@@ -29,62 +40,116 @@ std::optional<std::filesystem::path> vorhanden(const std::filesystem::path& pfad
 
 AppDelegate::AppDelegate(AppUmgebung umgebung)
     : umgebung_(std::move(umgebung)),
-      hotkeyTabelle_(umgebung_.tastengriffe),
-      dockpraesenz_(umgebung_.fenster),
-      spotlightbestand_({.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex}),
+      tastennamen_(std::make_unique<Tastennamen>()),
+      dockpraesenz_(std::make_unique<scanner::Dockpraesenz>(umgebung_.fenster)),
+      spotlightbestand_(std::make_unique<suchindex::Spotlightbestand>(
+          suchindex::Spotlightbestand::Umgebung{.vorgaben = umgebung_.vorgaben, .indexPfad = umgebung_.suchindex})),
       einstellungen_(std::make_unique<einstellungen::EinstellungenModel>(einstellungen::EinstellungenModel::Umgebung{
           .vorgaben = umgebung_.vorgaben,
           .autostart = umgebung_.autostart,
           .erlaubnis = umgebung_.erlaubnis,
           .desktop = umgebung_.desktop,
-          .spotlightbestand = &spotlightbestand_,
+          .spotlightbestand = spotlightbestand_.get(),
           .bibliothek = umgebung_.bibliothek,
           .berichtsordner = [] { return scanner::Fehlerbericht::berichtsordner(); }})) {
-    QCoreApplication::installTranslator(&tastennamen_);
-    infobereichWarten_.setInterval(250);
-    connect(&infobereichWarten_, &QTimer::timeout, this, [this] {
-        if (umgebung_.infobereich.verfuegbar()) {
-            infobereichWarten_.stop();
-            return;
-        }
-        if (++infobereichVersuche_ * infobereichWarten_.interval() < infobereichWartezeitMs) return;
-        infobereichWarten_.stop();
-        // Without a tray a program without window could not be reached at all.
-        qCInfo(protokoll) << "Infobereich: keiner vorhanden, das Gesetzesfenster öffnet sich";
-        oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
-    });
+    QCoreApplication::installTranslator(tastennamen_.get());
+    // The collaborators live no longer than the delegate; what they call back reaches it directly.
+    tastenbefehle_ = std::make_unique<Tastenbefehle>(
+        umgebung_.vorgaben, umgebung_.tastengriffe, umgebung_.eingabezustand, umgebung_.roheingaben,
+        Tastenbefehle::Aktionen{.lupeUmschalten = [this] { toggleScanner(); },
+                                .zwischenablage = [this] { lookupClipboard(); },
+                                .altGehalten =
+                                    [this] {
+                                        if (scanner_) scanner_->starten();
+                                    },
+                                .altGetippt =
+                                    [this] {
+                                        if (!scanner_) return;
+                                        scanner_->stoppen();
+                                        // A pinned panel is the user's: a tap of Alt while working
+                                        // in it must not take it away.
+                                        if (!scanner_->panel().contentModel().festgehalten())
+                                            scanner_->panelVerbergen();
+                                    },
+                                .registriert = [this] { tastenkuerzelSpiegeln(); }});
+    menues_ = std::make_unique<Programmmenues>(
+        umgebung_.vorgaben, umgebung_.infobereich,
+        Programmmenues::Befehle{
+            .oeffneGesetze = [this] { oeffneGesetze(); },
+            .richteLupeEin = [this] { richteLupeEin(); },
+            .toggleScanner = [this] { toggleScanner(); },
+            .lookupClipboard = [this] { lookupClipboard(); },
+            .oeffneEinstellungen = [this] { oeffneEinstellungen(); },
+            .oeffneEinfuehrung = [this] { oeffneEinfuehrung(); },
+            .oeffneSupport = [this] { oeffneSupport(); },
+            .zeigeUeber = [this] { zeigeUeber(); },
+            .nachUpdatesSuchen = [this] { nachUpdatesSuchen(); },
+            .ausblenden = [this] { fenster_->ausblenden(); },
+            .alleNachVorn = [this] { fenster_->alleNachVorn(); },
+            .quit = [this] { quit(); },
+            .oeffneLetzteFundstelle = [this](const library::Verlauf::Eintrag& e) { oeffneLetzteFundstelle(e); },
+            .globalerBefehl = [this](const scanner::Kurzbefehl& k) { tastenbefehle_->ausfuehren(k); }},
+        Programmmenues::Quellen{
+            .freigabe = [this]() -> std::optional<scanner::Bildschirmfreigabe::Zustand> {
+                if (!freigabe_) return std::nullopt;
+                freigabe_->aktualisieren();
+                return freigabe_->zustand();
+            },
+            .verlauf =
+                [this] {
+                    if (auto* model = fenster_->gesetzesModel()) return model->verlauf();
+                    return library::Verlauf(umgebung_.vorgaben, library::verlaufSchluessel, 10, 6);
+                },
+            .lupeOffen = [this] { return scanner_ && scanner_->isScanning; }});
+    fenster_ = std::make_unique<Programmfenster>(
+        Programmfenster::Umgebung{.bibliothek = umgebung_.bibliothek,
+                                  .vorgaben = umgebung_.vorgaben,
+                                  .desktop = umgebung_.desktop,
+                                  .infobereich = umgebung_.infobereich,
+                                  .eingabezustand = umgebung_.eingabezustand,
+                                  .fensterstapel = umgebung_.fensterstapel,
+                                  .dockpraesenz = *dockpraesenz_},
+        Programmfenster::Verbindungen{
+            .menueleiste = [this](QWidget* fenster) { return hauptmenueEinrichten(fenster); },
+            .panel = [this]() -> panel::NormOverlayPanel* { return scanner_ ? &scanner_->panel() : nullptr; },
+            .einstellungenAnwenden = [this] { einstellungenAnwenden(); },
+            .aufnahmeBeginnt = [this] { tastenbefehle_->pausieren(); },
+            .aufnahmeEndet = [this] { tastenbefehle_->fortsetzen(); },
+            .kurzbefehlBelegt = [this](int platz) { return tastenbefehle_->belegt(platz); }});
+
     // Every end of the event loop (this quit, the relaunch's, a signal's, the session's) runs the
     // quit steps; they run once.
     if (auto* anwendung = QCoreApplication::instance())
         connect(anwendung, &QCoreApplication::aboutToQuit, this, [this] { beendenSchritte(); });
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
-            if (zustand == Qt::ApplicationActive) aktiviert();
-        });
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [aktiv = abgesichert("Aktivierung", [this] { aktiviert(); })](Qt::ApplicationState zustand) {
+                    if (zustand == Qt::ApplicationActive) aktiv();
+                });
     }
     QPointer<AppDelegate> schwach(this);
-    umgebung_.einzelinstanz.empfaengerSetzen([schwach](std::vector<std::string> argumente) {
-        if (schwach) schwach->wiedereroeffnen(argumente);
-    });
+    umgebung_.einzelinstanz.empfaengerSetzen(
+        abgesichert("Zweiter Start", [schwach](const std::vector<std::string>& argumente) {
+            if (schwach) schwach->wiedereroeffnen(argumente);
+        }));
 }
 
 AppDelegate::~AppDelegate() {
     if (umgebung_.suchanbieter) umgebung_.suchanbieter->zurueckziehen();
     umgebung_.einzelinstanz.empfaengerSetzen({});
-    if (optionKey_) optionKey_->stoppen();
-    if (hotkey_) hotkey_->alleAbmelden();
-    // The menu bars belong to their windows, the tray menu to us.
-    if (statusmenue_) umgebung_.infobereich.einrichten(nullptr);
+    // The windows and the menus go before the objects they reach.
+    fenster_.reset();
+    menues_.reset();
 }
 
 void AppDelegate::starten() {
     bibliothekBereitstellen();
-    dockpraesenz_.einrichten();
-    spotlightbestand_.aktualisieren(umgebung_.bibliothek, library::BibliothekStand::laden(umgebung_.bibliothek));
+    dockpraesenz_->einrichten();
+    spotlightbestand_->aktualisieren(umgebung_.bibliothek, library::BibliothekStand::laden(umgebung_.bibliothek));
     suchanbieterEinrichten();
 
     scanner_ = std::make_unique<scanner::ScannerController>(
-        umgebung_.bibliothek, scanner::ScannerUmgebung{.hotkeys = hotkeyTabelle_,
+        umgebung_.bibliothek, scanner::ScannerUmgebung{.hotkeys = tastenbefehle_->tabelle(),
                                                        .vorgaben = umgebung_.vorgaben,
                                                        .erlaubnis = umgebung_.erlaubnis,
                                                        .neustart = umgebung_.neustart,
@@ -98,8 +163,7 @@ void AppDelegate::starten() {
     scanner_->gesetzeVorladen();
     scannerVerbinden();
 
-    hotkey_ = std::make_unique<scanner::GlobalHotkey>(hotkeyTabelle_);
-    kurzbefehleRegistrieren();
+    tastenbefehle_->kurzbefehleEinrichten();
     wahltasteEinrichten();
     freigabe_ = std::make_unique<scanner::Bildschirmfreigabe>(umgebung_.erlaubnis, umgebung_.neustart,
                                                               umgebung_.hinweise);
@@ -120,7 +184,9 @@ void AppDelegate::starten() {
                     QTimer::singleShot(0, selbst.data(), [selbst, fertig = std::move(fertig)] {
                         if (!selbst) return;
                         const auto& aufnahme = selbst->umgebung_.aufnahme;
-                        fertig(aufnahme && probeaufnahme(*aufnahme));
+                        // A capture that fails is a failed test, never an exception in the event loop.
+                        fertig(basis::abgefangen(
+                            "Probeaufnahme", [&] { return aufnahme && probeaufnahme(*aufnahme); }, [] { return false; }));
                     });
                 }});
     statusItemEinrichten();
@@ -140,13 +206,7 @@ void AppDelegate::starten() {
         return;
     }
     // Started by the desktop's search, the program is reached through it, tray or not.
-    if (grund != Startgrund::desktopsuche) infobereichAbwarten();
-}
-
-void AppDelegate::infobereichAbwarten() {
-    if (umgebung_.infobereich.verfuegbar()) return;
-    infobereichVersuche_ = 0;
-    infobereichWarten_.start();
+    if (grund != Startgrund::desktopsuche) fenster_->infobereichAbwarten();
 }
 
 void AppDelegate::bibliothekBereitstellen() {
@@ -182,72 +242,16 @@ void AppDelegate::wiedereroeffnen(const std::vector<std::string>& argumente) {
     const auto grund = startgrund(argumente);
     if (grund == Startgrund::anmeldeobjekt || grund == Startgrund::desktopsuche) return;
     // A first run that the desktop's search began has not shown the guide yet.
-    if (!einfuehrungsfenster_ && !umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
+    if (!fenster_->einfuehrungsfenster() &&
+        !umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
         zeigeEinfuehrung();
         return;
     }
-    if (!titelfenster().empty()) {
-        sichtbareFensterNachVorn();
+    if (!fenster_->titelfenster().empty()) {
+        fenster_->sichtbareFensterNachVorn();
         return;
     }
     oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
-}
-
-std::vector<QWidget*> AppDelegate::titelfenster() const {
-    std::vector<QWidget*> liste;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const auto typ = w->windowType();
-        if ((typ != Qt::Window && typ != Qt::Dialog) || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
-        if (w->isVisible() || w->isMinimized()) liste.push_back(w);
-    }
-    return liste;
-}
-
-void AppDelegate::sichtbareFensterNachVorn() {
-    dockpraesenz_.zeigen();
-    for (QWidget* w : titelfenster()) {
-        w->showNormal();
-        w->raise();
-        w->activateWindow();
-    }
-}
-
-void AppDelegate::oeffneGesetzesfenster(const std::optional<std::string>& gesetz, const std::string& quelle,
-                                        const std::optional<std::string>& paragraph, bool vomPanel) {
-    if (!gesetzesModel_) {
-        gesetzesModel_ = std::make_unique<browser::GesetzesModel>(
-            umgebung_.bibliothek, browser::GesetzesModel::Umgebung{.vorgaben = &umgebung_.vorgaben});
-        gesetzesModel_->starten();
-    }
-    if (!gesetzesfenster_) {
-        gesetzesfenster_ = std::make_unique<browser::fenster::Gesetzesfenster>(
-            *gesetzesModel_, browser::fenster::Gesetzesfenster::Umgebung{
-                                 .infobereich = umgebung_.infobereich.verfuegbar(),
-                                 .vorDemZeigen = [this] { dockpraesenz_.zeigen(); },
-                                 .oeffner = &umgebung_.desktop});
-        gesetzesfenster_->setMenuBar(hauptmenueEinrichten(gesetzesfenster_.get()));
-    }
-    gesetzesfenster_->oeffnen(gesetz, quelle, paragraph, vomPanel && scanner_ ? &scanner_->panel() : nullptr);
-    qCInfo(protokoll).noquote() << "Gesetzesfenster: öffnen" << QString::fromStdString(gesetz.value_or("(ohne Gesetz)"))
-                                << QString::fromStdString(quelle) << QString::fromStdString(paragraph.value_or(""))
-                                << (vomPanel ? "neben dem Panel" : "");
-}
-
-void AppDelegate::zeigeEinfuehrung() {
-    if (!einfuehrung_) return;
-    qCInfo(protokoll) << "Kurzanleitung: das Fenster öffnet sich";
-    if (!einfuehrungsfenster_) {
-        einfuehrungsfenster_ = std::make_unique<einfuehrung::EinfuehrungFenster>(
-            *einfuehrung_, einfuehrung::EinfuehrungFenster::Umgebung{
-                               .eingaben = umgebung_.eingabezustand,
-                               .infobereich = umgebung_.infobereich.verfuegbar(),
-                               .infobereichSymbol = menueleistenSymbol(
-                                   false, einfuehrung::einfuehrungsfarbe(palette::Marke::tinte)),
-                               .fensterstapel = umgebung_.fensterstapel});
-        einfuehrungsfenster_->setMenuBar(hauptmenueEinrichten(einfuehrungsfenster_.get()));
-    }
-    dockpraesenz_.zeigen();
-    einfuehrungsfenster_->zeigen();
 }
 
 void AppDelegate::quit() {
@@ -260,14 +264,14 @@ void AppDelegate::beendenSchritte() {
     beendet_ = true;
     // A relaunched instance waits for the socket; it gets it first.
     umgebung_.einzelinstanz.freigeben();
-    infobereichWarten_.stop();
-    if (gesetzesModel_) gesetzesModel_->verlaufSofortSpeichern();
-    if (optionKey_) optionKey_->stoppen();
+    fenster_->infobereichWartenBeenden();
+    if (auto* model = fenster_->gesetzesModel()) model->verlaufSofortSpeichern();
+    tastenbefehle_->wahltasteStoppen();
     if (scanner_) {
         scanner_->stoppen();
         scanner_->panelVerbergen();
     }
-    if (hotkey_) hotkey_->alleAbmelden();
+    tastenbefehle_->alleAbmelden();
 }
 
 }  // namespace app

@@ -1,13 +1,10 @@
 #pragma once
-// The program's spine: it builds every long-lived object once, in a fixed order, wires the
-// magnifier, the global shortcuts and the Alt gesture to the lookup controller, keeps the tray
-// menu and the menu bars of the titled windows, answers later starts of the program and quits in
-// order on every path (its own menu, the relaunch, SIGTERM, the end of the session).
+// The program's spine: it builds every long-lived object once, in a fixed order, ties them
+// together, answers later starts of the program and quits in order on every path (its own menu,
+// the relaunch, SIGTERM, the end of the session). The tray and the menu bars, the global shortcuts
+// with the Alt gesture, and the windows each have a collaborator of their own that it owns.
 
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,42 +12,39 @@
 #include <vector>
 
 #include "app/app_umgebung.h"
-#include "app/einstellungen/einstellungen_fenster.h"
-#include "app/einstellungen/einstellungen_model.h"
-#include "app/befehlsmenue.h"
-#include "app/einfuehrung/einfuehrung_fenster.h"
-#include "app/einfuehrung/einfuehrung_model.h"
-#include "app/startgrund.h"
-#include "app/tastennamen.h"
-#include "app/ueber_dialog.h"
-#include "browser/fenster/gesetzesfenster.h"
-#include "browser/gesetzes_model.h"
 #include "library/verlauf.h"
-#include "scanner/ablauf/scanner_controller.h"
-#include "scanner/bildschirmfreigabe.h"
-#include "scanner/dockpraesenz.h"
-#include "scanner/global_hotkey.h"
-#include "scanner/kurzbefehl.h"
-#include "scanner/option_key_watcher.h"
-#include "suchindex/spotlightbestand.h"
 
-class QAction;
-class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace scanner {
+class Bildschirmfreigabe;
+class Dockpraesenz;
+class ScannerController;
+}  // namespace scanner
+
+namespace suchindex {
+class Spotlightbestand;
+}  // namespace suchindex
+
+namespace einfuehrung {
+class EinfuehrungModel;
+}  // namespace einfuehrung
+
 namespace app {
+
+class Programmfenster;
+class Programmmenues;
+class Tastenbefehle;
+class Tastennamen;
+
+namespace einstellungen {
+class EinstellungenModel;
+}  // namespace einstellungen
 
 class AppDelegate : public QObject {
 public:
-    // Item tags that other code finds the tray menu's items by.
-    static constexpr int tagLupe = 100;
-    static constexpr int tagVerlauf = 200;
-    static constexpr int tagZwischenablage = 500;
-    static constexpr int tagFreigabe = 600;
     static constexpr const char* einfuehrungGesehenSchluessel = "TSEinfuehrungGesehen";
-    // How long a start that opens no window waits for a tray before it opens the law browser.
-    static constexpr int infobereichWartezeitMs = 5000;
 
     explicit AppDelegate(AppUmgebung umgebung);
     ~AppDelegate() override;
@@ -65,24 +59,29 @@ public:
     void wiedereroeffnen(const std::vector<std::string>& argumente);
     void bibliothekBereitstellen();
 
-    // ---- reactions and actions ----
+    // ---- the launch steps that tie the objects together ----
     void scannerVerbinden();
     void kurzbefehleRegistrieren();
     void wahltasteEinrichten();
     void einstellungenAnwenden();
+    // Installs the guide's actions; they reach the lookup, the permission and the login entry.
+    void einfuehrungVerbinden();
+    void statusItemEinrichten();
+    // The menu bar of a titled window, owned by it.
+    QMenuBar* hauptmenueEinrichten(QWidget* fenster);
+    void statusmenueAktualisieren();
+    void tastenkuerzelSpiegeln();
+    // Offers the index to the desktop search while the program runs.
+    void suchanbieterEinrichten();
+
+    // ---- what the menus, the panel and the guide ask for ----
     // The law browser: every road into it ends here.
     void oeffneGesetzesfenster(const std::optional<std::string>& gesetz, const std::string& quelle,
                                const std::optional<std::string>& paragraph, bool vomPanel);
     void zeigeEinfuehrung();
-    // Installs the guide's actions; they reach the lookup, the permission and the login entry.
-    void einfuehrungVerbinden();
     // A hit of the desktop search: opens the law browser at the norm the identifier names, and
     // answers whether it named one.
     bool spotlightTrefferOeffnen(const std::string& kennung);
-    // Offers the index to the desktop search while the program runs.
-    void suchanbieterEinrichten();
-
-    // ---- menu actions ----
     void oeffneGesetze();
     void richteLupeEin();
     void toggleScanner();
@@ -93,79 +92,42 @@ public:
     void zeigeUeber();
     void nachUpdatesSuchen();
     void oeffneLetzteFundstelle(const library::Verlauf::Eintrag& eintrag);
-    void ausblenden();
     // The orderly shutdown; ends the event loop.
     void quit();
 
-    // ---- tray and menus ----
-    void statusItemEinrichten();
-    // The menu bar of a titled window, owned by it; the caller places it (QMainWindow::setMenuBar,
-    // or a layout's menu bar).
-    QMenuBar* hauptmenueEinrichten(QWidget* fenster);
-    void statusmenueAktualisieren();
-    void tastenkuerzelSpiegeln();
-    void statusSymbolAktualisieren();
-
-    // ---- state ----
+    // ---- what it owns ----
     scanner::ScannerController* scanner() const { return scanner_.get(); }
-    scanner::GlobalHotkey* hotkey() const { return hotkey_.get(); }
-    scanner::OptionKeyWatcher* optionKey() const { return optionKey_.get(); }
     scanner::Bildschirmfreigabe* freigabe() const { return freigabe_.get(); }
-    browser::GesetzesModel* gesetzesModel() const { return gesetzesModel_.get(); }
-    browser::fenster::Gesetzesfenster* gesetzesfenster() const { return gesetzesfenster_.get(); }
-    suchindex::Spotlightbestand& spotlightbestand() { return spotlightbestand_; }
+    suchindex::Spotlightbestand& spotlightbestand() { return *spotlightbestand_; }
     einstellungen::EinstellungenModel& einstellungen() { return *einstellungen_; }
-    einstellungen::EinstellungenFenster* einstellungenFenster() const { return einstellungenFenster_.get(); }
-    UeberDialog* ueberDialog() const { return ueberDialog_.get(); }
-    Befehlsmenue* statusmenue() const { return statusmenue_.get(); }
     // Made by the launch.
     einfuehrung::EinfuehrungModel& einfuehrung() const { return *einfuehrung_; }
-    // Made on the first showing of the guide and kept.
-    einfuehrung::EinfuehrungFenster* einfuehrungsfenster() const { return einfuehrungsfenster_.get(); }
-    // The last registration of the magnifier's and of the clipboard's shortcut.
-    const std::array<scanner::Registrierung, 2>& kurzbefehlStatus() const { return kurzbefehlStatus_; }
-    // The item with the tag in the menu or its submenus; null when there is none.
-    static QAction* eintragMitTag(const QMenu& menue, int tag);
-    // Whether a start without window is waiting for a tray.
-    bool wartetAufInfobereich() const { return infobereichWarten_.isActive(); }
+    Tastenbefehle& tastenbefehle() const { return *tastenbefehle_; }
+    Programmmenues& menues() const { return *menues_; }
+    Programmfenster& fenster() const { return *fenster_; }
 
 private:
     void beendenSchritte();
-    void sichtbareFensterNachVorn();
-    std::vector<QWidget*> titelfenster() const;
-    void infobereichAbwarten();
-    void globalenBefehlAusfuehren(const scanner::Kurzbefehl& befehl);
     void linkOeffnen(const std::string& url);
-    std::vector<Befehlsmenue*> befehlsmenues() const;
 
     AppUmgebung umgebung_;
     // Installed while the delegate lives, so that every menu of the program names its keys alike.
-    Tastennamen tastennamen_;
-    scanner::HotkeyTabelle hotkeyTabelle_;
-    scanner::Dockpraesenz dockpraesenz_;
-    std::unique_ptr<scanner::ScannerController> scanner_;
-    std::unique_ptr<scanner::GlobalHotkey> hotkey_;
-    std::unique_ptr<scanner::OptionKeyWatcher> optionKey_;
-    std::unique_ptr<scanner::Bildschirmfreigabe> freigabe_;
-    std::unique_ptr<browser::GesetzesModel> gesetzesModel_;
-    // Made with the model on first use and kept when closed; it goes before the model it shows.
-    std::unique_ptr<browser::fenster::Gesetzesfenster> gesetzesfenster_;
-    std::unique_ptr<Befehlsmenue> statusmenue_;
-    std::unique_ptr<einfuehrung::EinfuehrungModel> einfuehrung_;
-    std::unique_ptr<einfuehrung::EinfuehrungFenster> einfuehrungsfenster_;
-    suchindex::Spotlightbestand spotlightbestand_;
+    std::unique_ptr<Tastennamen> tastennamen_;
+    std::unique_ptr<scanner::Dockpraesenz> dockpraesenz_;
+    std::unique_ptr<suchindex::Spotlightbestand> spotlightbestand_;
     // Made with the delegate and kept for the life of the process.
     std::unique_ptr<einstellungen::EinstellungenModel> einstellungen_;
-    // Made on the first opening and kept when closed; it goes before the model it shows.
-    std::unique_ptr<einstellungen::EinstellungenFenster> einstellungenFenster_;
-    std::unique_ptr<UeberDialog> ueberDialog_;
+    // Its table of global keys outlives the lookup's Esc.
+    std::unique_ptr<Tastenbefehle> tastenbefehle_;
+    std::unique_ptr<scanner::ScannerController> scanner_;
+    std::unique_ptr<scanner::Bildschirmfreigabe> freigabe_;
+    std::unique_ptr<einfuehrung::EinfuehrungModel> einfuehrung_;
+    std::unique_ptr<Programmmenues> menues_;
+    // The windows go first: they show the models above.
+    std::unique_ptr<Programmfenster> fenster_;
     // Made on the first hit of the desktop search.
     std::function<void(const std::string& gesetz, const std::string& quelle, const std::string& paragraph)>
         spotlightTrefferZeigen_;
-    std::vector<QPointer<Befehlsmenue>> fenstermenues_;
-    std::array<scanner::Registrierung, 2> kurzbefehlStatus_{};
-    QTimer infobereichWarten_;
-    int infobereichVersuche_ = 0;
     bool beendet_ = false;
 };
 

@@ -1,119 +1,88 @@
-// What the delegate installs into the lookup controller, the global shortcuts, the Alt gesture
-// and the menu commands.
-#include <QApplication>
-#include <QWidget>
+// What the delegate installs into the lookup controller and the guide, and the commands the menus,
+// the shortcuts and the panel send; each reaches the collaborator whose job it is.
+#include <QPointer>
 
-#include "app/app_delegate.h"
+#include "app/abgesichert.h"
 #include "app/aktualisierung.h"
+#include "app/app_delegate.h"
+#include "app/einfuehrung/einfuehrung_knoepfe.h"
+#include "app/einfuehrung/einfuehrung_model.h"
+#include "app/einstellungen/einstellungen_model.h"
+#include "app/programmfenster.h"
+#include "app/programmmenues.h"
 #include "app/protokoll.h"
-#include "app/ueber_dialog.h"
-#include "library/bibliothek_stand.h"
+#include "app/tastenbefehle.h"
+#include "browser/gesetzes_model.h"
+#include "scanner/ablauf/scanner_controller.h"
+#include "scanner/bildschirmfreigabe.h"
 
 namespace app {
 
 void AppDelegate::scannerVerbinden() {
     if (!scanner_) return;
     QPointer<AppDelegate> schwach(this);
-    scanner_->manuellNachschlagen = [schwach] {
+    scanner_->manuellNachschlagen = abgesichert("Manuell nachschlagen", [schwach] {
         if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
-    };
-    scanner_->onStateChange = [schwach] {
-        if (schwach) schwach->statusSymbolAktualisieren();
-    };
-    scanner_->onAnzeige = [schwach] {
+    });
+    scanner_->onStateChange = abgesichert("Lupe", [schwach] {
+        if (schwach) schwach->menues_->statusSymbolAktualisieren();
+    });
+    scanner_->onAnzeige = abgesichert("Anzeige", [schwach] {
         if (schwach && schwach->einfuehrung_) schwach->einfuehrung_->setHatNachgeschlagen(true);
-    };
-    scanner_->oeffneImGesetz = [schwach](const std::string& gesetz, const std::string& quelle,
-                                         const std::string& paragraph) {
-        if (schwach) schwach->oeffneGesetzesfenster(gesetz, quelle, paragraph, true);
-    };
-    scanner_->folgeVerweis = [schwach](const std::string& url, const library::Lesestelle& stelle) {
-        if (!schwach) return;
-        schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, true);
-        if (auto* model = schwach->gesetzesModel())
-            model->oeffneVerweis(url, stelle);
-    };
-}
-
-void AppDelegate::kurzbefehleRegistrieren() {
-    if (!hotkey_) return;
-    hotkey_->alleAbmelden();
-    QPointer<AppDelegate> schwach(this);
-    const auto lupe = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::lupe);
-    kurzbefehlStatus_[0] = hotkey_->registrieren(lupe.keyCode, lupe.modifiers, [schwach] {
-        if (schwach) schwach->toggleScanner();
     });
-    const auto ablage = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::zwischenablage);
-    kurzbefehlStatus_[1] = hotkey_->registrieren(ablage.keyCode, ablage.modifiers, [schwach] {
-        if (schwach) schwach->lookupClipboard();
-    });
-    tastenkuerzelSpiegeln();
+    scanner_->oeffneImGesetz = abgesichert(
+        "Im Gesetz öffnen", [schwach](const std::string& gesetz, const std::string& quelle, const std::string& paragraph) {
+            if (schwach) schwach->oeffneGesetzesfenster(gesetz, quelle, paragraph, true);
+        });
+    scanner_->folgeVerweis =
+        abgesichert("Verweis folgen", [schwach](const std::string& url, const library::Lesestelle& stelle) {
+            if (!schwach) return;
+            schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, true);
+            if (auto* model = schwach->fenster_->gesetzesModel()) model->oeffneVerweis(url, stelle);
+        });
 }
 
-void AppDelegate::wahltasteEinrichten() {
-    optionKey_ = std::make_unique<scanner::OptionKeyWatcher>(umgebung_.vorgaben, umgebung_.eingabezustand,
-                                                             umgebung_.roheingaben);
-    QPointer<AppDelegate> schwach(this);
-    optionKey_->onHold = [schwach] {
-        if (schwach && schwach->scanner_) schwach->scanner_->starten();
-    };
-    optionKey_->onTap = [schwach] {
-        if (!schwach || !schwach->scanner_) return;
-        auto& s = *schwach->scanner_;
-        s.stoppen();
-        // A pinned panel is the user's: a tap of Alt while working in it must not take it away.
-        if (!s.panel().contentModel().festgehalten()) s.panelVerbergen();
-    };
-    optionKey_->starten();
-    hotkeyTabelle_.beimDruck = [schwach](std::uint32_t modifikatoren) {
-        if (schwach && schwach->optionKey_) schwach->optionKey_->kurzbefehlGedrueckt(modifikatoren);
-    };
+void AppDelegate::kurzbefehleRegistrieren() { tastenbefehle_->kurzbefehleRegistrieren(); }
+
+void AppDelegate::wahltasteEinrichten() { tastenbefehle_->wahltasteEinrichten(); }
+
+void AppDelegate::einstellungenAnwenden() { tastenbefehle_->einstellungenAnwenden(); }
+
+void AppDelegate::statusItemEinrichten() { menues_->statusItemEinrichten(); }
+
+QMenuBar* AppDelegate::hauptmenueEinrichten(QWidget* fenster) { return menues_->hauptmenueEinrichten(fenster); }
+
+void AppDelegate::statusmenueAktualisieren() { menues_->statusmenueAktualisieren(); }
+
+void AppDelegate::tastenkuerzelSpiegeln() { menues_->tastenkuerzelSpiegeln(); }
+
+void AppDelegate::oeffneGesetzesfenster(const std::optional<std::string>& gesetz, const std::string& quelle,
+                                        const std::optional<std::string>& paragraph, bool vomPanel) {
+    fenster_->oeffneGesetzesfenster(gesetz, quelle, paragraph, vomPanel);
 }
 
-void AppDelegate::einstellungenAnwenden() {
-    kurzbefehleRegistrieren();
-    if (!optionKey_) return;
-    optionKey_->haltedauerLesen();
-    const bool an = umgebung_.vorgaben.wahrheitswert(scanner::OptionKeyWatcher::aktivSchluessel).value_or(true);
-    optionKey_->isEnabledSetzen(an);
-    if (an)
-        optionKey_->starten();
-    else
-        optionKey_->stoppen();
+void AppDelegate::zeigeEinfuehrung() {
+    if (einfuehrung_) fenster_->zeigeEinfuehrung(*einfuehrung_);
 }
-
-void AppDelegate::globalenBefehlAusfuehren(const scanner::Kurzbefehl& befehl) {
-    const auto lupe = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::lupe);
-    const auto ablage = scanner::Kurzbefehl::laden(umgebung_.vorgaben, scanner::Kurzbefehl::Platz::zwischenablage);
-    const auto gleich = [&](const scanner::Kurzbefehl& k) {
-        return k.keyCode == befehl.keyCode && k.modifiers == befehl.modifiers;
-    };
-    if (gleich(lupe))
-        toggleScanner();
-    else if (gleich(ablage))
-        lookupClipboard();
-}
-
-void AppDelegate::oeffneGesetze() { oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false); }
 
 void AppDelegate::einfuehrungVerbinden() {
     if (!einfuehrung_) return;
     auto& m = *einfuehrung_;
     QPointer<AppDelegate> schwach(this);
-    m.manuellNachschlagen = [schwach] {
+    m.manuellNachschlagen = abgesichert("Kurzanleitung: nachschlagen", [schwach] {
         if (schwach) schwach->oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false);
-    };
-    m.freigabeWirkt = [schwach] {
+    });
+    m.freigabeWirkt = abgesichert("Kurzanleitung: Freigabe", [schwach] {
         return schwach && schwach->freigabe_ &&
                schwach->freigabe_->zustand() == scanner::Bildschirmfreigabe::Zustand::freigegeben;
-    };
-    m.neuStarten = [schwach] {
+    });
+    m.neuStarten = abgesichert("Kurzanleitung: Neustart", [schwach] {
         if (schwach) scanner::Bildschirmfreigabe::neuStarten(schwach->umgebung_.neustart, schwach->umgebung_.hinweise);
-    };
+    });
     // The entry is written or removed only by the guide's final button; a failure is said as the
     // settings say it. Guide and settings then show the entry as it is on disk, the one truth both
     // switches stand for.
-    m.anmeldungSetzen = [schwach](bool an) {
+    m.anmeldungSetzen = abgesichert("Kurzanleitung: beim Anmelden starten", [schwach](bool an) {
         if (!schwach) return;
         const auto fehler = einstellungen::EinstellungenModel::anmeldungSetzen(schwach->umgebung_.autostart, an);
         if (fehler) {
@@ -123,8 +92,8 @@ void AppDelegate::einfuehrungVerbinden() {
         const bool eingetragen = schwach->umgebung_.autostart.registriert();
         if (schwach->einfuehrung_) schwach->einfuehrung_->setBeimAnmelden(eingetragen);
         schwach->einstellungen_->setBeimAnmelden(eingetragen);
-    };
-    m.uebungsblattOeffnen = [schwach] {
+    });
+    m.uebungsblattOeffnen = abgesichert("Kurzanleitung: Übungsblatt", [schwach] {
         if (!schwach || !schwach->einfuehrung_) return;
         auto& guide = *schwach->einfuehrung_;
         guide.setUebungsblattHinweis({});
@@ -145,8 +114,10 @@ void AppDelegate::einfuehrungVerbinden() {
             if (ziel) ziel->setUebungsblattHinweis(keinProgramm);
         };
         if (!schwach->umgebung_.desktop.dateiOeffnen(*blatt, misslungen)) misslungen();
-    };
+    });
 }
+
+void AppDelegate::oeffneGesetze() { oeffneGesetzesfenster(std::nullopt, "", std::nullopt, false); }
 
 void AppDelegate::richteLupeEin() {
     qCInfo(protokoll) << "Kurzanleitung: Lupe einrichten";
@@ -176,53 +147,9 @@ void AppDelegate::lookupClipboard() {
     if (scanner_) scanner_->zwischenablageNachschlagen();
 }
 
-void AppDelegate::oeffneEinstellungen() {
-    if (!einstellungenFenster_) {
-        QPointer<AppDelegate> schwach(this);
-        einstellungen_->setAnwenden([schwach] {
-            if (schwach) schwach->einstellungenAnwenden();
-        });
-        // A recording gives the global hot keys back, so that the current combination reaches the
-        // window, and pauses the Alt gesture, so that Alt held on the way to a combination opens
-        // no magnifier; however the recording ends, both are taken up again as stored.
-        const auto griffe = [schwach](int platz) {
-            return einstellungen::BefehlAufnehmer::Griffe{
-                .loslassen =
-                    [schwach] {
-                        if (!schwach) return;
-                        if (schwach->hotkey_) schwach->hotkey_->alleAbmelden();
-                        if (schwach->optionKey_) schwach->optionKey_->stoppen();
-                    },
-                .binden = [schwach] { if (schwach) schwach->einstellungenAnwenden(); },
-                .belegt = [schwach, platz] {
-                    if (!schwach || !schwach->hotkey_) return false;
-                    const auto& r = schwach->kurzbefehlStatus_[static_cast<std::size_t>(platz)];
-                    return !r.gehalten && r.status == plattform::Tastengriffe::belegt;
-                }};
-        };
-        einstellungenFenster_ = std::make_unique<einstellungen::EinstellungenFenster>(
-            *einstellungen_, einstellungen::EinstellungenAnsicht::Aufnahmegriffe{griffe(0), griffe(1)});
-        einstellungenFenster_->setMenuBar(hauptmenueEinrichten(einstellungenFenster_.get()));
-        einstellungenFenster_->groesseFestlegen();
-    }
-    dockpraesenz_.zeigen();
-    auto& f = *einstellungenFenster_;
-    if (f.isMinimized()) f.showNormal();
-    f.show();
-    f.raise();
-    f.activateWindow();
-}
+void AppDelegate::oeffneEinstellungen() { fenster_->oeffneEinstellungen(*einstellungen_); }
 
-void AppDelegate::zeigeUeber() {
-    if (!ueberDialog_) ueberDialog_ = std::make_unique<UeberDialog>();
-    // Read on every call: the dialog names the library installed at the last launch.
-    ueberDialog_->nachweiseSetzen(
-        Herkunft::nachweise(library::BibliothekStand::laden(umgebung_.bibliothek), std::chrono::system_clock::now()));
-    dockpraesenz_.zeigen();
-    ueberDialog_->show();
-    ueberDialog_->raise();
-    ueberDialog_->activateWindow();
-}
+void AppDelegate::zeigeUeber() { fenster_->zeigeUeber(); }
 
 void AppDelegate::oeffneSupport() { linkOeffnen(supportSeite()); }
 
@@ -239,21 +166,17 @@ void AppDelegate::linkOeffnen(const std::string& url) {
     }
     // A desktop without a browser tells only its opener; the user hears it from us.
     QPointer<AppDelegate> schwach(this);
-    const auto misslungen = [schwach, url] {
+    const auto misslungen = abgesichert("Links", [schwach, url] {
         qCWarning(protokoll).noquote() << "Links: kein Browser für" << QString::fromStdString(url);
         if (schwach) schwach->umgebung_.hinweise.melden("Link nicht geöffnet", "Kein Browser hat " + url + " geöffnet.");
-    };
+    });
     if (!umgebung_.desktop.linkOeffnen(url, misslungen)) misslungen();
 }
 
 void AppDelegate::oeffneLetzteFundstelle(const library::Verlauf::Eintrag& eintrag) {
     oeffneGesetzesfenster(eintrag.gesetz, eintrag.quelle,
                           eintrag.paragraph.empty() ? std::nullopt : std::optional(eintrag.paragraph), false);
-    if (gesetzesModel_) gesetzesModel_->setZeigtVerlauf(false);
-}
-
-void AppDelegate::ausblenden() {
-    for (QWidget* w : titelfenster()) w->showMinimized();
+    if (auto* model = fenster_->gesetzesModel()) model->setZeigtVerlauf(false);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/app_delegate.h"
 #include "app/protokoll.h"
 #include "suchindex/desktopsuche.h"
+#include "suchindex/spotlightbestand.h"
 
 namespace app {
 

@@ -28,18 +28,28 @@ namespace app {
 
 struct EchteUmgebung::Objekte {
     plattform::posix::LokaleEinzelinstanz einzelinstanz;
-    std::unique_ptr<plattform::EinstellungsVorgaben> vorgaben;
-    std::unique_ptr<plattform::x11::X11Tastengriffe> tastengriffe;
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
     plattform::posix::ProzessNeustart neustart;
     plattform::DialogHinweise hinweise;
-    std::unique_ptr<plattform::QtFensterliste> fenster;
-    std::unique_ptr<plattform::x11::X11Eingaben> eingaben;
-    std::unique_ptr<plattform::TrayInfobereich> infobereich;
     plattform::QtDesktopOeffner desktop{mitgelieferteDaten()};
     plattform::freedesktop::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;
     plattform::freedesktop::DBusSuchanbieter suchanbieter;
+};
+
+// What only a process that stays needs: made on the first request and kept for every later one.
+struct EchteUmgebung::Bleibende {
+    plattform::EinstellungsVorgaben vorgaben;
+    plattform::x11::X11Tastengriffe tastengriffe;
+    plattform::QtFensterliste fenster;
+    plattform::x11::X11Eingaben eingaben;
+    plattform::TrayInfobereich infobereich;
+    std::shared_ptr<plattform::x11::X11Bildschirmaufnahme> aufnahme =
+        std::make_shared<plattform::x11::X11Bildschirmaufnahme>();
+    std::shared_ptr<scanner::TesseractErkenner> erkenner = std::make_shared<scanner::TesseractErkenner>();
+    std::shared_ptr<plattform::x11::X11Fensterstapel> fensterstapel =
+        std::make_shared<plattform::x11::X11Fensterstapel>();
+    bool compositor = plattform::x11::compositorLaeuft();
 };
 
 EchteUmgebung::EchteUmgebung(std::vector<std::string> argumente)
@@ -50,29 +60,26 @@ EchteUmgebung::~EchteUmgebung() = default;
 plattform::Einzelinstanz& EchteUmgebung::einzelinstanz() { return o_->einzelinstanz; }
 
 AppUmgebung EchteUmgebung::umgebung() {
+    if (!b_) b_ = std::make_unique<Bleibende>();
     auto& o = *o_;
-    o.vorgaben = std::make_unique<plattform::EinstellungsVorgaben>();
-    o.tastengriffe = std::make_unique<plattform::x11::X11Tastengriffe>();
-    o.fenster = std::make_unique<plattform::QtFensterliste>();
-    o.eingaben = std::make_unique<plattform::x11::X11Eingaben>();
-    o.infobereich = std::make_unique<plattform::TrayInfobereich>();
-    return AppUmgebung{.vorgaben = *o.vorgaben,
-                       .tastengriffe = *o.tastengriffe,
+    auto& b = *b_;
+    return AppUmgebung{.vorgaben = b.vorgaben,
+                       .tastengriffe = b.tastengriffe,
                        .erlaubnis = o.erlaubnis,
                        .neustart = o.neustart,
                        .hinweise = o.hinweise,
-                       .fenster = *o.fenster,
-                       .eingabezustand = *o.eingaben,
-                       .roheingaben = *o.eingaben,
-                       .infobereich = *o.infobereich,
+                       .fenster = b.fenster,
+                       .eingabezustand = b.eingaben,
+                       .roheingaben = b.eingaben,
+                       .infobereich = b.infobereich,
                        .einzelinstanz = o.einzelinstanz,
                        .desktop = o.desktop,
                        .autostart = o.autostart,
-                       .aufnahme = std::make_shared<plattform::x11::X11Bildschirmaufnahme>(),
-                       .erkenner = std::make_shared<scanner::TesseractErkenner>(),
+                       .aufnahme = b.aufnahme,
+                       .erkenner = b.erkenner,
                        .bericht = scanner::BerichtWirkungen::von(o.prozesse, o.desktop),
-                       .compositor = plattform::x11::compositorLaeuft(),
-                       .fensterstapel = std::make_shared<plattform::x11::X11Fensterstapel>(),
+                       .compositor = b.compositor,
+                       .fensterstapel = b.fensterstapel,
                        .suchanbieter = &o.suchanbieter,
                        .suchindex = suchindex::Indexdatei::standardPfad(),
                        .bibliothek = library::bibliotheksPfad(),

@@ -19,12 +19,15 @@ public:
     EchteUmgebung& operator=(const EchteUmgebung&) = delete;
 
     plattform::Einzelinstanz& einzelinstanz();
-    // Starts the recognition engines in the background; only a process that stays needs them.
+    // The first call makes the desktop's objects and starts the recognition engines in the
+    // background (only a process that stays needs them); every call hands out the same objects.
     AppUmgebung umgebung();
 
 private:
     struct Objekte;
+    struct Bleibende;
     std::unique_ptr<Objekte> o_;
+    std::unique_ptr<Bleibende> b_;
     std::vector<std::string> argumente_;
 };
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "plattform/anmeldung.h"
+
 namespace plattform {
 
 using FensterId = const void*;
@@ -29,8 +31,9 @@ public:
     virtual bool aktiv() const = 0;
     // Raises and activates our titled windows, shortly after the call.
     virtual void nachVorn() = 0;
-    // Called on the main thread whenever a window is about to close, with that window when it is known.
-    virtual void beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) = 0;
+    // Called on the main thread whenever a window is about to close, with that window when it is
+    // known, for as long as the handle lives.
+    [[nodiscard]] virtual Anmeldung beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) = 0;
 };
 
 }  // namespace plattform

@@ -23,6 +23,9 @@ struct Stapelfenster {
 class Fensterstapel {
 public:
     virtual ~Fensterstapel() = default;
+    // Whether the desktop has a settings program that hands out the permission at all; without one
+    // there is nothing to follow.
+    virtual bool hatEinstellungsprogramm() const = 0;
     // The process of the desktop's settings program while it is the program in front.
     virtual std::optional<std::int64_t> einstellungsprogrammVorn() const = 0;
     // The windows shown now, the frontmost first; absent when the list cannot be read.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "plattform/anmeldung.h"
+
 namespace plattform {
 
 class Tastengriffe {
@@ -19,8 +21,9 @@ public:
     virtual int greifen(std::uint32_t kennung, std::uint32_t tastencode, std::uint32_t modifikatoren) = 0;
     // Releases the grab of the identifier; an unknown identifier is ignored.
     virtual void loesen(std::uint32_t kennung) = 0;
-    // The receiver of presses, called on the main thread after the key event has been handled.
-    virtual void empfaengerSetzen(std::function<void(std::uint32_t kennung)> empfaenger) = 0;
+    // The receiver of presses, called on the main thread after the key event has been handled, for
+    // as long as the handle lives; it replaces the one before.
+    [[nodiscard]] virtual Anmeldung empfaengerSetzen(std::function<void(std::uint32_t kennung)> empfaenger) = 0;
 };
 
 }  // namespace plattform

@@ -3,7 +3,7 @@
 namespace scanner {
 
 void Dockpraesenz::einrichten() {
-    fenster_.beimSchliessen([this](std::optional<plattform::FensterId> f) {
+    schliessen_ = fenster_.beimSchliessen([this](std::optional<plattform::FensterId> f) {
         if (f) aktualisieren(*f);
     });
 }

@@ -12,7 +12,7 @@ class Dockpraesenz {
 public:
     explicit Dockpraesenz(plattform::Fensterliste& fenster) : fenster_(fenster) {}
 
-    // Watches windows closing; call once at launch.
+    // Watches windows closing, for as long as it lives; call once at launch.
     void einrichten();
     // Called right before a titled window is shown.
     void zeigen();
@@ -21,6 +21,7 @@ public:
 
 private:
     plattform::Fensterliste& fenster_;
+    plattform::Anmeldung schliessen_;
 };
 
 }  // namespace scanner

@@ -10,16 +10,15 @@ Registrierung GlobalHotkey::registrieren(std::uint32_t tastencode, std::uint32_t
         if (t->beimDruck) t->beimDruck(modifikatoren);
         h();
     };
-    if (!tabelle_.empfaengerInstalliert) {
-        // The table outlives the grabs of every instance: it is the program's, made once at launch.
-        tabelle_.griffe.empfaengerSetzen([t = &tabelle_](std::uint32_t k) {
+    if (!tabelle_.empfaenger.haelt()) {
+        // The table outlives the grabs of every instance; its receiver goes with it.
+        tabelle_.empfaenger = tabelle_.griffe.empfaengerSetzen([t = &tabelle_](std::uint32_t k) {
             auto h = t->handler.find(k);
             if (h == t->handler.end()) return;
             // A handler may unregister its own key; it runs from a copy.
             auto aufruf = h->second;
             aufruf();
         });
-        tabelle_.empfaengerInstalliert = true;
     }
     const int status = tabelle_.griffe.greifen(kennung, tastencode, modifikatoren);
     if (status == 0) {

@@ -1,6 +1,8 @@
 #pragma once
 // System-wide shortcuts that run an action on the main thread. Every instance of the program
 // shares one `HotkeyTabelle`: the identifier counter, the handlers and the one receiver of presses.
+// The table outlives its `GlobalHotkey`s; each gives its keys back when it goes, and the table
+// withdraws its receiver when it goes.
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +23,8 @@ public:
     // Raised for every attempt, so identifiers are never reused within a run.
     std::uint32_t naechsteKennung = 1;
     std::map<std::uint32_t, std::function<void()>> handler;
-    bool empfaengerInstalliert = false;
+    // Installed with the first registration.
+    plattform::Anmeldung empfaenger;
     // Runs before the handler of every press, with the pressed shortcut's modifier mask.
     std::function<void(std::uint32_t modifikatoren)> beimDruck;
 };
@@ -37,6 +40,9 @@ struct Registrierung {
 class GlobalHotkey {
 public:
     explicit GlobalHotkey(HotkeyTabelle& tabelle) : tabelle_(tabelle) {}
+    ~GlobalHotkey() { alleAbmelden(); }
+    GlobalHotkey(const GlobalHotkey&) = delete;
+    GlobalHotkey& operator=(const GlobalHotkey&) = delete;
 
     // A refused key is printed as "Hotkey-Registrierung fehlgeschlagen: <status>" and then does nothing.
     Registrierung registrieren(std::uint32_t tastencode, std::uint32_t modifikatoren, std::function<void()> handler);

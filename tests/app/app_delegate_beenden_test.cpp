@@ -46,7 +46,7 @@ TEST(AppDelegateBeenden, QuitSigtermAndTheRelaunchSaveThePendingHistory) {
         d.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
         AppDelegate delegat(d.umgebung());
         delegat.starten();
-        auto* model = delegat.gesetzesModel();
+        auto* model = delegat.fenster().gesetzesModel();
         ASSERT_NE(model, nullptr);
         // Opening stores the law at once; reading on to § 826 is stored after a pause.
         model->oeffneGesetz("BGB", "", std::string("823"));

@@ -8,6 +8,21 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "app/befehlsmenue.h"
+#include "app/einfuehrung/einfuehrung_fenster.h"
+#include "app/einfuehrung/einfuehrung_model.h"
+#include "app/einstellungen/einstellungen_fenster.h"
+#include "app/einstellungen/einstellungen_model.h"
+#include "app/programmfenster.h"
+#include "app/programmmenues.h"
+#include "app/tastenbefehle.h"
+#include "app/ueber_dialog.h"
+#include "browser/fenster/gesetzesfenster.h"
+#include "browser/gesetzes_model.h"
+#include "scanner/ablauf/scanner_controller.h"
+#include "scanner/bildschirmfreigabe.h"
+#include "scanner/option_key_watcher.h"
+#include "suchindex/spotlightbestand.h"
 #include "basis/vorgaben.h"
 #include <deque>
 

@@ -27,7 +27,7 @@ protected:
         delegat->starten();
     }
     QAction& eintrag(int tag) {
-        QAction* a = AppDelegate::eintragMitTag(*delegat->statusmenue(), tag);
+        QAction* a = Programmmenues::eintragMitTag(*delegat->menues().statusmenue(), tag);
         EXPECT_NE(a, nullptr) << tag;
         return *a;
     }
@@ -42,11 +42,11 @@ TEST_F(AppDelegateTest, AFirstLaunchShowsOnlyTheGuideAndBuildsEverythingElseAllT
     EXPECT_TRUE(d.enthaelt("Kurzanleitung: das Fenster"));
     EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
     EXPECT_FALSE(d.enthaelt("Neustart angeboten"));
-    EXPECT_EQ(delegat->gesetzesModel(), nullptr);
+    EXPECT_EQ(delegat->fenster().gesetzesModel(), nullptr);
     ASSERT_NE(delegat->scanner(), nullptr);
     EXPECT_EQ(d.griffe.gegriffen.size(), 2u);
-    EXPECT_TRUE(delegat->optionKey()->laeuft());
-    EXPECT_EQ(d.infobereich.menue.data(), delegat->statusmenue());
+    EXPECT_TRUE(delegat->tastenbefehle().optionKey()->laeuft());
+    EXPECT_EQ(d.infobereich.menue.data(), delegat->menues().statusmenue());
     EXPECT_EQ(d.infobereich.hinweis, "Tessaluma");
     EXPECT_EQ(d.einzelinstanz.beansprucht.size(), 0u) << "the program claims the instance before the delegate";
 }
@@ -81,32 +81,32 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         EXPECT_EQ(e.enthaelt("Neustart angeboten"), true);
         EXPECT_FALSE(e.enthaelt("Kurzanleitung: das Fenster"));
         EXPECT_EQ(e.enthaelt("Gesetzesfenster: öffnen"), f.browser);
-        EXPECT_EQ(a.wartetAufInfobereich(), f.wartet);
+        EXPECT_EQ(a.fenster().wartetAufInfobereich(), f.wartet);
         if (f.browser) {
             EXPECT_LT(e.position("Neustart angeboten"), e.position("Gesetzesfenster: öffnen"));
-            ASSERT_NE(a.gesetzesfenster(), nullptr);
-            EXPECT_TRUE(a.gesetzesfenster()->isVisible());
-            EXPECT_EQ(a.gesetzesfenster()->windowTitle(), "Gesetze");
-            EXPECT_NE(a.gesetzesfenster()->menuBar(), nullptr);
+            ASSERT_NE(a.fenster().gesetzesfenster(), nullptr);
+            EXPECT_TRUE(a.fenster().gesetzesfenster()->isVisible());
+            EXPECT_EQ(a.fenster().gesetzesfenster()->windowTitle(), "Gesetze");
+            EXPECT_NE(a.fenster().gesetzesfenster()->menuBar(), nullptr);
         } else {
-            EXPECT_EQ(a.gesetzesfenster(), nullptr);
+            EXPECT_EQ(a.fenster().gesetzesfenster(), nullptr);
         }
     }
 }
 
 TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText) {
     starten();
-    Befehlsmenue& m = *delegat->statusmenue();
+    Befehlsmenue& m = *delegat->menues().statusmenue();
     std::vector<std::string> titel;
     for (QAction* a : m.actions()) titel.push_back(a->isSeparator() ? "—" : a->text().toStdString());
     EXPECT_EQ(titel, (std::vector<std::string>{"Tessaluma öffnen", "Lupe einrichten…", "Lupe einblenden\tAlt+3",
                                                "Aus Zwischenablage nachschlagen\tStrg+Super+L", "Zuletzt nachgeschlagen",
                                                "—", "Einstellungen…", "Hilfe", "Über Tessaluma", "Nach Updates suchen…",
                                                "—", "Tessaluma beenden"}));
-    EXPECT_EQ(&eintrag(AppDelegate::tagFreigabe), m.actions()[1]);
-    EXPECT_EQ(&eintrag(AppDelegate::tagLupe), m.actions()[2]);
-    EXPECT_EQ(&eintrag(AppDelegate::tagZwischenablage), m.actions()[3]);
-    EXPECT_EQ(&eintrag(AppDelegate::tagVerlauf), m.actions()[4]);
+    EXPECT_EQ(&eintrag(Programmmenues::tagFreigabe), m.actions()[1]);
+    EXPECT_EQ(&eintrag(Programmmenues::tagLupe), m.actions()[2]);
+    EXPECT_EQ(&eintrag(Programmmenues::tagZwischenablage), m.actions()[3]);
+    EXPECT_EQ(&eintrag(Programmmenues::tagVerlauf), m.actions()[4]);
     // The global shortcuts are never bound to the items; the menu's own keys are.
     EXPECT_TRUE(m.actions()[2]->shortcut().isEmpty());
     EXPECT_TRUE(m.actions()[3]->shortcut().isEmpty());
@@ -168,23 +168,23 @@ TEST_F(AppDelegateTest, TheTrayIconReadsOnLightAndOnDarkPanelsAtOneAndTwoTimesSc
 TEST_F(AppDelegateTest, ThePermissionItemFollowsThePermissionEachTimeTheMenuOpens) {
     d.erlaubnis.wert = false;
     starten();
-    QAction& freigabe = eintrag(AppDelegate::tagFreigabe);
+    QAction& freigabe = eintrag(Programmmenues::tagFreigabe);
     EXPECT_TRUE(freigabe.isVisible());
     EXPECT_EQ(freigabe.text(), "Lupe einrichten…");
     d.erlaubnis.wert = true;
-    emit delegat->statusmenue()->aboutToShow();
+    emit delegat->menues().statusmenue()->aboutToShow();
     EXPECT_TRUE(freigabe.isVisible());
     EXPECT_EQ(freigabe.text(), "Lupe einrichten – Neustart nötig…");
 
     FakeDesktop e;
     AppDelegate erlaubt(e.umgebung());
     erlaubt.starten();
-    EXPECT_FALSE(AppDelegate::eintragMitTag(*erlaubt.statusmenue(), AppDelegate::tagFreigabe)->isVisible());
+    EXPECT_FALSE(Programmmenues::eintragMitTag(*erlaubt.menues().statusmenue(), Programmmenues::tagFreigabe)->isVisible());
 }
 
 TEST_F(AppDelegateTest, RecentLookUpsAreReadAgainEachTimeTheMenuOpens) {
     starten();
-    QAction& zuletzt = eintrag(AppDelegate::tagVerlauf);
+    QAction& zuletzt = eintrag(Programmmenues::tagVerlauf);
     EXPECT_FALSE(zuletzt.isVisible());
 
     library::Verlauf verlauf(d.vorgaben, "TessalumaVerlauf", 10, 6);
@@ -199,7 +199,7 @@ TEST_F(AppDelegateTest, RecentLookUpsAreReadAgainEachTimeTheMenuOpens) {
     verlauf.hinzufuegen(bgb);
     verlauf.hinzufuegen(gg);
     verlauf.speichern();
-    emit delegat->statusmenue()->aboutToShow();
+    emit delegat->menues().statusmenue()->aboutToShow();
     ASSERT_TRUE(zuletzt.isVisible());
     const auto eintraege = zuletzt.menu()->actions();
     ASSERT_EQ(eintraege.size(), 2);
@@ -209,13 +209,13 @@ TEST_F(AppDelegateTest, RecentLookUpsAreReadAgainEachTimeTheMenuOpens) {
 
     eintraege[1]->trigger();
     EXPECT_TRUE(d.enthaelt("Gesetzesfenster: öffnen BGB  823"));
-    ASSERT_NE(delegat->gesetzesModel(), nullptr);
-    EXPECT_FALSE(delegat->gesetzesModel()->zeigtVerlauf());
+    ASSERT_NE(delegat->fenster().gesetzesModel(), nullptr);
+    EXPECT_FALSE(delegat->fenster().gesetzesModel()->zeigtVerlauf());
 }
 
 TEST_F(AppDelegateTest, GlobalShortcutsReachTheLookupAndChangedOnesTakeEffectAtOnce) {
     starten();
-    ASSERT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
+    ASSERT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
     // Alt+3 opens the magnifier and closes it again; the tray shows which.
     d.griffe.druecken(20, scanner::Kurzbefehl::option);
     EXPECT_TRUE(delegat->scanner()->isScanning);
@@ -231,7 +231,7 @@ TEST_F(AppDelegateTest, GlobalShortcutsReachTheLookupAndChangedOnesTakeEffectAtO
     EXPECT_FALSE(delegat->scanner()->isScanning);
     d.griffe.druecken(46, scanner::Kurzbefehl::control | scanner::Kurzbefehl::option);
     EXPECT_TRUE(delegat->scanner()->isScanning);
-    EXPECT_EQ(eintrag(AppDelegate::tagLupe).text(), "Lupe einblenden\tAlt+Super+M");
+    EXPECT_EQ(eintrag(Programmmenues::tagLupe).text(), "Lupe einblenden\tAlt+Super+M");
     EXPECT_EQ(d.griffe.gegriffen.size(), 2u + 1u) << "the two shortcuts and Esc while the magnifier is open";
     delegat->toggleScanner();
 
@@ -240,13 +240,13 @@ TEST_F(AppDelegateTest, GlobalShortcutsReachTheLookupAndChangedOnesTakeEffectAtO
     ::testing::internal::CaptureStdout();
     delegat->kurzbefehleRegistrieren();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hotkey-Registrierung fehlgeschlagen: 10\n");
-    EXPECT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
-    EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
 }
 
 TEST_F(AppDelegateTest, AltThreeQuickerThanOneSampleOpensTheMagnifierAndTheReleaseLeavesItOpen) {
     starten();
-    auto& wahltaste = *delegat->optionKey();
+    auto& wahltaste = *delegat->tastenbefehle().optionKey();
     d.eingabezustand.stand = {};
     wahltaste.tick();
     // Alt and 3 went down between two samples: the next one sees Alt alone and no key after it.
@@ -272,18 +272,37 @@ TEST_F(AppDelegateTest, AnAltTapClosesTheMagnifierAndOnlyAnUnpinnedPanel) {
         ASSERT_TRUE(s.isScanning);
         ASSERT_TRUE(s.panel().isVisible());
         s.panel().contentModel().setFestgehalten(festgehalten);
-        delegat->optionKey()->onTap();
+        delegat->tastenbefehle().optionKey()->onTap();
         EXPECT_FALSE(s.isScanning);
         EXPECT_EQ(s.panel().isVisible(), festgehalten);
         s.panelVerbergen();
     }
 }
 
+TEST_F(AppDelegateTest, ADelegateMadeAfterAnotherOnTheSameDesktopIsTheOnlyOneItCalls) {
+    {
+        AppDelegate frueher(d.umgebung());
+        frueher.starten();
+        ASSERT_EQ(d.griffe.gegriffen.size(), 2u);
+    }
+    EXPECT_TRUE(d.griffe.gegriffen.empty()) << "the gone one gave its keys back";
+    EXPECT_EQ(d.fenster.beobachter.anzahl(), 0u);
+
+    starten();
+    d.griffe.druecken(20, scanner::Kurzbefehl::option);
+    EXPECT_TRUE(delegat->scanner()->isScanning);
+    delegat->toggleScanner();
+    d.fenster.liste = {};
+    d.fenster.istRegulaer = true;
+    d.fenster.schliessen(plattform::FensterId(&d));
+    EXPECT_FALSE(d.fenster.istRegulaer) << "the living one decides on the dock";
+}
+
 TEST_F(AppDelegateTest, ALaterStartRaisesTheTitledWindowsOrOpensTheBrowser) {
     starten();
     // The first start's guide is a titled window of its own; without it none is open.
-    ASSERT_NE(delegat->einfuehrungsfenster(), nullptr);
-    delegat->einfuehrungsfenster()->close();
+    ASSERT_NE(delegat->fenster().einfuehrungsfenster(), nullptr);
+    delegat->fenster().einfuehrungsfenster()->close();
     d.einzelinstanz.spaeterGestartet({"--anmeldeobjekt"});
     EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
     d.einzelinstanz.spaeterGestartet({"--unbekannt", "\xff"});
@@ -304,15 +323,15 @@ TEST_F(AppDelegateTest, AFirstRunTheDesktopSearchStartedShowsTheGuideAtTheUsersO
     d.argumente = {"--desktopsuche"};
     starten();
     EXPECT_FALSE(d.enthaelt("Kurzanleitung: das Fenster"));
-    EXPECT_EQ(delegat->einfuehrungsfenster(), nullptr);
+    EXPECT_EQ(delegat->fenster().einfuehrungsfenster(), nullptr);
     // A second copy the bus started before we took its name.
     d.einzelinstanz.spaeterGestartet({"--desktopsuche"});
     EXPECT_FALSE(d.enthaelt("Kurzanleitung: das Fenster"));
     EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
     d.einzelinstanz.spaeterGestartet({});
     EXPECT_TRUE(d.enthaelt("Kurzanleitung: das Fenster"));
-    ASSERT_NE(delegat->einfuehrungsfenster(), nullptr);
-    EXPECT_TRUE(delegat->einfuehrungsfenster()->isVisible());
+    ASSERT_NE(delegat->fenster().einfuehrungsfenster(), nullptr);
+    EXPECT_TRUE(delegat->fenster().einfuehrungsfenster()->isVisible());
     EXPECT_FALSE(d.enthaelt("Gesetzesfenster:"));
 }
 
@@ -349,7 +368,7 @@ TEST_F(AppDelegateTest, EachTitledWindowGetsTheMainMenuWithoutHidingOthers) {
     auto* gesetze = dynamic_cast<Befehlsmenue*>(leiste->actions()[2]->menu());
     ASSERT_NE(gesetze, nullptr);
     EXPECT_EQ(gesetze->globaleBefehle.size(), 2u);
-    EXPECT_EQ(AppDelegate::eintragMitTag(*gesetze, AppDelegate::tagZwischenablage)->text(),
+    EXPECT_EQ(Programmmenues::eintragMitTag(*gesetze, Programmmenues::tagZwischenablage)->text(),
               "Aus Zwischenablage nachschlagen\tStrg+Super+L");
     const auto bearbeiten = leiste->actions()[1]->menu()->actions();
     EXPECT_EQ(bearbeiten[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));

@@ -58,7 +58,7 @@ TEST_F(AppX11Test, TheMagnifierShortcutTogglesAndAChangedOneReplacesItAtOnce) {
     EXPECT_FALSE(warten([&] { return lupeOffen(); }, 500ms));
     eingabe.tippen({XK_Super_L, XK_Alt_L, XK_m});
     EXPECT_TRUE(warten([&] { return lupeOffen(); }));
-    EXPECT_EQ(AppDelegate::eintragMitTag(*delegat->statusmenue(), AppDelegate::tagLupe)->text(),
+    EXPECT_EQ(Programmmenues::eintragMitTag(*delegat->menues().statusmenue(), Programmmenues::tagLupe)->text(),
               "Lupe einblenden\tAlt+Super+M");
 }
 
@@ -91,8 +91,8 @@ TEST_F(AppX11Test, ACombinationAnotherClientGrabbedFirstIsReportedRefused) {
     ::testing::internal::CaptureStdout();
     starten();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Hotkey-Registrierung fehlgeschlagen: 10\n");
-    EXPECT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
-    EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
 }
 
 }  // namespace

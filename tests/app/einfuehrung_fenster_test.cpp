@@ -141,7 +141,7 @@ TEST(EinfuehrungFenster, AFirstStartOpensTheGuideAndTheMenusReopenItAtTheirSteps
     FakeDesktop d;
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    auto* fenster = delegat.einfuehrungsfenster();
+    auto* fenster = delegat.fenster().einfuehrungsfenster();
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_TRUE(delegat.einfuehrung().istOffen());
@@ -152,14 +152,14 @@ TEST(EinfuehrungFenster, AFirstStartOpensTheGuideAndTheMenusReopenItAtTheirSteps
     delegat.einfuehrung().setOhneLupe(true);
     delegat.einfuehrung().setSchritt(EinfuehrungModel::Schritt::recht);
     delegat.richteLupeEin();
-    EXPECT_EQ(delegat.einfuehrungsfenster(), fenster) << "the window is kept";
+    EXPECT_EQ(delegat.fenster().einfuehrungsfenster(), fenster) << "the window is kept";
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(delegat.einfuehrung().schritt(), EinfuehrungModel::Schritt::freigabe);
     EXPECT_FALSE(delegat.einfuehrung().ohneLupe());
     fenster->close();
 
     delegat.oeffneEinfuehrung();
-    EXPECT_EQ(delegat.einfuehrungsfenster(), fenster);
+    EXPECT_EQ(delegat.fenster().einfuehrungsfenster(), fenster);
     EXPECT_EQ(delegat.einfuehrung().schritt(), EinfuehrungModel::Schritt::was);
     EXPECT_FALSE(delegat.einfuehrung().ohneLupe());
     fenster->close();
@@ -171,7 +171,7 @@ TEST(EinfuehrungFenster, TheDelegateTellsTheGuideOfALookupAndOpensTheBrowserAndT
     d.argumente = {"--anmeldeobjekt"};
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    EXPECT_EQ(delegat.einfuehrungsfenster(), nullptr);
+    EXPECT_EQ(delegat.fenster().einfuehrungsfenster(), nullptr);
     auto& m = delegat.einfuehrung();
     EXPECT_FALSE(m.hatNachgeschlagen());
     delegat.scanner()->onAnzeige();
@@ -188,9 +188,9 @@ TEST(EinfuehrungFenster, TheDelegateTellsTheGuideOfALookupAndOpensTheBrowserAndT
 
     ASSERT_TRUE(m.manuellNachschlagen);
     m.manuellNachschlagen();
-    ASSERT_NE(delegat.gesetzesfenster(), nullptr);
-    EXPECT_TRUE(delegat.gesetzesfenster()->isVisible());
-    delegat.gesetzesfenster()->close();
+    ASSERT_NE(delegat.fenster().gesetzesfenster(), nullptr);
+    EXPECT_TRUE(delegat.fenster().gesetzesfenster()->isVisible());
+    delegat.fenster().gesetzesfenster()->close();
 }
 
 TEST(EinfuehrungFenster, TheFinalButtonWritesOrRemovesTheLoginEntryAndSaysWhenThatFailed) {
@@ -202,19 +202,19 @@ TEST(EinfuehrungFenster, TheFinalButtonWritesOrRemovesTheLoginEntryAndSaysWhenTh
     EXPECT_TRUE(m.beimAnmelden());
     m.setSchritt(EinfuehrungModel::Schritt::recht);
     m.setBeimAnmelden(false);
-    delegat.einfuehrungsfenster()->ansicht().fertig();
+    delegat.fenster().einfuehrungsfenster()->ansicht().fertig();
     EXPECT_EQ(d.autostart.aufrufe, std::vector<bool>{false});
     EXPECT_FALSE(d.autostart.an);
-    EXPECT_FALSE(delegat.einfuehrungsfenster()->isVisible());
+    EXPECT_FALSE(delegat.fenster().einfuehrungsfenster()->isVisible());
 
     d.autostart.fehler = "Ordner nicht beschreibbar";
     m.setBeimAnmelden(true);
-    delegat.einfuehrungsfenster()->ansicht().fertig();
+    delegat.fenster().einfuehrungsfenster()->ansicht().fertig();
     EXPECT_EQ(d.autostart.aufrufe, (std::vector<bool>{false, true}));
     ASSERT_EQ(d.hinweise.gezeigt.size(), 1u);
     EXPECT_NE(d.hinweise.gezeigt[0].text.find("Ordner nicht beschreibbar"), std::string::npos);
     EXPECT_FALSE(m.beimAnmelden()) << "the switch goes back to what is there";
-    if (auto* browser = delegat.gesetzesfenster()) browser->close();
+    if (auto* browser = delegat.fenster().gesetzesfenster()) browser->close();
 }
 
 TEST(EinfuehrungFenster, WhatTheDesktopCannotOpenIsSaidWhereTheUserClickedWithItsFileOrAddress) {
@@ -224,7 +224,7 @@ TEST(EinfuehrungFenster, WhatTheDesktopCannotOpenIsSaidWhereTheUserClickedWithIt
     delegat.starten();
     auto& m = delegat.einfuehrung();
     m.setSchritt(EinfuehrungModel::Schritt::ausprobieren);
-    auto* seite = dynamic_cast<einfuehrung::AusprobierenSeite*>(delegat.einfuehrungsfenster()->ansicht().seite());
+    auto* seite = dynamic_cast<einfuehrung::AusprobierenSeite*>(delegat.fenster().einfuehrungsfenster()->ansicht().seite());
     ASSERT_NE(seite, nullptr);
     EXPECT_FALSE(seite->uebungsblattHinweis()->isVisibleTo(seite));
 
@@ -246,7 +246,7 @@ TEST(EinfuehrungFenster, WhatTheDesktopCannotOpenIsSaidWhereTheUserClickedWithIt
     delegat.oeffneSupport();
     ASSERT_FALSE(d.hinweise.gezeigt.empty());
     EXPECT_EQ(d.hinweise.gezeigt.back().text, "Kein Browser hat " + supportSeite() + " geöffnet.");
-    delegat.einfuehrungsfenster()->close();
+    delegat.fenster().einfuehrungsfenster()->close();
 }
 
 TEST(EinfuehrungFenster, TheSettingsShowTheLoginEntryTheGuideLeft) {
@@ -259,12 +259,12 @@ TEST(EinfuehrungFenster, TheSettingsShowTheLoginEntryTheGuideLeft) {
         auto& m = delegat.einfuehrung();
         m.setSchritt(EinfuehrungModel::Schritt::recht);
         m.setBeimAnmelden(an);
-        delegat.einfuehrungsfenster()->ansicht().fertig();
+        delegat.fenster().einfuehrungsfenster()->ansicht().fertig();
         ASSERT_EQ(d.autostart.an, an);
         delegat.oeffneEinstellungen();
         EXPECT_EQ(delegat.einstellungen().beimAnmelden(), an);
-        delegat.einstellungenFenster()->close();
-        if (auto* browser = delegat.gesetzesfenster()) browser->close();
+        delegat.fenster().einstellungenFenster()->close();
+        if (auto* browser = delegat.fenster().gesetzesfenster()) browser->close();
     }
 }
 

@@ -217,10 +217,10 @@ TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMe
     EinstellungenDelegat e;
     auto& delegat = *e.delegat;
     delegat.oeffneEinstellungen();
-    auto* fenster = delegat.einstellungenFenster();
+    auto* fenster = delegat.fenster().einstellungenFenster();
     ASSERT_NE(fenster, nullptr);
     delegat.oeffneEinstellungen();
-    EXPECT_EQ(delegat.einstellungenFenster(), fenster);
+    EXPECT_EQ(delegat.fenster().einstellungenFenster(), fenster);
     int anzahl = 0;
     for (auto* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow*>(w) && w->windowTitle() == QStringLiteral("Einstellungen") && w->isVisible())
@@ -235,7 +235,7 @@ TEST(EinstellungenAnsicht, OpeningTwiceGivesOneDecoratedFixedWindowWithTheMainMe
     // The model's action reaches the delegate: the Alt gesture switched off stops the watcher.
     delegat.einstellungen().setWahltasteAn(false);
     delegat.einstellungen().wahltasteSichern();
-    EXPECT_FALSE(delegat.optionKey()->laeuft());
+    EXPECT_FALSE(delegat.tastenbefehle().optionKey()->laeuft());
     fenster->close();
     EXPECT_FALSE(fenster->ansicht().beobachtetFreigabe());
 }
@@ -245,16 +245,16 @@ TEST(EinstellungenAnsicht, ARecordingPausesTheHotKeysAndTheAltGestureUntilItEnds
     auto& delegat = *e.delegat;
     auto& d = e.d;
     delegat.oeffneEinstellungen();
-    auto* lupe = delegat.einstellungenFenster()->findChild<app::einstellungen::BefehlAufnehmer*>(
+    auto* lupe = delegat.fenster().einstellungenFenster()->findChild<app::einstellungen::BefehlAufnehmer*>(
         QStringLiteral("lupeAufnehmer"));
     ASSERT_EQ(d.griffe.gegriffen.size(), 2u);
-    ASSERT_TRUE(delegat.optionKey()->laeuft());
+    ASSERT_TRUE(delegat.tastenbefehle().optionKey()->laeuft());
     lupe->knopf()->click();
     EXPECT_TRUE(d.griffe.gegriffen.empty());
-    EXPECT_FALSE(delegat.optionKey()->laeuft());
+    EXPECT_FALSE(delegat.tastenbefehle().optionKey()->laeuft());
     lupe->knopf()->click();
     EXPECT_EQ(d.griffe.gegriffen.size(), 2u);
-    EXPECT_TRUE(delegat.optionKey()->laeuft());
+    EXPECT_TRUE(delegat.tastenbefehle().optionKey()->laeuft());
 }
 
 TEST(EinstellungenAnsicht, EachRecorderRefusesTheOtherCommandsShortcutAndStoresNothing) {

@@ -28,7 +28,7 @@ protected:
         delegat = std::make_unique<AppDelegate>(umgebung({"--anmeldeobjekt"}));
         delegat->starten();
         delegat->oeffneEinstellungen();
-        auto* f = delegat->einstellungenFenster();
+        auto* f = delegat->fenster().einstellungenFenster();
         ASSERT_TRUE(warten([&] { return f->isVisible(); }));
         xcb_set_input_focus(eingabe.verbindung(), XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(f->winId()),
                             XCB_CURRENT_TIME);
@@ -41,7 +41,7 @@ protected:
         delegat->scanner()->panelVerbergen();
     }
     BefehlAufnehmer& aufnehmer(const char* name) {
-        return *delegat->einstellungenFenster()->findChild<BefehlAufnehmer*>(QString::fromLatin1(name));
+        return *delegat->fenster().einstellungenFenster()->findChild<BefehlAufnehmer*>(QString::fromLatin1(name));
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(BefehlAufnehmerX11, RecordingTheCurrentCombinationStoresItWithoutOpeningT
               (scanner::Kurzbefehl{20, 0x800, "⌥3"}));
     EXPECT_FALSE(warten([&] { return delegat->scanner()->isScanning; }, 300ms));
     // Afterwards the combination is grabbed again and works.
-    EXPECT_EQ(delegat->kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
     eingabe.tippen({XK_Alt_L, XK_3});
     EXPECT_TRUE(warten([&] { return delegat->scanner()->isScanning; }));
 }
@@ -64,7 +64,7 @@ TEST_F(BefehlAufnehmerX11, RecordingTheCurrentCombinationStoresItWithoutOpeningT
 TEST_F(BefehlAufnehmerX11, CtrlQIsRecordedNotObeyedAndClosingTheWindowEndsARecording) {
     starten();
     QAction* beenden = nullptr;
-    for (auto* a : delegat->einstellungenFenster()->menuBar()->findChildren<QAction*>())
+    for (auto* a : delegat->fenster().einstellungenFenster()->menuBar()->findChildren<QAction*>())
         if (a->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q"))) beenden = a;
     ASSERT_NE(beenden, nullptr);
     QSignalSpy ausgeloest(beenden, &QAction::triggered);
@@ -79,7 +79,7 @@ TEST_F(BefehlAufnehmerX11, CtrlQIsRecordedNotObeyedAndClosingTheWindowEndsARecor
 
     auto& lupe = aufnehmer("lupeAufnehmer");
     lupe.knopf()->click();
-    delegat->einstellungenFenster()->close();
+    delegat->fenster().einstellungenFenster()->close();
     EXPECT_FALSE(lupe.nimmtAuf());
     eingabe.tippen({XK_Alt_L, XK_3});
     EXPECT_TRUE(warten([&] { return delegat->scanner()->isScanning; }));
@@ -98,11 +98,11 @@ TEST_F(BefehlAufnehmerX11, ACombinationAnotherClientGrabbedFirstGetsTheOccupiedW
     // server would have.
     QKeyEvent druck(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::MetaModifier, 0, XK_k, 0, {});
     ::testing::internal::CaptureStdout();
-    QApplication::sendEvent(delegat->einstellungenFenster(), &druck);
+    QApplication::sendEvent(delegat->fenster().einstellungenFenster(), &druck);
     ::testing::internal::GetCapturedStdout();
     EXPECT_FALSE(ablage.nimmtAuf());
     EXPECT_EQ(scanner::Kurzbefehl::laden(vorgaben, scanner::Kurzbefehl::Platz::zwischenablage).keyCode, 40u);
-    EXPECT_EQ(delegat->kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
+    EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[1], (scanner::Registrierung{false, 10}));
     EXPECT_EQ(ablage.hinweisZeile()->text().toStdString(),
               "Von einem anderen Programm belegt – bitte ein anderes Kürzel wählen");
 }

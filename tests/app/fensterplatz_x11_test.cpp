@@ -69,17 +69,17 @@ TEST_F(Fensterplatz, EachTitledWindowOpensWithItsFrameCentredOnTheScreen) {
         {"Einstellungen", "fensterplatz_einstellungen.png",
          [&]() -> QWidget* {
              delegat->oeffneEinstellungen();
-             return delegat->einstellungenFenster();
+             return delegat->fenster().einstellungenFenster();
          }},
         {"Kurzanleitung", "fensterplatz_kurzanleitung.png",
          [&]() -> QWidget* {
              delegat->zeigeEinfuehrung();
-             return delegat->einfuehrungsfenster();
+             return delegat->fenster().einfuehrungsfenster();
          }},
         {"Über Tessaluma", "fensterplatz_ueber.png",
          [&]() -> QWidget* {
              delegat->zeigeUeber();
-             return delegat->ueberDialog();
+             return delegat->fenster().ueberDialog();
          }},
         {"Fehlfunktion melden", "fensterplatz_bericht.png",
          [&]() -> QWidget* {

@@ -185,5 +185,15 @@ TEST(Freigabehelfer, WithoutScreensTheCardStaysHidden) {
     EXPECT_TRUE(!helfer.tafel() || !helfer.tafel()->isVisible());
 }
 
+TEST(Freigabehelfer, OnADesktopWithoutASettingsProgramToFollowNothingTicks) {
+    HelferAufbau a;
+    auto& [stapel, helfer] = a;
+    stapel->mitEinstellungsprogramm = false;
+    helfer.starten();
+    EXPECT_FALSE(helfer.laeuft());
+    EXPECT_FALSE(a.gezeigt());
+    EXPECT_EQ(stapel->gelesen, 0) << "the windows are not even read";
+}
+
 }  // namespace
 }  // namespace einfuehrung

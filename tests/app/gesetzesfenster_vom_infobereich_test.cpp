@@ -39,16 +39,16 @@ TEST(GesetzesfensterVomInfobereich, ZitatWortGliederungZurueckUndVorwaerts) {
     d.argumente = {"--anmeldeobjekt"};
     AppDelegate delegat(d.umgebung());
     delegat.starten();
-    ASSERT_EQ(delegat.gesetzesfenster(), nullptr);
+    ASSERT_EQ(delegat.fenster().gesetzesfenster(), nullptr);
 
-    QAction* oeffnen = delegat.statusmenue()->actions().front();
+    QAction* oeffnen = delegat.menues().statusmenue()->actions().front();
     ASSERT_EQ(oeffnen->text(), "Tessaluma öffnen");
     oeffnen->trigger();
-    auto* fenster = delegat.gesetzesfenster();
+    auto* fenster = delegat.fenster().gesetzesfenster();
     ASSERT_NE(fenster, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
     fenster->resize(1200, 800);
-    const Fenstermodell& m = *delegat.gesetzesModel();
+    const Fenstermodell& m = *delegat.fenster().gesetzesModel();
     auto* ansicht = fenster->ansicht();
     ASSERT_TRUE(testhilfe::wartenBis([&] { return m.gesetzesregister() != nullptr; }));
 

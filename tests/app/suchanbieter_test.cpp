@@ -104,11 +104,11 @@ protected:
         return rufen(DBusSuchanbieter::krunnerPfad, "org.kde.krunner1", methode, argumente);
     }
     void offenBei(const std::string& gesetz, const std::string& paragraph) {
-        ASSERT_NE(delegat->gesetzesModel(), nullptr);
+        ASSERT_NE(delegat->fenster().gesetzesModel(), nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(
-            delegat->gesetzesModel()->gesetz() == gesetz && delegat->gesetzesModel()->markiert() == paragraph, 10000);
-        EXPECT_TRUE(delegat->gesetzesfenster()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), delegat->gesetzesfenster(), 5000);
+            delegat->fenster().gesetzesModel()->gesetz() == gesetz && delegat->fenster().gesetzesModel()->markiert() == paragraph, 10000);
+        EXPECT_TRUE(delegat->fenster().gesetzesfenster()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), delegat->fenster().gesetzesfenster(), 5000);
     }
 
     PrivaterBus bus;
@@ -137,18 +137,18 @@ TEST_F(Suchanbieter, GnomeShellFindsDescribesAndOpensANorm) {
 
     for (const char* falsch : {"x|a|b|c", "norm||BGB", ""}) {
         EXPECT_EQ(gnome("ActivateResult", {QString(falsch), QStringList{}, 0u}).type(), QDBusMessage::ReplyMessage);
-        EXPECT_EQ(delegat->gesetzesModel(), nullptr) << falsch;
+        EXPECT_EQ(delegat->fenster().gesetzesModel(), nullptr) << falsch;
     }
     gnome("ActivateResult", {QStringLiteral("norm||BGB|823"), QStringList{"823", "bgb"}, 0u});
     offenBei("BGB", "823");
     QTest::qWait(300);
-    testhilfe::bildSpeichern(*delegat->gesetzesfenster(), QStringLiteral("suchanbieter_bgb_823.png"));
+    testhilfe::bildSpeichern(*delegat->fenster().gesetzesfenster(), QStringLiteral("suchanbieter_bgb_823.png"));
 
     // Going on in the program opens the law browser where it was left.
-    delegat->gesetzesfenster()->close();
+    delegat->fenster().gesetzesfenster()->close();
     EXPECT_EQ(gnome("LaunchSearch", {QStringList{"823", "bgb"}, 0u}).type(), QDBusMessage::ReplyMessage);
-    QTRY_VERIFY_WITH_TIMEOUT(delegat->gesetzesfenster()->isVisible(), 5000);
-    EXPECT_EQ(delegat->gesetzesModel()->gesetz(), "BGB");
+    QTRY_VERIFY_WITH_TIMEOUT(delegat->fenster().gesetzesfenster()->isVisible(), 5000);
+    EXPECT_EQ(delegat->fenster().gesetzesModel()->gesetz(), "BGB");
 
     for (const QStringList& begriffe : {QStringList{"\""}, QStringList{"NEAR("}, QStringList{"bgb OR 1"},
                                         QStringList{QString(500, 'a')}, QStringList{}}) {
@@ -179,9 +179,9 @@ TEST_F(Suchanbieter, KRunnerMatchesAndRunsANorm) {
     EXPECT_EQ(eigenschaften.value("subtext").toString(), QString::fromUtf8("Bürgerliches Gesetzbuch"));
 
     krunner("Run", {QStringLiteral("x|a|b|c"), QString()});
-    EXPECT_EQ(delegat->gesetzesModel(), nullptr);
+    EXPECT_EQ(delegat->fenster().gesetzesModel(), nullptr);
     EXPECT_FALSE(delegat->spotlightTrefferOeffnen("Norm||BGB|823"));
-    EXPECT_EQ(delegat->gesetzesModel(), nullptr);
+    EXPECT_EQ(delegat->fenster().gesetzesModel(), nullptr);
     krunner("Run", {QStringLiteral("norm||BGB|823"), QString()});
     offenBei("BGB", "823");
     EXPECT_TRUE(delegat->spotlightTrefferOeffnen("norm||GG|1"));
@@ -204,7 +204,7 @@ TEST_F(Suchanbieter, TheLaunchRegistersTheLibraryAndASecondLaunchFindsItComplete
     ASSERT_FALSE(treffer.empty());
     EXPECT_EQ(treffer.front().name.rfind("Art. 1 GG", 0), 0u) << treffer.front().name;
     zweiter.antworten.sucheZeigen({"823"});
-    EXPECT_NE(neu.gesetzesfenster(), nullptr);
+    EXPECT_NE(neu.fenster().gesetzesfenster(), nullptr);
 }
 
 // A desktop on which the program is installed but not running: its bus starts the program from

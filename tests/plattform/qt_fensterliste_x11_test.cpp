@@ -10,7 +10,7 @@ namespace {
 TEST(QtFensterliste, ToolWindowsArePanelsFramedWindowsTitledAndClosingIsReported) {
     QtFensterliste liste;
     std::vector<std::optional<FensterId>> geschlossen;
-    liste.beimSchliessen([&](std::optional<FensterId> f) { geschlossen.push_back(f); });
+    auto beobachtung = liste.beimSchliessen([&](std::optional<FensterId> f) { geschlossen.push_back(f); });
 
     QWidget browser;
     browser.setWindowTitle("Gesetze");
@@ -36,6 +36,12 @@ TEST(QtFensterliste, ToolWindowsArePanelsFramedWindowsTitledAndClosingIsReported
 
     browser.close();
     EXPECT_EQ(geschlossen, std::vector<std::optional<FensterId>>{FensterId(&browser)});
+
+    // Once its handle is gone the observer hears of no window closing.
+    beobachtung = {};
+    browser.show();
+    browser.close();
+    EXPECT_EQ(geschlossen.size(), 1u);
 }
 
 }  // namespace

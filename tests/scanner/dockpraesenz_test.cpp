@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "plattform/fake/fake_fensterliste.h"
 
 namespace scanner {
@@ -82,6 +84,20 @@ TEST_F(DockpraesenzTest, ShowingBecomesRegularAndComesForwardOnlyWhenActive) {
     dock.zeigen();
     EXPECT_EQ(liste.policyWechsel, 0);
     EXPECT_EQ(liste.nachVornGeholt, 1);
+}
+
+TEST_F(DockpraesenzTest, OneThatIsGoneHearsOfNoMoreClosingsOnTheListItWatched) {
+    auto frueher = std::make_unique<Dockpraesenz>(liste);
+    frueher->einrichten();
+    frueher.reset();
+    EXPECT_EQ(liste.beobachter.anzahl(), 1u) << "only the living one still watches";
+
+    // The living one still decides; the gone one is never called.
+    liste.liste = {panelFenster(PANEL), titelFenster(BROWSER)};
+    liste.istRegulaer = true;
+    liste.schliessen(BROWSER);
+    EXPECT_FALSE(liste.istRegulaer);
+    EXPECT_EQ(liste.policyWechsel, 1);
 }
 
 }  // namespace

@@ -69,6 +69,38 @@ TEST_F(GlobalHotkeyTest, UnregisteringTouchesOnlyTheOwnKeysAndEscWorksAgainAfter
     EXPECT_EQ(escs, 1);
 }
 
+TEST_F(GlobalHotkeyTest, AHolderThatGoesGivesBackItsGrabsAndATableThatGoesItsReceiver) {
+    int lupe = 0, kurz = 0;
+    anwendung.registrieren(taste3, option, [&] { ++lupe; });
+    {
+        GlobalHotkey kurzlebig{tabelle};
+        kurzlebig.registrieren(tasteL, ctrlCmd, [&] { ++kurz; });
+        ASSERT_EQ(griffe.gegriffen.size(), 2u);
+    }
+    EXPECT_EQ(griffe.gegriffen.size(), 1u);
+    EXPECT_EQ(tabelle.handler.size(), 1u);
+    griffe.druecken(tasteL, ctrlCmd);
+    griffe.druecken(taste3, option);
+    EXPECT_EQ(kurz, 0);
+    EXPECT_EQ(lupe, 1);
+
+    // A table made later on the same keys takes over the presses; once it is gone, none reach it.
+    plattform::FakeTastengriffe andere;
+    {
+        HotkeyTabelle frueher{andere};
+        GlobalHotkey h{frueher};
+        h.registrieren(taste3, option, [&] { ++kurz; });
+    }
+    EXPECT_TRUE(andere.gegriffen.empty());
+    EXPECT_FALSE(andere.empfaenger.besetzt());
+    HotkeyTabelle spaeter{andere};
+    GlobalHotkey h{spaeter};
+    h.registrieren(taste3, option, [&] { ++lupe; });
+    andere.druecken(taste3, option);
+    EXPECT_EQ(kurz, 0);
+    EXPECT_EQ(lupe, 2);
+}
+
 TEST_F(GlobalHotkeyTest, EveryPressIsAnnouncedWithItsModifiersBeforeItsHandlerRuns) {
     std::vector<std::string> ablauf;
     tabelle.beimDruck = [&](std::uint32_t modifikatoren) {

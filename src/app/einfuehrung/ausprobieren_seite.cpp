@@ -2,10 +2,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/einfuehrung/einfuehrung_ansicht.h"
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
+#include "app/einfuehrung/einfuehrung_model.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
+#include "app/einfuehrung/phasenlauf.h"
 #include "app/einfuehrung/wahltaste_kappe.h"
+#include "app/einfuehrung/wahltastenblick.h"
 
 namespace einfuehrung {
 
@@ -45,13 +47,12 @@ protected:
 
 }  // namespace
 
-AusprobierenSeite::AusprobierenSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht, 18) {
+AusprobierenSeite::AusprobierenSeite(const Seitenrahmen& rahmen) : Einfuehrungsseite(rahmen, 18) {
     auto* oben = new QWidget;
     auto* obenSpalte = new QVBoxLayout(oben);
     obenSpalte->setContentsMargins(0, 0, 0, 0);
     obenSpalte->setSpacing(14);
-    kappe_ = new WahltasteKappe(ansicht_.optionGehalten(), model_.hatNachgeschlagen(),
-                                EinfuehrungAnsicht::reduceMotion());
+    kappe_ = new WahltasteKappe(rahmen_.wahltaste.gehalten(), model_.hatNachgeschlagen(), bewegungReduziert());
     blatt_ = new UebungsblattKnopf;
     obenSpalte->addWidget(kappe_, 0, Qt::AlignHCenter);
     obenSpalte->addWidget(blatt_, 0, Qt::AlignHCenter);
@@ -86,21 +87,21 @@ AusprobierenSeite::AusprobierenSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungs
     connect(blatt_, &QAbstractButton::clicked, this, [this] {
         if (model_.uebungsblattOeffnen) model_.uebungsblattOeffnen();
     });
-    connect(weiter_, &QAbstractButton::clicked, this, [this] { ansicht_.weiter(); });
-    connect(ueberspringen_, &QAbstractButton::clicked, this, [this] { ansicht_.weiter(); });
+    connect(weiter_, &QAbstractButton::clicked, this, [this] { rahmen_.weiter(); });
+    connect(ueberspringen_, &QAbstractButton::clicked, this, [this] { rahmen_.weiter(); });
     connect(&model_, &EinfuehrungModel::hatNachgeschlagenGeaendert, this, [this] { aktualisieren(); });
     connect(&model_, &EinfuehrungModel::uebungsblattHinweisGeaendert, this, [this] { aktualisieren(); });
-    connect(&ansicht_, &EinfuehrungAnsicht::optionGehaltenGeaendert, this, [this] { aktualisieren(); });
+    connect(&rahmen_.wahltaste, &Wahltastenblick::gehaltenGeaendert, this, [this] { aktualisieren(); });
     aktualisieren();
 }
 
 void AusprobierenSeite::aktualisieren() {
     const bool geschafft = model_.hatNachgeschlagen();
-    kappe_->setGedrueckt(ansicht_.optionGehalten());
+    kappe_->setGedrueckt(rahmen_.wahltaste.gehalten());
     kappe_->setGeschafft(geschafft);
     erfolg_->setVisible(geschafft);
     titel_->setVisible(!geschafft);
-    titel_->setText(ansicht_.optionGehalten() ? QStringLiteral("Jetzt aufs Zitat klicken")
+    titel_->setText(rahmen_.wahltaste.gehalten() ? QStringLiteral("Jetzt aufs Zitat klicken")
                                               : QStringLiteral("Alt-Taste halten, auf ein Zitat klicken"));
     weiter_->setVisible(geschafft);
     ueberspringen_->setVisible(!geschafft);

@@ -68,8 +68,8 @@ private:
 
 EinfuehrungAnsicht::EinfuehrungAnsicht(EinfuehrungModel& model, Umgebung umgebung, Aktionen aktionen,
                                        QWidget* eltern)
-    : palette::Buehne(eltern), model_(model), eingaben_(umgebung.eingaben), aktionen_(std::move(aktionen)),
-      infobereich_(umgebung.infobereich), infobereichSymbol_(std::move(umgebung.infobereichSymbol)) {
+    : palette::Buehne(eltern), model_(model), aktionen_(std::move(aktionen)), infobereich_(umgebung.infobereich),
+      infobereichSymbol_(std::move(umgebung.infobereichSymbol)), wahltaste_(umgebung.eingaben) {
     setFixedSize(breite, hoehe);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(40, 34, 40, 22);
@@ -97,9 +97,6 @@ EinfuehrungAnsicht::EinfuehrungAnsicht(EinfuehrungModel& model, Umgebung umgebun
     freigabeTimer_.setInterval(freigabeIntervallMs);
     freigabeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&freigabeTimer_, &QTimer::timeout, this, [this] { model_.freigabeAktualisieren(); });
-    wahltasteTimer_.setInterval(wahltasteIntervallMs);
-    wahltasteTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&wahltasteTimer_, &QTimer::timeout, this, [this] { wahltastePruefen(); });
 
     animation_.setDuration(schrittwechselMs);
     animation_.setEasingCurve(QEasingCurve::OutCubic);
@@ -139,7 +136,7 @@ EinfuehrungAnsicht::EinfuehrungAnsicht(EinfuehrungModel& model, Umgebung umgebun
 EinfuehrungAnsicht::~EinfuehrungAnsicht() {
     animation_.stop();
     freigabeTimer_.stop();
-    wahltasteTimer_.stop();
+    wahltaste_.beobachten(false);
 }
 
 bool EinfuehrungAnsicht::reduceMotion() { return bewegungReduziert(); }
@@ -167,12 +164,19 @@ void EinfuehrungAnsicht::seiteAufbauen() {
         seitenhalter_->removeWidget(seite_);
     }
     const auto schritt = model_.schritt();
+    // A page reaches the frame only through what it is handed here.
+    const Seitenrahmen rahmen{.model = model_,
+                              .weiter = [this] { weiter(); },
+                              .fertig = [this] { fertig(); },
+                              .infobereich = infobereich_,
+                              .infobereichSymbol = infobereichSymbol_,
+                              .wahltaste = wahltaste_};
     QWidget* neu = nullptr;
     switch (schritt) {
-        case EinfuehrungModel::Schritt::was: neu = new WasSeite(*this); break;
-        case EinfuehrungModel::Schritt::freigabe: neu = new FreigabeSeite(*this); break;
-        case EinfuehrungModel::Schritt::ausprobieren: neu = new AusprobierenSeite(*this); break;
-        case EinfuehrungModel::Schritt::recht: neu = new RechtSeite(*this); break;
+        case EinfuehrungModel::Schritt::was: neu = new WasSeite(rahmen); break;
+        case EinfuehrungModel::Schritt::freigabe: neu = new FreigabeSeite(rahmen); break;
+        case EinfuehrungModel::Schritt::ausprobieren: neu = new AusprobierenSeite(rahmen); break;
+        case EinfuehrungModel::Schritt::recht: neu = new RechtSeite(rahmen); break;
     }
     seite_ = neu;
     seitenhalter_->addWidget(neu);
@@ -215,23 +219,7 @@ void EinfuehrungAnsicht::freigabeBeobachten() {
 }
 
 void EinfuehrungAnsicht::wahltasteBeobachten() {
-    const bool soll = model_.istOffen() && model_.schritt() == EinfuehrungModel::Schritt::ausprobieren;
-    if (soll == wahltasteTimer_.isActive()) return;
-    if (!soll) {
-        wahltasteTimer_.stop();
-        setOptionGehalten(false);
-        return;
-    }
-    wahltasteTimer_.start();
-    wahltastePruefen();
-}
-
-void EinfuehrungAnsicht::wahltastePruefen() { setOptionGehalten(eingaben_.abfragen().altAllein()); }
-
-void EinfuehrungAnsicht::setOptionGehalten(bool wert) {
-    if (wert == optionGehalten_) return;
-    optionGehalten_ = wert;
-    emit optionGehaltenGeaendert();
+    wahltaste_.beobachten(model_.istOffen() && model_.schritt() == EinfuehrungModel::Schritt::ausprobieren);
 }
 
 }  // namespace einfuehrung

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/einfuehrung/einfuehrung_model.h"
+#include "app/einfuehrung/wahltastenblick.h"
 #include "palette/buehne.h"
 #include "plattform/eingabezustand.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr int breite = 640;
     static constexpr int hoehe = 600;
     static constexpr int freigabeIntervallMs = 1500;
-    static constexpr int wahltasteIntervallMs = 80;
+    static constexpr int wahltasteIntervallMs = Wahltastenblick::intervallMs;
     static constexpr int schrittwechselMs = 220;
 
     struct Umgebung {
@@ -50,7 +51,7 @@ public:
     EinfuehrungModel& model() const { return model_; }
     // Qt's UI effects off stand for the desktop's reduced motion.
     static bool reduceMotion();
-    bool optionGehalten() const { return optionGehalten_; }
+    bool optionGehalten() const { return wahltaste_.gehalten(); }
     bool infobereich() const { return infobereich_; }
     const QIcon& infobereichSymbol() const { return infobereichSymbol_; }
 
@@ -64,11 +65,8 @@ public:
     Nebenknopf* zurueckKnopf() const { return zurueck_; }
     QString punkteBeschriftung() const;
     bool pruefungLaeuft() const { return freigabeTimer_.isActive(); }
-    bool wahltasteLaeuft() const { return wahltasteTimer_.isActive(); }
+    bool wahltasteLaeuft() const { return wahltaste_.laeuft(); }
     const QVariantAnimation& schrittAnimation() const { return animation_; }
-
-signals:
-    void optionGehaltenGeaendert();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -78,22 +76,19 @@ private:
     void begleitenPruefen();
     void freigabeBeobachten();
     void wahltasteBeobachten();
-    void wahltastePruefen();
-    void setOptionGehalten(bool wert);
 
     EinfuehrungModel& model_;
-    plattform::Eingabezustand& eingaben_;
     Aktionen aktionen_;
     bool infobereich_;
     QIcon infobereichSymbol_;
-    bool optionGehalten_ = false;
     std::optional<bool> begleitet_;
     QVBoxLayout* seitenhalter_ = nullptr;
     QPointer<QWidget> seite_;
     Nebenknopf* zurueck_ = nullptr;
     Schrittpunkte* punkte_ = nullptr;
     QTimer freigabeTimer_;
-    QTimer wahltasteTimer_;
+    // Alt held alone, on the try-out step.
+    Wahltastenblick wahltaste_;
     QVariantAnimation animation_;
     QRect seitenZiel_;
 };

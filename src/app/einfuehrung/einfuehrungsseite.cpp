@@ -1,13 +1,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/einfuehrung/einfuehrung_ansicht.h"
+#include "app/einfuehrung/einfuehrung_model.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
 
 namespace einfuehrung {
 
-Einfuehrungsseite::Einfuehrungsseite(EinfuehrungAnsicht& ansicht, int abstand)
-    : ansicht_(ansicht), model_(ansicht.model()) {
+Einfuehrungsseite::Einfuehrungsseite(const Seitenrahmen& rahmen, int abstand)
+    : rahmen_(rahmen), model_(rahmen.model) {
     spalte_ = new QVBoxLayout(this);
     spalte_->setContentsMargins(0, 0, 0, 0);
     spalte_->setSpacing(abstand);

@@ -1,8 +1,10 @@
 #pragma once
-// The four pages of the guide, one per step. Each reads the model and the frame and follows their
-// changes; none holds state of its own.
+// The four pages of the guide, one per step. Each reads the model and what the frame hands it and
+// follows their changes; none holds state of its own.
 
+#include <QIcon>
 #include <QWidget>
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
@@ -15,22 +17,35 @@ class Schalter;
 
 namespace einfuehrung {
 
-class EinfuehrungAnsicht;
 class EinfuehrungModel;
 class FreigabeMiniatur;
+class Wahltastenblick;
 class WahltasteKappe;
 class Hauptknopf;
 class Nebenknopf;
 
+// What a page takes from the frame it is shown in.
+struct Seitenrahmen {
+    EinfuehrungModel& model;
+    // The next step, and the finish on the last.
+    std::function<void()> weiter;
+    std::function<void()> fertig;
+    // Whether the desktop has a tray the program sits in, and the program's symbol there.
+    bool infobereich = false;
+    QIcon infobereichSymbol{};
+    // Alt held alone, watched while the try-out step is shown.
+    const Wahltastenblick& wahltaste;
+};
+
 // A page: a centred column of 18 points' spacing (16 on the last step).
 class Einfuehrungsseite : public QWidget {
 public:
-    Einfuehrungsseite(EinfuehrungAnsicht& ansicht, int abstand);
+    Einfuehrungsseite(const Seitenrahmen& rahmen, int abstand);
 
 protected:
     // A heading over a body, 8 points apart.
     QWidget* textblock(QWidget* kopf, QLabel* text, int abstand = 8);
-    EinfuehrungAnsicht& ansicht_;
+    Seitenrahmen rahmen_;
     EinfuehrungModel& model_;
     QVBoxLayout* spalte_;
 };
@@ -38,7 +53,7 @@ protected:
 // What the program does.
 class WasSeite : public Einfuehrungsseite {
 public:
-    explicit WasSeite(EinfuehrungAnsicht& ansicht);
+    explicit WasSeite(const Seitenrahmen& rahmen);
     Hauptknopf* einrichten() const { return einrichten_; }
 
 private:
@@ -48,7 +63,7 @@ private:
 // The permission to read the screen and the test that proves it.
 class FreigabeSeite : public Einfuehrungsseite {
 public:
-    explicit FreigabeSeite(EinfuehrungAnsicht& ansicht);
+    explicit FreigabeSeite(const Seitenrahmen& rahmen);
     QString ueberschrift() const;
     QString text() const;
     bool erfolgGezeigt() const;
@@ -75,7 +90,7 @@ private:
 // Trying the magnifier.
 class AusprobierenSeite : public Einfuehrungsseite {
 public:
-    explicit AusprobierenSeite(EinfuehrungAnsicht& ansicht);
+    explicit AusprobierenSeite(const Seitenrahmen& rahmen);
     QString ueberschrift() const;
     bool erfolgGezeigt() const;
     WahltasteKappe* kappe() const { return kappe_; }
@@ -99,7 +114,7 @@ private:
 // Ready: home Land, start at login, finish.
 class RechtSeite : public Einfuehrungsseite {
 public:
-    explicit RechtSeite(EinfuehrungAnsicht& ansicht);
+    explicit RechtSeite(const Seitenrahmen& rahmen);
     QString ueberschrift() const;
     QString text() const;
     // Whether the badge is the magnifier (working without it) rather than the check mark.

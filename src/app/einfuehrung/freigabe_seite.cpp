@@ -1,10 +1,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/einfuehrung/einfuehrung_ansicht.h"
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
+#include "app/einfuehrung/einfuehrung_model.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app/einfuehrung/freigabe_miniatur.h"
+#include "app/einfuehrung/phasenlauf.h"
 
 namespace einfuehrung {
 
@@ -65,9 +66,9 @@ QString aktionstitel(const EinfuehrungModel& m) {
 
 }  // namespace
 
-FreigabeSeite::FreigabeSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht, 18) {
+FreigabeSeite::FreigabeSeite(const Seitenrahmen& rahmen) : Einfuehrungsseite(rahmen, 18) {
     miniatur_ = new FreigabeMiniatur(model_.freigegeben(), model_.probe() == Probe::gelungen,
-                                     EinfuehrungAnsicht::reduceMotion());
+                                     bewegungReduziert());
     spalte_->addWidget(miniatur_, 0, Qt::AlignHCenter);
 
     auto* kopf = new QWidget;
@@ -94,7 +95,7 @@ FreigabeSeite::FreigabeSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(an
     spalte_->addWidget(weiter_, 0, Qt::AlignHCenter);
 
     connect(aktion_, &QAbstractButton::clicked, this, [this] { model_.aktionAusfuehren(); });
-    connect(weiter_, &QAbstractButton::clicked, this, [this] { ansicht_.weiter(); });
+    connect(weiter_, &QAbstractButton::clicked, this, [this] { rahmen_.weiter(); });
     connect(spaeter_, &QAbstractButton::clicked, this, [this] {
         model_.setOhneLupe(true);
         model_.setSchritt(EinfuehrungModel::Schritt::recht);

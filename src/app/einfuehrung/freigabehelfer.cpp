@@ -88,6 +88,7 @@ Freigabehelfer::~Freigabehelfer() {
 }
 
 void Freigabehelfer::starten() {
+    if (!stapel_->hatEinstellungsprogramm()) return;
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setInterval(120);

@@ -51,7 +51,8 @@ public:
                             QObject* eltern = nullptr);
     ~Freigabehelfer() override;
 
-    // Starts the ticks, if they do not run yet, and places the card at once.
+    // Starts the ticks, if they do not run yet, and places the card at once; nothing on a desktop
+    // without a settings program to follow.
     void starten();
     // Stops the ticks and hides the card; the card stays for the next start.
     void stoppen();

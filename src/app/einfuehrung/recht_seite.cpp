@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/einfuehrung/einfuehrung_ansicht.h"
 #include "app/einfuehrung/einfuehrung_knoepfe.h"
+#include "app/einfuehrung/einfuehrung_model.h"
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app/einfuehrung/programm_symbol.h"
 #include "library/rechtskreisvorrang.h"
@@ -78,7 +78,7 @@ QLabel* rechtText(const QString& text, double punkte, QFont::Weight gewicht, con
 
 }  // namespace
 
-RechtSeite::RechtSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht, 16) {
+RechtSeite::RechtSeite(const Seitenrahmen& rahmen) : Einfuehrungsseite(rahmen, 16) {
     auto* oben = new QWidget;
     auto* obenSpalte = new QVBoxLayout(oben);
     obenSpalte->setContentsMargins(0, 0, 0, 0);
@@ -90,10 +90,10 @@ RechtSeite::RechtSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht,
     leistenReihe->setContentsMargins(12, 6, 12, 6);
     leistenReihe->setSpacing(8);
     auto* bild = new QLabel;
-    bild->setPixmap(ansicht.infobereichSymbol().pixmap(18, 18));
+    bild->setPixmap(rahmen.infobereichSymbol.pixmap(18, 18));
     bild->setFixedSize(18, 18);
     bild->setAccessibleName(QStringLiteral("Tessaluma"));
-    hinweis_ = rechtText(ansicht.infobereich() ? QStringLiteral("Tessaluma bleibt im Infobereich bereit.")
+    hinweis_ = rechtText(rahmen.infobereich ? QStringLiteral("Tessaluma bleibt im Infobereich bereit.")
                                                : QStringLiteral("Tessaluma läuft im Hintergrund weiter."),
                          12, QFont::Normal, Marke::tinteLeise);
     leistenReihe->addWidget(bild);
@@ -165,7 +165,7 @@ RechtSeite::RechtSeite(EinfuehrungAnsicht& ansicht) : Einfuehrungsseite(ansicht,
         library::Rechtskreisvorrang::heimatSpeichern(land, model_.speicher());
     });
     connect(anmelden_, &QAbstractButton::toggled, this, [this](bool an) { model_.setBeimAnmelden(an); });
-    connect(fertig_, &QAbstractButton::clicked, this, [this] { ansicht_.fertig(); });
+    connect(fertig_, &QAbstractButton::clicked, this, [this] { rahmen_.fertig(); });
     for (auto signal : {&EinfuehrungModel::ohneLupeGeaendert, &EinfuehrungModel::heimatGeaendert,
                         &EinfuehrungModel::beimAnmeldenGeaendert})
         connect(&model_, signal, this, [this] { aktualisieren(); });

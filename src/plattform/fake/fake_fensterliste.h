@@ -19,20 +19,18 @@ public:
     }
     bool aktiv() const override { return istAktiv; }
     void nachVorn() override { ++nachVornGeholt; }
-    void beimSchliessen(std::function<void(std::optional<FensterId>)> b) override {
-        beobachter.push_back(std::move(b));
+    [[nodiscard]] Anmeldung beimSchliessen(std::function<void(std::optional<FensterId>)> b) override {
+        return beobachter.anmelden(std::move(b));
     }
 
-    void schliessen(std::optional<FensterId> f) {
-        for (auto& b : beobachter) b(f);
-    }
+    void schliessen(std::optional<FensterId> f) { beobachter.melden(f); }
 
     std::vector<Fenster> liste;
     bool istRegulaer = false;
     bool istAktiv = false;
     int policyWechsel = 0;
     int nachVornGeholt = 0;
-    std::vector<std::function<void(std::optional<FensterId>)>> beobachter;
+    Beobachterliste<std::optional<FensterId>> beobachter;
 };
 
 }  // namespace plattform

@@ -18,8 +18,7 @@ void FakeTastengriffe::druecken(std::uint32_t tastencode, std::uint32_t modifika
     std::vector<std::uint32_t> kennungen;
     for (const auto& [k, t] : gegriffen)
         if (t == std::pair{tastencode, modifikatoren}) kennungen.push_back(k);
-    for (auto k : kennungen)
-        if (empfaenger) empfaenger(k);
+    for (auto k : kennungen) empfaenger.melden(k);
 }
 
 }  // namespace plattform

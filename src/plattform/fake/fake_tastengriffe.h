@@ -15,9 +15,9 @@ class FakeTastengriffe : public Tastengriffe {
 public:
     int greifen(std::uint32_t kennung, std::uint32_t tastencode, std::uint32_t modifikatoren) override;
     void loesen(std::uint32_t kennung) override { gegriffen.erase(kennung); }
-    void empfaengerSetzen(std::function<void(std::uint32_t)> e) override {
-        empfaenger = std::move(e);
+    [[nodiscard]] Anmeldung empfaengerSetzen(std::function<void(std::uint32_t)> e) override {
         ++empfaengerGesetzt;
+        return empfaenger.setzen(std::move(e));
     }
 
     // Presses the key: the receiver hears of every identifier that holds it.
@@ -25,7 +25,7 @@ public:
 
     std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> gegriffen;
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> verweigern;
-    std::function<void(std::uint32_t)> empfaenger;
+    Empfaengerplatz<std::uint32_t> empfaenger;
     int empfaengerGesetzt = 0;
 };
 

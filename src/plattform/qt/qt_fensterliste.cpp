@@ -46,14 +46,13 @@ void QtFensterliste::nachVorn() {
     });
 }
 
-void QtFensterliste::beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) {
-    beobachter_.push_back(std::move(beobachter));
+Anmeldung QtFensterliste::beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) {
+    return beobachter_.anmelden(std::move(beobachter));
 }
 
 bool QtFensterliste::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::Close && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow()) {
-        const FensterId id = static_cast<QWidget*>(objekt);
-        for (auto& b : beobachter_) b(id);
+        beobachter_.melden(FensterId(static_cast<QWidget*>(objekt)));
     }
     return false;
 }

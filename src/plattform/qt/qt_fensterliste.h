@@ -17,14 +17,14 @@ public:
     void regulaerSetzen(bool regulaer) override { regulaer_ = regulaer; }
     bool aktiv() const override;
     void nachVorn() override;
-    void beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) override;
+    [[nodiscard]] Anmeldung beimSchliessen(std::function<void(std::optional<FensterId>)> beobachter) override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     bool regulaer_ = false;
-    std::vector<std::function<void(std::optional<FensterId>)>> beobachter_;
+    Beobachterliste<std::optional<FensterId>> beobachter_;
 };
 
 }  // namespace plattform

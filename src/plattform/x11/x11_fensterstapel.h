@@ -9,6 +9,7 @@ namespace plattform::x11 {
 
 class X11Fensterstapel : public Fensterstapel {
 public:
+    bool hatEinstellungsprogramm() const override { return false; }
     std::optional<std::int64_t> einstellungsprogrammVorn() const override { return std::nullopt; }
     // Mapped input-output children of the root window; with a window manager the frame stands
     // for its client, whose process and state it reports. Absent off X11.

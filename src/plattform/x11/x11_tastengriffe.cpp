@@ -41,8 +41,8 @@ X11Tastengriffe::~X11Tastengriffe() {
     xcb_key_symbols_free(symbole_);
 }
 
-void X11Tastengriffe::empfaengerSetzen(std::function<void(std::uint32_t)> empfaenger) {
-    empfaenger_ = std::move(empfaenger);
+Anmeldung X11Tastengriffe::empfaengerSetzen(std::function<void(std::uint32_t)> empfaenger) {
+    return empfaenger_.setzen(std::move(empfaenger));
 }
 
 std::vector<std::uint16_t> X11Tastengriffe::sperrkombinationen() const {
@@ -138,9 +138,7 @@ bool X11Tastengriffe::nativeEventFilter(const QByteArray& typ, void* nachricht, 
         if (art == XCB_KEY_PRESS)
             QMetaObject::invokeMethod(
                 &kontext_,
-                [this, k = kennung] {
-                    if (empfaenger_) empfaenger_(k);
-                },
+                [this, k = kennung] { empfaenger_.melden(k); },
                 Qt::QueuedConnection);
         return true;
     }

@@ -26,7 +26,7 @@ public:
 
     int greifen(std::uint32_t kennung, std::uint32_t tastencode, std::uint32_t modifikatoren) override;
     void loesen(std::uint32_t kennung) override;
-    void empfaengerSetzen(std::function<void(std::uint32_t)> empfaenger) override;
+    [[nodiscard]] Anmeldung empfaengerSetzen(std::function<void(std::uint32_t)> empfaenger) override;
 
     bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr* ergebnis) override;
 
@@ -50,7 +50,7 @@ private:
     _XCBKeySymbols* symbole_ = nullptr;
     std::uint16_t numLock_ = 0;
     std::map<std::uint32_t, Griff> griffe_;
-    std::function<void(std::uint32_t)> empfaenger_;
+    Empfaengerplatz<std::uint32_t> empfaenger_;
     // Presses queued for the main thread are dropped with it.
     QObject kontext_;
 };
