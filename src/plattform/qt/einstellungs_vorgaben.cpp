@@ -25,7 +25,7 @@ const QString textliste = QStringLiteral("textliste");
 const QString textkarte = QStringLiteral("textkarte");
 const QString woerterbuch = QStringLiteral("woerterbuch");
 
-QString q(const std::string& s) {
+QString qText(const std::string& s) {
     return QString::fromStdString(s);
 }
 
@@ -53,7 +53,7 @@ QSettings::Format jsonFormat() {
 }
 
 struct Verpacken {
-    QVariant operator()(const std::string& s) const { return q(s); }
+    QVariant operator()(const std::string& s) const { return qText(s); }
     QVariant operator()(long long i) const { return static_cast<qlonglong>(i); }
     QVariant operator()(double d) const { return d; }
     QVariant operator()(bool b) const { return b; }
@@ -63,12 +63,12 @@ struct Verpacken {
     }
     QVariant operator()(const basis::Textliste& l) const {
         QVariantList liste;
-        for (const auto& s : l) liste.push_back(q(s));
+        for (const auto& s : l) liste.push_back(qText(s));
         return liste;
     }
     QVariant operator()(const basis::Textkarte& k) const {
         QVariantMap karte;
-        for (const auto& [schluessel, wert] : k) karte.insert(q(schluessel), q(wert));
+        for (const auto& [schluessel, wert] : k) karte.insert(qText(schluessel), qText(wert));
         return karte;
     }
     QVariant operator()(const basis::Woerterbuch& w) const;
@@ -88,7 +88,7 @@ QVariantMap einhuellen(const basis::Vorgabewert& wert) {
 QVariant Verpacken::operator()(const basis::Woerterbuch& w) const {
     QVariantMap eintraege;
     for (const auto& [schluessel, wert] : w)
-        eintraege.insert(q(schluessel),
+        eintraege.insert(qText(schluessel),
                          einhuellen(std::visit([](const auto& e) -> basis::Vorgabewert { return e; }, wert)));
     return eintraege;
 }
@@ -179,15 +179,15 @@ EinstellungsVorgaben::EinstellungsVorgaben(const QString& datei) : einstellungen
 
 std::optional<basis::Vorgabewert> EinstellungsVorgaben::wert(const std::string& schluessel) const {
     std::lock_guard lock(schloss_);
-    return auspacken(einstellungen_.value(q(schluessel)));
+    return auspacken(einstellungen_.value(qText(schluessel)));
 }
 
 // The file is written only when a value changes: a damaged one stays as it was until then.
 void EinstellungsVorgaben::setzen(const std::string& schluessel, basis::Vorgabewert wert) {
     if (schluessel.empty()) return;
     std::lock_guard lock(schloss_);
-    if (auspacken(einstellungen_.value(q(schluessel))) == wert) return;
-    einstellungen_.setValue(q(schluessel), einhuellen(wert));
+    if (auspacken(einstellungen_.value(qText(schluessel))) == wert) return;
+    einstellungen_.setValue(qText(schluessel), einhuellen(wert));
     speichern();
 }
 
@@ -195,8 +195,8 @@ void EinstellungsVorgaben::entfernen(const std::string& schluessel) {
     // QSettings takes the empty key for "every key": removing nothing must not remove all.
     if (schluessel.empty()) return;
     std::lock_guard lock(schloss_);
-    if (!einstellungen_.contains(q(schluessel))) return;
-    einstellungen_.remove(q(schluessel));
+    if (!einstellungen_.contains(qText(schluessel))) return;
+    einstellungen_.remove(qText(schluessel));
     speichern();
 }
 
