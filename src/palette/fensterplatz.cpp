@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,6 +16,13 @@ class Mittiger : public QObject {
 public:
     Mittiger(QWidget& fenster, Mitte wann) : QObject(&fenster), fenster_(fenster), wann_(wann) {
         fenster.installEventFilter(this);
+        // On a busy desktop the frame can become known after the window's last exposure and move,
+        // with no event left to tell; so it is also looked for a few times after the window shows.
+        nachsehen_.setInterval(50);
+        connect(&nachsehen_, &QTimer::timeout, this, [this] {
+            if (++nachgesehen_ > 40) nachsehen_.stop();
+            rahmenSetzen();
+        });
     }
 
 protected:
@@ -28,17 +36,17 @@ protected:
                 setzen();
                 rahmenAbwarten_ = !rahmenBekannt();
                 beobachten();
+                nachgesehen_ = 0;
+                if (rahmenAbwarten_) nachsehen_.start();
             } else if (ereignis->type() == QEvent::Hide && !ereignis->spontaneous()) {
                 rahmenAbwarten_ = false;
+                nachsehen_.stop();
             }
         } else if (objekt == fensterGriff_ && rahmenAbwarten_) {
             // The window manager frames a window before it maps it; by its first exposure, or
             // by a move it makes, the frame is known.
             const auto art = ereignis->type();
-            if ((art == QEvent::Expose || art == QEvent::Move || art == QEvent::Resize) && rahmenBekannt()) {
-                rahmenAbwarten_ = false;
-                setzen();
-            }
+            if (art == QEvent::Expose || art == QEvent::Move || art == QEvent::Resize) rahmenSetzen();
         }
         return false;
     }
@@ -49,6 +57,13 @@ private:
         return w ? w->frameMargins() : QMargins();
     }
     bool rahmenBekannt() const { return !rahmen().isNull(); }
+
+    void rahmenSetzen() {
+        if (!rahmenAbwarten_ || !rahmenBekannt()) return;
+        rahmenAbwarten_ = false;
+        nachsehen_.stop();
+        setzen();
+    }
 
     void beobachten() {
         QWindow* w = fenster_.windowHandle();
@@ -78,6 +93,8 @@ private:
     QPointer<QWindow> fensterGriff_;
     bool geoeffnet_ = false;
     bool rahmenAbwarten_ = false;
+    QTimer nachsehen_;
+    int nachgesehen_ = 0;
 };
 
 }  // namespace

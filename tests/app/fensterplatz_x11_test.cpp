@@ -39,9 +39,10 @@ protected:
         delegat->scanner()->panelVerbergen();
     }
 
-    // The frame of the window as another client sees it, once the window manager framed it and
-    // it stopped moving.
-    std::optional<QRect> rahmen(QWidget& fenster) {
+    // The frame of the window as another client sees it, once the window manager framed it and it
+    // stands still where `amZiel` wants it; if it never gets there, where it stood last. A loaded
+    // machine may show the window manager's own place for a while before the program's.
+    std::optional<QRect> rahmen(QWidget& fenster, const std::function<bool(const QRect&)>& amZiel) {
         ende_zu_ende::X11Fenstersuche suche(eingabe.verbindung());
         const auto id = static_cast<xcb_window_t>(fenster.winId());
         std::optional<QRect> letzter;
@@ -52,9 +53,8 @@ protected:
                 if (f.id == id && f.aussen != f.rahmen) jetzt = f.aussen;
             gleich = jetzt && jetzt == letzter ? gleich + 1 : 0;
             letzter = jetzt;
-            return gleich >= 5;
+            return gleich >= 5 && amZiel(*jetzt);
         });
-        if (gleich < 5) return std::nullopt;
         return letzter;
     }
 };
@@ -96,7 +96,9 @@ TEST_F(Fensterplatz, EachTitledWindowOpensWithItsFrameCentredOnTheScreen) {
         SCOPED_TRACE(fall.name);
         QWidget* fenster = fall.oeffnen();
         ASSERT_TRUE(fenster);
-        const auto r = rahmen(*fenster);
+        const auto r = rahmen(*fenster, [&](const QRect& aussen) {
+            return std::abs(aussen.center().x() - mitte.x()) <= 1 && std::abs(aussen.center().y() - mitte.y()) <= 1;
+        });
         ASSERT_TRUE(r) << "kein Rahmen des Fenstermanagers";
         testhilfe::bildschirmSpeichern(QString::fromUtf8(fall.bild));
         // Integer halves of odd sizes: a pixel either way.
@@ -114,9 +116,11 @@ TEST_F(Fensterplatz, AWindowTallerThanTheScreenKeepsItsTitleBarOnIt) {
     hoch.resize(500, testhilfe::x11Bildschirm.height() + 200);
     palette::mittigOeffnen(hoch);
     hoch.show();
-    const auto r = rahmen(hoch);
-    ASSERT_TRUE(r) << "kein Rahmen des Fenstermanagers";
     const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto r = rahmen(hoch, [&](const QRect& aussen) {
+        return aussen.top() == flaeche.top() && std::abs(aussen.center().x() - flaeche.center().x()) <= 1;
+    });
+    ASSERT_TRUE(r) << "kein Rahmen des Fenstermanagers";
     EXPECT_EQ(r->top(), flaeche.top());
     EXPECT_LE(std::abs(r->center().x() - flaeche.center().x()), 1);
 }
