@@ -3,6 +3,8 @@
 // clipboard, its windows found by their X11 names and read back from the screen.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+
+#include <map>
 #include <signal.h>
 
 #include <QFont>
@@ -350,12 +352,21 @@ TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
         // Counted from the moment the program holds its socket, early in its start.
         ASSERT_TRUE(s.socketAbwarten());
         if (mitTray) {
-            std::vector<X11Fenster> offen;
-            EXPECT_FALSE(warten([&] { return !(offen = suche.fensterVon(s.pid())).empty(); }, kFrist))
-                << "„" << offen.front().name << "“ " << offen.front().rahmen.width() << "×"
-                << offen.front().rahmen.height() << " at " << offen.front().rahmen.x() << ","
-                << offen.front().rahmen.y();
-            EXPECT_TRUE(suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid()));
+            // The tray icon's own window may stand for a moment on the root, at the tray's place,
+            // until the tray takes it in; every other window seen is one the start opened.
+            std::map<xcb_window_t, X11Fenster> gesehen;
+            warten(
+                [&] {
+                    for (auto& f : suche.fensterVon(s.pid())) gesehen.emplace(f.id, f);
+                    return false;
+                },
+                kFrist);
+            const auto symbol = suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid());
+            EXPECT_TRUE(symbol);
+            if (symbol) gesehen.erase(symbol->id);
+            for (const auto& [id, f] : gesehen)
+                ADD_FAILURE() << "„" << f.name << "“ " << f.rahmen.width() << "×" << f.rahmen.height() << " at "
+                              << f.rahmen.x() << "," << f.rahmen.y();
         } else {
             EXPECT_TRUE(fenster("Gesetze", kFrist));
         }
