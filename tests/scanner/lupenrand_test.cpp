@@ -16,6 +16,7 @@
 #include "citations/norm_parser.h"
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
+#include "erkenner_der_suite.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 
 namespace {
@@ -34,19 +35,7 @@ const char* const kZeilen[] = {
 constexpr int kLupenbreite = 1200;
 constexpr int kLupenhoehe = 136;  // the four-row lens
 
-// Both tests share two engines, made by the first and ended with the suite, so that none is still
-// starting inside the library when its caches are torn down at exit.
-class LupenrandTest : public ::testing::Test {
-protected:
-    static scanner::TesseractErkenner& erkenner() {
-        if (!erkenner_) erkenner_ = std::make_unique<scanner::TesseractErkenner>(2);
-        return *erkenner_;
-    }
-    static void TearDownTestSuite() { erkenner_.reset(); }
-
-private:
-    static inline std::unique_ptr<scanner::TesseractErkenner> erkenner_;
-};
+class LupenrandTest : public ErkennerDerSuite {};
 
 std::vector<std::string> zitate(const std::string& text) {
     std::vector<std::string> liste;

@@ -7,6 +7,7 @@
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
+#include "erkenner_der_suite.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "testhilfe/umbrochener_absatz.h"
 
@@ -35,20 +36,7 @@ QImage seite(QColor grund, QColor schrift, double faktor) {
 
 }  // namespace
 
-// The tests that read share two engines, made by the first of them and ended with the suite: an
-// engine still starting when main returned would go on inside the library while the library's own
-// caches, made during the first engine's start and so torn down before a static engine, vanish.
-class TexterkennungTest : public ::testing::Test {
-protected:
-    static scanner::TesseractErkenner& erkenner() {
-        if (!erkenner_) erkenner_ = std::make_unique<scanner::TesseractErkenner>(2);
-        return *erkenner_;
-    }
-    static void TearDownTestSuite() { erkenner_.reset(); }
-
-private:
-    static inline std::unique_ptr<scanner::TesseractErkenner> erkenner_;
-};
+class TexterkennungTest : public ErkennerDerSuite {};
 
 TEST_F(TexterkennungTest, LawTextOnLightAndDarkGroundComesBackWithTheCitationInFocus) {
     ASSERT_TRUE(erkenner().verfuegbar());
