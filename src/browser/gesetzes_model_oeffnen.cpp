@@ -80,6 +80,9 @@ void GesetzesModel::oeffneGesetz(const std::string& gesetz, const std::string& q
     auto gliederung = Verzeichnis::gliederung(*db_, gesetz_, quelle_);
     wennAnders(hatInhaltsverzeichnis_, !gliederung.empty(), &GesetzesModel::hatInhaltsverzeichnisChanged);
     if (gliederung.empty()) gliederung = Verzeichnis::normenVerzeichnis(*db_, gesetz_, quelle_);
+    // The row in view belongs to the entries it was taken from: read against the new ones it would
+    // name a norm the reader never saw there.
+    wennAnders(sichtbar_, std::optional<long long>{}, &GesetzesModel::sichtbarChanged);
     wennAnders(eintraege_, std::move(gliederung), &GesetzesModel::eintraegeChanged);
     baum_ = baumBauen(eintraege_);
     emit baumChanged();
@@ -102,15 +105,21 @@ void GesetzesModel::oeffneGesetz(const std::string& gesetz, const std::string& q
     wennAnders(aufgeklappt_, std::move(aufklappen), &GesetzesModel::aufgeklapptChanged);
     zeilenAktualisieren();
 
-    wennAnders(sichtbar_, eintraege_.empty() ? std::nullopt : std::optional<long long>(eintraege_.front().reihenfolge),
-               &GesetzesModel::sichtbarChanged);
-    wennAnders(ziel_, std::optional<long long>{}, &GesetzesModel::zielChanged);
-
     std::optional<Eintrag> eintrag;
     std::optional<library::GefundeneNorm> norm;
     if (paragraph) {
         eintrag = eintragZuParagraph(*paragraph);
         norm = normInhalt(*paragraph);
+    }
+    // A norm to be shown is the first place in view; the law's top only when there is none, so that
+    // neither the pane lays out nor the history takes a place the reader is not brought to.
+    if (!eintrag || !norm)
+        wennAnders(sichtbar_,
+                   eintraege_.empty() ? std::nullopt : std::optional<long long>(eintraege_.front().reihenfolge),
+                   &GesetzesModel::sichtbarChanged);
+    wennAnders(ziel_, std::optional<long long>{}, &GesetzesModel::zielChanged);
+
+    if (paragraph) {
         if (!norm) {
             const auto bezeichnung = bezeichnungFuer(*paragraph, gesetz_, quelle_, istUeberstaatlich(quelle_));
             wennAnders(
@@ -140,11 +149,9 @@ void GesetzesModel::oeffneGesetz(const std::string& gesetz, const std::string& q
     verlauf_.speichern();
     emit verlaufChanged();
 
-    if (!paragraph || !eintrag) return;
-    if (vorherGesetz.empty() || (vorherGesetz == gesetz_ && vorherQuelle == quelle_))
-        springeZuEintrag(*eintrag);
-    else
-        sprungVormerken(*eintrag);
+    // At once, into whichever law: a jump put off would show the law's top in the meantime, for as
+    // long as a busy machine takes to lay it out.
+    if (eintrag) springeZuEintrag(*eintrag);
 }
 
 void GesetzesModel::anlagenLaden() {

@@ -20,8 +20,8 @@ TEST_F(Navigation, ZurueckImOffenenGesetzSpringtUndZuEinemAnderenOeffnetEs) {
     m->zurueck();
     EXPECT_EQ(m->gesetz(), "BGB");
     EXPECT_EQ(m->angeforderterParagraph(), "823");
-    EXPECT_EQ(m->ausstehenderSprung(), "823");
-    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->markiert() == std::optional<std::string>("823"); }));
+    EXPECT_EQ(m->sichtbarerParagraph(), "823");
+    EXPECT_EQ(m->markiert(), "823");
 
     m->zurueck();
     EXPECT_EQ(m->sichtbar(), m->eintragZuParagraph("1")->reihenfolge);

@@ -99,38 +99,31 @@ TEST(GesetzesModelOeffnen, GueltigkeitsangabeNachDemEingesetztenHeute) {
     }
 }
 
-TEST_F(KleinesModellOeffnen, DasOffeneGesetzSpringtSofortEinAnderesNachEinerPauseDieEinNeuesOeffnenAbbricht) {
+TEST_F(KleinesModellOeffnen, JedesGesetzSpringtSofortZurNormUndNurEinAnderesZaehltAlsWechsel) {
     m->oeffneGesetz("BGB", "", "1");
-    // Nothing was open before: the jump is immediate, to the heading above § 1.
+    // Nothing was open before: the jump goes to the heading above § 1.
     EXPECT_EQ(m->ziel(), 1);
     EXPECT_EQ(m->markiert(), "1");
 
-    // The same law at another paragraph: at once, recorded, not counted.
+    // The same law at another paragraph: recorded, not counted.
     m->oeffneGesetz("BGB", "", "826");
     EXPECT_EQ(m->ziel(), 8);
     EXPECT_EQ(m->verlauf().eintraege.front().paragraph, "826");
     EXPECT_EQ(m->verlauf().eintraege.front().titel, "Sittenwidrige vorsätzliche Schädigung");
     EXPECT_TRUE(m->schnellwahl().wechsel.empty());
 
-    // Another law at a paragraph: the jump waits, and a further opening cancels it.
+    // Another law at a paragraph: there at once as well, with no jump left pending.
     m->oeffneGesetz("ZPO", "", "12");
-    EXPECT_EQ(m->ausstehenderSprung(), "12");
-    EXPECT_TRUE(m->sprungAufgabe().isActive());
-    EXPECT_FALSE(m->ziel().has_value());
-    m->oeffneGesetz("BGB", "");
-    EXPECT_FALSE(m->ausstehenderSprung().has_value());
-    // Twice the jump's pause: a jump still waiting would have run by then.
-    ASSERT_TRUE(testhilfe::fristAbwarten(2 * test::kurzeFristen().sprung));
-    EXPECT_FALSE(m->ziel().has_value());
-
-    m->oeffneGesetz("ZPO", "", "12");
-    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->ziel().has_value(); }));
     EXPECT_EQ(m->ziel(), m->eintragZuParagraph("12")->reihenfolge);
+    EXPECT_EQ(m->sichtbarerParagraph(), "12");
     EXPECT_FALSE(m->ausstehenderSprung().has_value());
+    EXPECT_FALSE(m->sprungAufgabe().isActive());
     // The highlight clears itself after its pause.
     EXPECT_EQ(m->markiert(), "12");
     ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->markiert().has_value(); }));
 
+    m->oeffneGesetz("BGB", "");
+    m->oeffneGesetz("ZPO", "", "12");
     EXPECT_EQ(m->schnellwahl().wechsel.at("|BGB").at("|ZPO"), 3);
     EXPECT_EQ(u.vorgaben.text(GesetzesModel::letztesGesetzSchluessel), "ZPO|");
 }

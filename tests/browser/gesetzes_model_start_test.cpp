@@ -119,6 +119,31 @@ TEST_F(KleinesModellStart, DasRegisterOeffnetEinAndersGeschriebenesGesetzAnDerSt
     ASSERT_TRUE(testhilfe::wartenBis([&] { return m->markiert() == std::optional<std::string>("20"); }));
 }
 
+TEST_F(KleinesModellStart, EinSpaetesRegisterZeigtNurDieNormDieDerLeserAufgeschlagenHat) {
+    // The register load waits, as on a busy machine, while the reader opens another law at a norm
+    // under the name as typed; the register then reopens it under its own name.
+    testhilfe::HintergrundAngehalten angehalten;
+    m->starten();
+    ASSERT_EQ(m->gesetz(), "BGB");
+    std::vector<std::string> gezeigt;
+    const auto mitschreiben = [&] {
+        if (auto p = m->sichtbarerParagraph()) gezeigt.push_back(m->gesetz() + " " + *p);
+    };
+    QObject::connect(m.get(), &GesetzesModel::sichtbarChanged, mitschreiben);
+    QObject::connect(m.get(), &GesetzesModel::eintraegeChanged, mitschreiben);
+
+    m->oeffneGesetz("zpo", "", "12");
+    EXPECT_EQ(m->sichtbarerParagraph(), "12");
+    angehalten.freigeben();
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return m->gesetz() == "ZPO"; }));
+    // Twice the pause a jump put off would wait: by then it would have come.
+    ASSERT_TRUE(testhilfe::fristAbwarten(2 * test::kurzeFristen().sprung));
+
+    EXPECT_EQ(m->sichtbarerParagraph(), "12");
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"zpo 12", "ZPO 12"}));
+    EXPECT_TRUE(m->zurueckStellen().empty());
+}
+
 TEST_F(KleinesModellStart, NachEinemFehlgeschlagenenOeffnenGleichtDasRegisterNichtsAb) {
     m->oeffneGesetz("bgb", "", "9999");
     ASSERT_TRUE(m->oeffnenHinweis().has_value());

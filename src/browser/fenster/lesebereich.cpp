@@ -265,8 +265,6 @@ void Lesebereich::auslegen(bool nurSichtbar) {
     const long long hoehe = viewport()->height();
     long long y = 0;
     for (int runde = 0; runde < 8; ++runde) {
-        const long long hoechstens = std::max<long long>(0, gesamt() - hoehe);
-        if (rohOben() > hoechstens) aufPosition(hoechstens);
         y = rohOben();
         // Half a screen above and below is built ahead, so that scrolling finds its rows there.
         const long long von = nurSichtbar ? y : y - hoehe / 2;
@@ -287,9 +285,18 @@ void Lesebereich::auslegen(bool nurSichtbar) {
                 geaendert = true;
             }
         }
-        if (!geaendert) break;
-        summenNeu();
+        if (geaendert) {
+            summenNeu();
+            continue;
+        }
+        // The end of the column holds the position back only once the rows on screen are measured:
+        // against the estimate of a long norm at the end, a jump to it would stop at the norms above.
+        const long long hoechstens = std::max<long long>(0, gesamt() - hoehe);
+        if (rohOben() <= hoechstens) break;
+        aufPosition(hoechstens);
     }
+    if (rohOben() > std::max<long long>(0, gesamt() - hoehe)) aufPosition(gesamt() - hoehe);
+    y = rohOben();
     // Rows more than a screen away from the visible area go.
     for (int i = 0; i < static_cast<int>(zeilen_.size()); ++i) {
         auto& z = zeilen_[static_cast<std::size_t>(i)];

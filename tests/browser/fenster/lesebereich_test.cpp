@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "basis/sqlite.h"
@@ -279,6 +280,63 @@ TEST_F(Lesebereich, StrgKlickFolgtDemVerweisEinfacherKlickSetztNurDieAuswahl) {
     QTest::qWait(50);
     EXPECT_EQ(m->aktuelleStelle(), vorher);
     EXPECT_TRUE(oeffner.links.empty());
+}
+
+// A fee schedule like the GOÄ's: twelve short norms, then an annex long enough to be laid out in
+// parts, at the very end of the law.
+class LesebereichMitLangerAnlage : public AnsichtUeberKleinerBibliothek {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 12; ++i) {
+            const auto p = std::to_string(i);
+            b.norm({.gesetz = "GebO", .paragraph = p, .inhalt = "Die Gebühren bemessen sich nach § " + p + "."});
+            b.gliederung({.gesetz = "GebO", .reihenfolge = i, .art = "norm", .bezeichnung = "§ " + p, .paragraph = p});
+        }
+        std::string verzeichnis;
+        for (int nr = 1; nr <= 500; ++nr)
+            verzeichnis += "Nummer " + std::to_string(nr) + ": Beratung, auch mündlich, je Leistung 80 Punkte\n";
+        b.norm({.gesetz = "GebO", .paragraph = "Anlage", .inhalt = verzeichnis, .titel = "Gebührenverzeichnis"});
+        b.gliederung(
+            {.gesetz = "GebO", .reihenfolge = 13, .art = "norm", .bezeichnung = "Anlage", .paragraph = "Anlage"});
+        AnsichtUeberKleinerBibliothek::SetUp();
+    }
+};
+
+TEST_F(LesebereichMitLangerAnlage, DieAnlageAmEndeStehtSofortObenUndKeineNormDavor) {
+    for (const std::string vorher : {"BGB", "GebO"}) {
+        m->oeffneGesetz(vorher, "");
+        ansicht->dokument()->auslegen();
+        // Every place the model and the pane name, and every place the history takes, from the
+        // opening on.
+        std::vector<std::string> gezeigt;
+        std::vector<std::string> vermerkt;
+        const auto mitschreiben = [&] {
+            if (auto p = m->sichtbarerParagraph(); p && m->gesetz() == "GebO") gezeigt.push_back(*p);
+        };
+        auto a = QObject::connect(m.get(), &GesetzesModel::sichtbarChanged, mitschreiben);
+        auto e = QObject::connect(m.get(), &GesetzesModel::eintraegeChanged, mitschreiben);
+        auto v = QObject::connect(m.get(), &GesetzesModel::verlaufChanged, [&] {
+            for (const auto& eintrag : m->verlauf().eintraege)
+                if (eintrag.gesetz == "GebO") vermerkt.push_back(eintrag.paragraph);
+        });
+
+        m->oeffneGesetz("GebO", "", "Anlage");
+        ASSERT_TRUE(m->grosseNormen().contains("Anlage"));
+        const auto anlage = m->eintragZuParagraph("Anlage")->reihenfolge;
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return ansicht->dokument()->zeilenOberkante(anlage) == 0; })) << vorher;
+        // The pane lays out again on the next turns, and a jump put off would have come by twice its pause.
+        ASSERT_TRUE(testhilfe::fristAbwarten(2 * browser::test::kurzeFristen().sprung));
+        EXPECT_EQ(ansicht->dokument()->zeilenOberkante(anlage), 0) << vorher;
+        EXPECT_EQ(m->sichtbarerParagraph(), "Anlage") << vorher;
+        EXPECT_TRUE(std::all_of(gezeigt.begin(), gezeigt.end(), [](const auto& p) { return p == "Anlage"; }))
+            << vorher << ": " << ::testing::PrintToString(gezeigt);
+        EXPECT_TRUE(std::all_of(vermerkt.begin(), vermerkt.end(), [](const auto& p) { return p == "Anlage"; }))
+            << vorher << ": " << ::testing::PrintToString(vermerkt);
+        QObject::disconnect(a);
+        QObject::disconnect(e);
+        QObject::disconnect(v);
+    }
+    testhilfe::bildSpeichern(*ansicht, "gesetzesansicht_lange_anlage.png");
 }
 
 TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {
