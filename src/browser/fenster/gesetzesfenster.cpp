@@ -81,7 +81,7 @@ bool Gesetzesfenster::tasteVerarbeiten(const QKeyEvent& taste) {
 void Gesetzesfenster::oeffnen(const std::optional<std::string>& gesetz, const std::string& quelle,
                               const std::optional<std::string>& paragraph, panel::NormOverlayPanel* panel) {
     if (gesetz) {
-        model_.merkeStelle();
+        if (gezeigt_) model_.merkeStelle();
         model_.oeffneGesetz(*gesetz, quelle, paragraph);
     }
     if (panel) ergebnisfensterAnordnen(*panel);
@@ -91,6 +91,11 @@ void Gesetzesfenster::oeffnen(const std::optional<std::string>& gesetz, const st
     show();
     raise();
     activateWindow();
+}
+
+void Gesetzesfenster::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    gezeigt_ = true;
 }
 
 void Gesetzesfenster::aufBildschirmHolen() {

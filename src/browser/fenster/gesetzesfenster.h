@@ -41,9 +41,10 @@ public:
     GesetzesModel& model() const { return model_; }
     Gesetzesansicht* ansicht() const { return ansicht_; }
 
-    // Shows the window, at the law when one is given (the place shown before is kept for Back),
-    // beside the result panel when the call comes from it; a minimized window is restored and a
-    // window left outside every screen is brought onto the nearest one.
+    // Shows the window, at the law when one is given (the place shown before, if the window has
+    // shown one, is kept for Back), beside the result panel when the call comes from it; a
+    // minimized window is restored and a window left outside every screen is brought onto the
+    // nearest one.
     void oeffnen(const std::optional<std::string>& gesetz, const std::string& quelle,
                  const std::optional<std::string>& paragraph, panel::NormOverlayPanel* panel);
 
@@ -56,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
 
 private:
     void aufBildschirmHolen();
@@ -63,6 +65,8 @@ private:
     GesetzesModel& model_;
     Umgebung umgebung_;
     Gesetzesansicht* ansicht_;
+    // Until the window first shows, the model's place is one the reader never saw.
+    bool gezeigt_ = false;
 };
 
 }  // namespace browser::fenster

@@ -63,6 +63,21 @@ TEST_F(GesetzesfensterTest, WiederOeffnenZeigtDasselbeFensterAnSeinemOrtUndDerSt
     EXPECT_EQ(m->gesetz(), "BGB");
 }
 
+TEST_F(GesetzesfensterTest, ZurueckFuehrtNurAnStellenDieDasFensterGezeigtHat) {
+    // The program starts the model, at the last law's top, before it first opens the window at a
+    // norm: that top was never on screen, and Back has nowhere to go.
+    m->starten();
+    ASSERT_EQ(m->gesetz(), "BGB");
+    fenster->oeffnen("BGB", "", "826", nullptr);
+    EXPECT_TRUE(m->zurueckStellen().empty());
+
+    // From there on the window has shown its place: the next law keeps it for Back.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    const auto gezeigt = m->aktuelleStelle();
+    fenster->oeffnen("ZPO", "", "12", nullptr);
+    EXPECT_EQ(m->zurueckStellen(), (std::vector<Lesestelle>{*gezeigt}));
+}
+
 TEST_F(GesetzesfensterTest, EinMinimiertesFensterKommtVorDemAktivierenZurueck) {
     fenster->showMinimized();
     ASSERT_TRUE(fenster->isMinimized());
