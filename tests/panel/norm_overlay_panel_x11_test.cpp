@@ -421,6 +421,55 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
     }
 }
 
+// A compositor that draws shadows of its own leaves no dark box in the transparent margin around
+// the paper, not even on the panel's first appearance (the try-out in the guide), light and dark.
+TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundTheFirstPanel) {
+    struct Fall {
+        bool dunkel;
+        QColor seite;
+    };
+    for (const Fall& fall : {Fall{false, Qt::white}, Fall{true, QColor(30, 30, 30)}}) {
+        SCOPED_TRACE(fall.dunkel ? "dunkel" : "hell");
+        testhilfe::Compositor compositor(true);
+        testhilfe::Farbschema schema(fall.dunkel);
+        QWidget seite;
+        seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        seite.setStyleSheet(QString("background: %1").arg(fall.seite.name()));
+        seite.setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
+        seite.show();
+        seite.lower();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+
+        // The compositor does not make its shadow at every first appearance: several panels.
+        for (int nummer = 0; nummer < 3; ++nummer) {
+            NormOverlayPanel panel({}, true);
+            panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+            panel.zeigen(QPointF(600 + 40 * nummer, 400));
+            ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+            // Inside the window's top and bottom edges, where the panel's own shadow is faint,
+            // and just above the window, where a compositor's shadow reaches out.
+            const QRect g = panel.geometry();
+            const QPoint stellen[] = {{g.center().x(), g.top() + 2}, {g.center().x(), g.bottom() - 2},
+                                      {g.center().x(), g.top() - 6}};
+            const int seitenwert = fall.seite.green();
+            int dunkelste = seitenwert;
+            const bool frei = warten([&] {
+                const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                dunkelste = seitenwert;
+                for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
+                return dunkelste >= seitenwert * 0.95 - 1;
+            }, 5s);
+            testhilfe::bildschirmSpeichern(fall.dunkel ? "norm_overlay_panel_fremder_schatten_dunkel.png"
+                                                       : "norm_overlay_panel_fremder_schatten.png",
+                                           g.adjusted(-20, -20, 20, 20));
+            EXPECT_TRUE(frei) << "panel " << nummer << ": the page of " << seitenwert << " darkens to "
+                              << dunkelste << " around it";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace panel
 
