@@ -9,7 +9,7 @@
 #include "plattform/freedesktop/xdg_autostart.h"
 #include "plattform/posix/lokale_einzelinstanz.h"
 #include "plattform/posix/prozess_neustart.h"
-#include "plattform/qt/dialog_hinweise.h"
+#include "app/hinweisfenster.h"
 #include "plattform/qt/einstellungs_vorgaben.h"
 #include "plattform/qt/qt_desktop_oeffner.h"
 #include "plattform/qt/qt_fensterliste.h"
@@ -30,7 +30,7 @@ struct EchteUmgebung::Objekte {
     plattform::posix::LokaleEinzelinstanz einzelinstanz;
     plattform::x11::X11Aufnahmeerlaubnis erlaubnis;
     plattform::posix::ProzessNeustart neustart;
-    plattform::DialogHinweise hinweise;
+    Hinweisfenster hinweise;
     plattform::QtDesktopOeffner desktop{mitgelieferteDaten()};
     plattform::freedesktop::XdgAutostart autostart;
     plattform::QtProzessstarter prozesse;

@@ -9,6 +9,7 @@
 #include "app/programmsymbol.h"
 #include "app/protokoll.h"
 #include "app/startgrund.h"
+#include "palette/tooltipfarben.h"
 #include "plattform/posix/beendigungssignale.h"
 #include "plattform/posix/omp_grenze.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(app::programmsymbol());
     // Lets the desktop find our entry, and its icon, for the windows we open.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::programmkennung));
+    palette::Tooltipfarben tooltipfarben;
 
     app::EchteUmgebung echt(argumente);
     const bool nachfolger = app::startgrund(argumente) == app::Startgrund::neustart;

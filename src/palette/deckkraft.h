@@ -18,11 +18,11 @@ double kontrastverhaeltnis(const Ton& a, const Ton& b);
 // The panel's base opacity for the sampled screen colour (absent: nothing was sampled).
 double grundDeckkraft(const std::optional<Ton>& bildschirm, Erscheinung erscheinung);
 
-// The least opacity of the panel's paper where nothing blurs the screen behind it, as no X11
-// compositor does for our windows: the opacities above count on a blurred page, and over a sharp
-// one its text would read through the paper. Left this translucent, the paper hides a page's text
-// and still shows that the panel floats over it.
-inline constexpr double deckkraftOhneUnschaerfe = 0.95;
+// The opacity of the panel's paper where nothing blurs the screen behind it, as no X11 compositor
+// does for our windows: the opacities above count on a blurred page, and over a sharp one any
+// translucency lets its text read through the paper (a dark page's light text through a dark
+// panel even at 0.95). The rounded corners and the shadow still show that the panel floats.
+inline constexpr double deckkraftOhneUnschaerfe = 1.0;
 
 // The average colour of an image, its transparent parts darkening it (premultiplied);
 // absent for an empty image.

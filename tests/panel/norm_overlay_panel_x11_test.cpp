@@ -19,6 +19,7 @@
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/farbschema.h"
 #include "testhilfe/x11_bildschirm.h"
 
 namespace panel {
@@ -363,46 +364,110 @@ TEST(NormOverlayPanelMitSchattenX11, TheWindowCarriesTheShadowAroundThePaper) {
     EXPECT_GT(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)), schatten) << "the paper itself";
 }
 
-// A compositor blends the panel with the page behind it but blurs nothing there: over a white
-// page with black text, the paper covers the page so far that the text does not read through it.
-TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperCoversWhatLiesBehindIt) {
-    testhilfe::Compositor compositor;
-    // White where the paper's left part lies, black like ink where its right part lies.
-    QWidget seite;
-    seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    seite.setStyleSheet("background: white");
-    seite.setGeometry(600, 400, 800, 600);
-    auto* tinte = new QWidget(&seite);
-    tinte->setStyleSheet("background: black");
-    tinte->setGeometry(400, 0, 400, 600);
-    seite.show();
-    // Below every window the window manager stacks, as the page of another program lies.
-    seite.lower();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+// A compositor blends the panel with the page behind it but blurs nothing there: over a page
+// with white and black parts, the paper hides the page entirely, in light and dark alike, and
+// its shadow still lies around it on the page.
+TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
+    struct Fall {
+        palette::Erscheinung erscheinung;
+        Marke::Ton gelesen;
+    };
+    for (const Fall& fall : {Fall{palette::Erscheinung::hell, {1, 1, 1}}, Fall{palette::Erscheinung::dunkel, {0.1, 0.1, 0.1}}}) {
+        const bool hell = fall.erscheinung == palette::Erscheinung::hell;
+        SCOPED_TRACE(hell ? "hell" : "dunkel");
+        testhilfe::Compositor compositor;
+        testhilfe::Farbschema schema(!hell);
+        // White where the paper's left part lies, black like ink where its right part lies.
+        QWidget seite;
+        seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        seite.setStyleSheet("background: white");
+        seite.setGeometry(600, 400, 800, 600);
+        auto* tinte = new QWidget(&seite);
+        tinte->setStyleSheet("background: black");
+        tinte->setGeometry(400, 0, 400, 600);
+        seite.show();
+        // Below every window the window manager stacks, as the page of another program lies.
+        seite.lower();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
 
-    NormOverlayPanel panel({}, true);
-    panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
-    // The magnifier sampled the white page.
-    panel.deckkraftAnpassen(Marke::Ton{1, 1, 1});
-    panel.zeigen(QPointF(600, 400));
-    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    const int rand = palette::schattenBreite;
-    const QRect papier = panel.geometry().adjusted(rand, rand, -rand, -rand);
-    ASSERT_LT(papier.left(), 1000);
-    ASSERT_GT(papier.right(), 1000);
+        NormOverlayPanel panel({}, true);
+        panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+        // What the magnifier sampled there.
+        panel.deckkraftAnpassen(fall.gelesen);
+        panel.zeigen(QPointF(600, 400));
+        ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        const int rand = palette::schattenBreite;
+        const QRect papier = panel.geometry().adjusted(rand, rand, -rand, -rand);
+        ASSERT_LT(papier.left(), 1000);
+        ASSERT_GT(papier.right(), 1000);
 
-    // In the paper's empty bottom margin, once over white and once over black.
-    const int y = papier.bottom() - 8;
-    const QPoint ueberWeiss(papier.left() + 100, y), ueberSchwarz(papier.right() - 100, y);
-    double deckkraft = 0;
-    EXPECT_TRUE(warten([&] {
-        const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        const int weiss = qGreen(schirm.pixel(ueberWeiss)), schwarz = qGreen(schirm.pixel(ueberSchwarz));
-        deckkraft = 1.0 - (weiss - schwarz) / 255.0;
-        return deckkraft >= 0.9;
-    }, 3s)) << "the paper lets " << 1 - deckkraft << " of the page through";
-    testhilfe::bildschirmSpeichern("norm_overlay_panel_compositor.png", panel.geometry().adjusted(-10, -10, 10, 10));
+        // In the paper's empty bottom margin, once over white and once over black; and on the
+        // white page just below the paper, where the shadow lies.
+        const int y = papier.bottom() - 8;
+        const QPoint ueberWeiss(papier.left() + 100, y), ueberSchwarz(papier.right() - 100, y);
+        const QPoint schatten(papier.left() + 100, papier.bottom() + 3);
+        int durch = 255, seitenschatten = 255;
+        EXPECT_TRUE(warten([&] {
+            const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            durch = std::abs(qGreen(schirm.pixel(ueberWeiss)) - qGreen(schirm.pixel(ueberSchwarz)));
+            seitenschatten = qGreen(schirm.pixel(schatten));
+            return durch <= 1 && seitenschatten < 255;
+        }, 3s)) << "the paper lets " << durch << "/255 of the page through; beside it the white page shows "
+                << seitenschatten;
+        testhilfe::bildschirmSpeichern(hell ? "norm_overlay_panel_compositor.png"
+                                            : "norm_overlay_panel_compositor_dunkel.png",
+                                       panel.geometry().adjusted(-10, -10, 10, 10));
+    }
+}
+
+// A compositor that draws shadows of its own leaves no dark box in the transparent margin around
+// the paper, not even on the panel's first appearance (the try-out in the guide), light and dark.
+TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundTheFirstPanel) {
+    struct Fall {
+        bool dunkel;
+        QColor seite;
+    };
+    for (const Fall& fall : {Fall{false, Qt::white}, Fall{true, QColor(30, 30, 30)}}) {
+        SCOPED_TRACE(fall.dunkel ? "dunkel" : "hell");
+        testhilfe::Compositor compositor(true);
+        testhilfe::Farbschema schema(fall.dunkel);
+        QWidget seite;
+        seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        seite.setStyleSheet(QString("background: %1").arg(fall.seite.name()));
+        seite.setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
+        seite.show();
+        seite.lower();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+
+        // The compositor does not make its shadow at every first appearance: several panels.
+        for (int nummer = 0; nummer < 3; ++nummer) {
+            NormOverlayPanel panel({}, true);
+            panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
+            panel.zeigen(QPointF(600 + 40 * nummer, 400));
+            ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+            // Inside the window's top and bottom edges, where the panel's own shadow is faint,
+            // and just above the window, where a compositor's shadow reaches out.
+            const QRect g = panel.geometry();
+            const QPoint stellen[] = {{g.center().x(), g.top() + 2}, {g.center().x(), g.bottom() - 2},
+                                      {g.center().x(), g.top() - 6}};
+            const int seitenwert = fall.seite.green();
+            int dunkelste = seitenwert;
+            const bool frei = warten([&] {
+                const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                dunkelste = seitenwert;
+                for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
+                return dunkelste >= seitenwert * 0.95 - 1;
+            }, 5s);
+            testhilfe::bildschirmSpeichern(fall.dunkel ? "norm_overlay_panel_fremder_schatten_dunkel.png"
+                                                       : "norm_overlay_panel_fremder_schatten.png",
+                                           g.adjusted(-20, -20, 20, 20));
+            EXPECT_TRUE(frei) << "panel " << nummer << ": the page of " << seitenwert << " darkens to "
+                              << dunkelste << " around it";
+        }
+    }
 }
 
 }  // namespace

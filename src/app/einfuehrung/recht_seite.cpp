@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include "app/einfuehrung/einfuehrungsseiten.h"
 #include "app/einfuehrung/programm_symbol.h"
 #include "library/rechtskreisvorrang.h"
+#include "palette/auswahlkapsel.h"
 #include "palette/schalter.h"
 
 namespace einfuehrung {
@@ -125,7 +125,7 @@ RechtSeite::RechtSeite(const Seitenrahmen& rahmen) : Einfuehrungsseite(rahmen, 1
     landReihe->addLayout(landTexte);
     landReihe->addSpacing(8);
     landReihe->addStretch();
-    heimat_ = new QComboBox;
+    heimat_ = new palette::Auswahlkapsel;
     heimat_->setFixedWidth(175);
     heimat_->setAccessibleName(QStringLiteral("Landesrecht bevorzugen"));
     heimat_->addItem(QStringLiteral("Kein Land"), QString());

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/einstellungen/einstellungen_stil.h"
+#include "palette/aussehen.h"
 
 namespace app::einstellungen {
 
@@ -37,6 +38,7 @@ BefehlAufnehmer::BefehlAufnehmer(const QString& name, std::function<scanner::Kur
     zeile->addStretch(1);
     knopf_ = new QPushButton(this);
     knopf_->setFont(stil::schrift(13, QFont::DemiBold));
+    palette::kapselKnopf(knopf_);
     knopf_->setMinimumWidth(68);
     knopf_->setFocusPolicy(Qt::NoFocus);
     zeile->addWidget(knopf_);

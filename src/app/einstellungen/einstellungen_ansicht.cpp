@@ -1,7 +1,6 @@
 #include "app/einstellungen/einstellungen_ansicht.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "palette/buehne.h"
 #include "palette/marke.h"
 #include "palette/aussehen.h"
+#include "palette/auswahlkapsel.h"
 #include "palette/schalter.h"
 
 namespace app::einstellungen {
@@ -291,7 +291,7 @@ QWidget* EinstellungenAnsicht::berechtigung() {
 }
 
 QWidget* EinstellungenAnsicht::recht() {
-    heimat_ = new QComboBox;
+    heimat_ = new palette::Auswahlkapsel;
     heimat_->setObjectName(QStringLiteral("heimatAuswahl"));
     heimat_->setFixedWidth(190);
     heimat_->setAccessibleName(QStringLiteral("Landesrecht bevorzugen"));

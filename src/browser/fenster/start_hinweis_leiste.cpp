@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "browser/fenster/aussehen.h"
+#include "palette/aussehen.h"
 
 namespace browser::fenster {
 
@@ -35,6 +36,7 @@ StartHinweisLeiste::StartHinweisLeiste(GesetzesModel& model, bool infobereich, Q
     reihe->addWidget(symbolBeschriftung(QStringLiteral("menubar.arrow.up.rectangle"), Marke::akzent, 15));
     text_->setWordWrap(true);
     reihe->addWidget(text_, 1);
+    palette::kapselKnopf(verstanden_);
     reihe->addWidget(verstanden_);
     connect(verstanden_, &QPushButton::clicked, &model, [&model] { model.setStartHinweis(false); });
 }

@@ -254,6 +254,28 @@ void NormOverlayPanel::leaveEvent(QEvent*) {
     mouseIsInside_ = isVisible() && zeigerDarueber();
 }
 
+void NormOverlayPanel::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    if (compositor_ && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+void NormOverlayPanel::fremdenSchattenVerwerfen() {
+    // A compositing manager that draws shadows of its own (xcompmgr -c) under a window manager
+    // makes one for a window's first appearance as if the window were opaque, and keeps it until
+    // the window changes its size: through the transparent margin it shows as a dark box around
+    // the paper. A pixel taller and back, once the window is on the screen, has it made afresh,
+    // and for a translucent window it makes none. Later appearances are made right.
+    if (!isVisible()) return;
+    const WId fenster = winId();
+    if (fenster == erschienen_) return;
+    erschienen_ = fenster;
+    const bool selbst = setztSelbst;
+    setztSelbst = true;
+    resize(width(), height() + 1);
+    resize(width(), height() - 1);
+    setztSelbst = selbst;
+}
+
 void NormOverlayPanel::hideEvent(QHideEvent* ereignis) {
     QWidget::hideEvent(ereignis);
     mouseIsInside_ = false;
@@ -300,6 +322,9 @@ void NormOverlayPanel::mouseReleaseEvent(QMouseEvent* ereignis) {
 }
 
 bool NormOverlayPanel::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // Resized from the event loop, not inside the window's exposure.
+    if (objekt == windowHandle() && ereignis->type() == QEvent::Expose && windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, [this] { fremdenSchattenVerwerfen(); }, Qt::QueuedConnection);
     if (objekt != griff_) return QWidget::eventFilter(objekt, ereignis);
     // The grip sees every kind of event; only mouse events may be read as such.
     switch (ereignis->type()) {

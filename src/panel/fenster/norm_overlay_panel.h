@@ -76,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void hideEvent(QHideEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
@@ -96,6 +97,8 @@ private:
     void abbrechen();
     // Starts moving the panel with the pointer, from `global` on.
     void ziehenBeginnen(const QPoint& global);
+    // Drops a shadow that the compositor made for the window's first appearance.
+    void fremdenSchattenVerwerfen();
 
     NormOverlayModel modell_;
     bool compositor_;
@@ -111,6 +114,8 @@ private:
     std::optional<QPoint> druckpunkt_;
     // The pointer's offset from the panel while the panel follows it itself.
     std::optional<QPoint> ziehAbstand_;
+    // The native window whose first appearance was seen to; 0 before it appeared.
+    WId erschienen_ = 0;
 };
 
 }  // namespace panel

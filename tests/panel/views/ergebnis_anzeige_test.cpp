@@ -23,6 +23,7 @@
 #include "panel/views/norm_overlay_content.h"
 #include "panel/views/ueberschrift.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/farbschema.h"
 #include "testhilfe/geduld.h"
 #include "zitat/paragraphzeichen.h"
 
@@ -53,22 +54,6 @@ struct Panelbild {
     std::unique_ptr<ErgebnisRahmenView> rahmen;
 };
 
-class DunklePalette {
-public:
-    explicit DunklePalette(bool dunkel) : alt_(QApplication::palette()) {
-        if (!dunkel) return;
-        QPalette p = alt_;
-        p.setColor(QPalette::Window, QColor(30, 30, 30));
-        p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        p.setColor(QPalette::Base, QColor(20, 20, 20));
-        QApplication::setPalette(p);
-    }
-    ~DunklePalette() { QApplication::setPalette(alt_); }
-
-private:
-    QPalette alt_;
-};
-
 bool zitiert(const normtext::Stil& s) {
     return s.gewicht == normtext::Schriftgewicht::halbfett && s.vordergrund &&
            s.vordergrund->rolle == normtext::Farbrolle::hervorhebung;
@@ -83,7 +68,7 @@ QString zitierterText(const normtext::views::TextFeld& feld) {
 
 TEST(ErgebnisAnzeige, GerollterInhaltLiegtAufDemPapierInDerRundenFormHellUndDunkel) {
     for (const bool dunkel : {false, true}) {
-        DunklePalette palette(dunkel);
+        testhilfe::Farbschema palette(dunkel);
         Panelbild p({ansicht::echterEintrag("BGB", "823", "§ 823 BGB", "1"),
                      ansicht::echterEintrag("StGB", "242", "§ 242 StGB")});
         ASSERT_TRUE(p.rollbereich());

@@ -93,8 +93,9 @@ bool Fenstermanager::laeuft() {
     return pruef != XCB_NONE && f.fensterEigenschaft(pruef, "_NET_SUPPORTING_WM_CHECK") == pruef;
 }
 
-Compositor::Compositor() {
-    starten({"xcompmgr"}, &Compositor::laeuft);
+Compositor::Compositor(bool eigeneSchatten) {
+    starten(eigeneSchatten ? std::vector<std::string>{"xcompmgr", "-c"} : std::vector<std::string>{"xcompmgr"},
+            &Compositor::laeuft);
 }
 
 bool Compositor::laeuft() {

@@ -40,7 +40,9 @@ public:
 
 class Compositor : public Begleitprogramm {
 public:
-    Compositor();
+    // `eigeneSchatten`: the manager draws a soft shadow of its own under every window it shows
+    // (xcompmgr -c), as the compositors of many desktops do.
+    explicit Compositor(bool eigeneSchatten = false);
     // Whether a compositing manager owns the screen's compositing selection now.
     static bool laeuft();
 };

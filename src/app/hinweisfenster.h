@@ -1,15 +1,15 @@
 #pragma once
-// Alerts as Qt message boxes.
+// The alerts of the program, drawn with the palette as one look for every alert.
 
 #include "plattform/hinweise.h"
 
-namespace plattform {
+namespace app {
 
-class DialogHinweise : public Hinweise {
+class Hinweisfenster : public plattform::Hinweise {
 public:
     bool fragen(const std::string& titel, const std::string& text, const std::string& ersterKnopf,
                 const std::string& zweiterKnopf) override;
     void melden(const std::string& titel, const std::string& text) override;
 };
 
-}  // namespace plattform
+}  // namespace app
