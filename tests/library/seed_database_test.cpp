@@ -302,12 +302,13 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
     struct Fall {
         const char* name;
         std::string bytes;
-        bool eingesetzt;
+        // How the refusal begins to name the cause; none for a database that is installed.
+        std::optional<std::string> grund;
     };
     const std::vector<Fall> faelle = {
-        {"no database", std::string(8192, 'x'), false},
-        {"database cut in half", gut.substr(0, gut.size() / 2), false},
-        {"sound database", gut, true},
+        {"no database", std::string(8192, 'x'), "keine SQLite-Datenbank"},
+        {"database cut in half", gut.substr(0, gut.size() / 2), "beschädigt"},
+        {"sound database", gut, std::nullopt},
     };
     struct Weg {
         const char* name;
@@ -328,11 +329,20 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
             std::filesystem::remove_all(installiert().parent_path());
             installieren({.normen = 0});  // a library without norms is replaced
             schreiben(paket(), alsLzfse(f.bytes));
-            if (f.eingesetzt) {
+            if (!f.grund) {
                 EXPECT_TRUE(weg.einsetzen());
                 EXPECT_EQ(lesen(installiert()), f.bytes);
             } else {
-                EXPECT_THROW(weg.einsetzen(), std::filesystem::filesystem_error);
+                try {
+                    weg.einsetzen();
+                    ADD_FAILURE() << "installed";
+                } catch (const SeedFehler& e) {
+                    // One line in the program's words that names the package and SQLite's finding.
+                    EXPECT_TRUE(e.grund().starts_with(*f.grund)) << e.grund();
+                    EXPECT_EQ(e.grund().find('\n'), std::string::npos) << e.grund();
+                    EXPECT_EQ(std::string(e.what()), "Der mitgelieferte Bestand ist unbrauchbar: " + paket().string() +
+                                                         " (" + e.grund() + ")");
+                }
                 EXPECT_TRUE(istUnveraendert());
             }
             for (const char* name : {"normen.einlesen.sqlite3", "normen.einlesen.sqlite3-wal",
