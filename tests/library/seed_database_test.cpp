@@ -305,9 +305,15 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
         // How the refusal begins to name the cause; none for a database that is installed.
         std::optional<std::string> grund;
     };
+    // A page in the middle overwritten: the schema is whole, the check finds the page.
+    std::string seiteKaputt = gut;
+    const std::size_t seite = 4096 * (gut.size() / 4096 / 2);
+    std::fill(seiteKaputt.begin() + static_cast<std::ptrdiff_t>(seite),
+              seiteKaputt.begin() + static_cast<std::ptrdiff_t>(seite + 4096), '\xff');
     const std::vector<Fall> faelle = {
         {"no database", std::string(8192, 'x'), "keine SQLite-Datenbank"},
         {"database cut in half", gut.substr(0, gut.size() / 2), "beschädigt"},
+        {"a page overwritten", seiteKaputt, "beschädigt, SQLite meldet: Page "},
         {"sound database", gut, std::nullopt},
     };
     struct Weg {
