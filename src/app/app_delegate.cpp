@@ -143,6 +143,17 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::starten() {
+    const auto grund = startgrund(umgebung_.argumente);
+    if (grund == Startgrund::desktopsuche && !spotlightbestand_->eingeschaltet()) {
+        // The user switched the search off; the bus starts us all the same while its files
+        // are installed.
+        qCInfo(protokoll) << "Desktopsuche: ausgeschaltet, keine Antwort";
+        QTimer::singleShot(0, this, abgesichert("Beenden", [this] {
+                               beendenSchritte();
+                               QCoreApplication::exit(ohneAntwortBeendet);
+                           }));
+        return;
+    }
     bibliothekBereitstellen();
     dockpraesenz_->einrichten();
     spotlightbestand_->aktualisieren(umgebung_.bibliothek, library::BibliothekStand::laden(umgebung_.bibliothek));
@@ -163,8 +174,6 @@ void AppDelegate::starten() {
     scanner_->gesetzeVorladen();
     scannerVerbinden();
 
-    tastenbefehle_->kurzbefehleEinrichten();
-    wahltasteEinrichten();
     freigabe_ = std::make_unique<scanner::Bildschirmfreigabe>(umgebung_.erlaubnis, umgebung_.neustart,
                                                               umgebung_.hinweise);
     // After the permission tracker: both read the permission once when they are made.
@@ -189,10 +198,12 @@ void AppDelegate::starten() {
                             "Probeaufnahme", [&] { return aufnahme && probeaufnahme(*aufnahme); }, [] { return false; }));
                     });
                 }});
-    statusItemEinrichten();
+    if (grund == Startgrund::desktopsuche)
+        suchstilleAbwarten();
+    else
+        bedienungEinrichten();
     einfuehrungVerbinden();
 
-    const auto grund = startgrund(umgebung_.argumente);
     if (!umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
         // The desktop's search starts us while the user types there; the guide waits for a start
         // of the user's own (`wiedereroeffnen`).
@@ -207,6 +218,15 @@ void AppDelegate::starten() {
     }
     // Started by the desktop's search, the program is reached through it, tray or not.
     if (grund != Startgrund::desktopsuche) fenster_->infobereichAbwarten();
+}
+
+void AppDelegate::bedienungEinrichten() {
+    suchstille_.stop();
+    if (bedienungEingerichtet_) return;
+    bedienungEingerichtet_ = true;
+    tastenbefehle_->kurzbefehleEinrichten();
+    wahltasteEinrichten();
+    statusItemEinrichten();
 }
 
 void AppDelegate::bibliothekBereitstellen() {
@@ -237,10 +257,18 @@ void AppDelegate::aktiviert() {
 }
 
 void AppDelegate::wiedereroeffnen(const std::vector<std::string>& argumente) {
-    // The autostart entry of a session that starts while we run asks for nothing, nor does the
-    // desktop's search that started a second copy before we took the bus name.
+    // The desktop's search that started a second copy before we took the bus name asks for
+    // nothing.
     const auto grund = startgrund(argumente);
-    if (grund == Startgrund::anmeldeobjekt || grund == Startgrund::desktopsuche) return;
+    if (grund == Startgrund::desktopsuche) return;
+    // Every other start means the program as usual, also to one the search started.
+    const bool nurFuerDieSuche = suchstille_.isActive();
+    bedienungEinrichten();
+    // The autostart entry of a session that starts while we run opens no window.
+    if (grund == Startgrund::anmeldeobjekt) {
+        if (nurFuerDieSuche) fenster_->infobereichAbwarten();
+        return;
+    }
     // A first run that the desktop's search began has not shown the guide yet.
     if (!fenster_->einfuehrungsfenster() &&
         !umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {

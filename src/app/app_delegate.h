@@ -5,6 +5,7 @@
 // with the Alt gesture, and the windows each have a collaborator of their own that it owns.
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,11 @@ class EinstellungenModel;
 class AppDelegate : public QObject {
 public:
     static constexpr const char* einfuehrungGesehenSchluessel = "TSEinfuehrungGesehen";
+    // The exit status of a start by the desktop's search while the user has the search switched
+    // off. The bus takes a start that ends with 0 for one that went on in the background and keeps
+    // the search waiting for our name until its start timeout; any other status tells it at once
+    // that no answer comes.
+    static constexpr int ohneAntwortBeendet = 1;
 
     explicit AppDelegate(AppUmgebung umgebung);
     ~AppDelegate() override;
@@ -71,6 +77,11 @@ public:
     QMenuBar* hauptmenueEinrichten(QWidget* fenster);
     void statusmenueAktualisieren();
     void tastenkuerzelSpiegeln();
+    // The user's ways into the program: the icon in the tray with its menu, the global shortcuts
+    // and the Alt gesture; made once. A start by the desktop's search makes them only when the
+    // user takes the program up (opens a hit, or starts it); until then it answers the search and
+    // ends after a quiet spell.
+    void bedienungEinrichten();
     // Offers the index to the desktop search while the program runs.
     void suchanbieterEinrichten();
 
@@ -105,10 +116,16 @@ public:
     Tastenbefehle& tastenbefehle() const { return *tastenbefehle_; }
     Programmmenues& menues() const { return *menues_; }
     Programmfenster& fenster() const { return *fenster_; }
+    // Runs while a start by the desktop's search is not taken up by the user.
+    const QTimer& suchstille() const { return suchstille_; }
 
 private:
     void beendenSchritte();
     void linkOeffnen(const std::string& url);
+    // A start by the desktop's search ends after a quiet spell; each of its questions begins the
+    // spell anew.
+    void suchstilleAbwarten();
+    void gefragt();
 
     AppUmgebung umgebung_;
     // Installed while the delegate lives, so that every menu of the program names its keys alike.
@@ -128,6 +145,10 @@ private:
     // Made on the first hit of the desktop search.
     std::function<void(const std::string& gesetz, const std::string& quelle, const std::string& paragraph)>
         spotlightTrefferZeigen_;
+    bool bedienungEingerichtet_ = false;
+    // Runs while a start by the desktop's search waits to be taken up by the user; its end ends
+    // the program.
+    QTimer suchstille_;
     bool beendet_ = false;
 };
 

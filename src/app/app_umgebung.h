@@ -2,6 +2,7 @@
 // Everything the application delegate reaches outside the program: made once by the program from
 // the real desktop (`EchteUmgebung`), or by a test from stand-ins. The objects outlive the delegate.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +56,9 @@ struct AppUmgebung {
     std::filesystem::path mitgelieferteDaten{};
     // The program's arguments after its name.
     std::vector<std::string> argumente{};
+    // How long a start by the desktop's search waits for the search's next question before it
+    // ends.
+    std::chrono::milliseconds suchstille = std::chrono::minutes(1);
 };
 
 }  // namespace app

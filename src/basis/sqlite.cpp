@@ -87,6 +87,17 @@ std::string globMaskieren(std::string_view text) {
     return out;
 }
 
+std::string unlesbarWeil(const SQLite::Exception& fehler) {
+    switch (fehler.getErrorCode() & 0xff) {
+        case SQLITE_NOTADB:
+            return "keine SQLite-Datenbank";
+        case SQLITE_CORRUPT:
+            return "beschädigt";
+        default:
+            return fehler.what();
+    }
+}
+
 std::optional<std::string> textOderNichts(const SQLite::Column& spalte) {
     if (spalte.isNull()) return std::nullopt;
     return spalte.getString();

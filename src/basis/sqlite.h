@@ -45,6 +45,10 @@ std::string likeMaskieren(std::string_view text);
 // so the wildcards are put into one-character classes).
 std::string globMaskieren(std::string_view text);
 
+// Why SQLite cannot read a file as a database, in German: "keine SQLite-Datenbank", "beschädigt",
+// or SQLite's own text for a cause without a German word.
+std::string unlesbarWeil(const SQLite::Exception& fehler);
+
 // Column helpers: SQLiteCpp reads NULL as "" or 0, which hides the difference.
 std::optional<std::string> textOderNichts(const SQLite::Column& spalte);
 std::optional<long long> zahlOderNichts(const SQLite::Column& spalte);

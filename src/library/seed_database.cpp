@@ -1,5 +1,6 @@
 #include "library/seed_database.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -41,24 +42,23 @@ void arbeitsdateienEntfernen(const std::filesystem::path& einlesen) {
 }
 
 // LZFSE carries no checksum: a damaged package that no manifest vouched for can unpack into
-// bytes that are no sound database, and those must not replace the library. Throws like a failed
-// installation step when SQLite finds fault with it.
+// bytes that are no sound database, and those must not replace the library. SQLite's finding
+// names the cause; its first line is enough to tell a damaged page from a file of another kind.
 void datenbankPruefen(const std::filesystem::path& einlesen, const std::filesystem::path& paket) {
     std::string befund;
     try {
         const auto db = basis::oeffne(einlesen, basis::Zugriff::aendern);
         db->exec("PRAGMA query_only = ON");
-        SQLite::Statement pruefung(*db, "PRAGMA quick_check");
-        while (pruefung.executeStep()) {
-            if (!befund.empty()) befund += "; ";
-            befund += pruefung.getColumn(0).getString();
-        }
+        SQLite::Statement pruefung(*db, "PRAGMA quick_check(1)");
+        if (pruefung.executeStep()) befund = pruefung.getColumn(0).getString();
     } catch (const SQLite::Exception& e) {
-        befund = e.what();
+        throw SeedFehler::paketBeschaedigt(basis::unlesbarWeil(e), paket);
     }
     if (befund == "ok") return;
-    throw std::filesystem::filesystem_error("Mitgelieferte Bibliothek ist keine intakte Datenbank", paket,
-                                            std::make_error_code(std::errc::bad_message));
+    constexpr std::string_view kopf = "*** in database main ***\n";
+    if (befund.starts_with(kopf)) befund.erase(0, kopf.size());
+    std::replace(befund.begin(), befund.end(), '\n', ' ');
+    throw SeedFehler::paketBeschaedigt(befund.empty() ? "beschädigt" : "beschädigt, SQLite meldet: " + befund, paket);
 }
 
 [[noreturn]] void nichtLesbar(const std::filesystem::path& paket, std::error_code fehler) {

@@ -19,7 +19,8 @@ class SeedFehler : public std::runtime_error {
 public:
     enum class Fall { paketBeschaedigt };
 
-    // The shipped file does not match its manifest; `grund` is the manifest check's reason.
+    // The shipped file does not match its manifest (`grund` is the manifest check's reason), or
+    // it unpacks to no sound database (`grund` is SQLite's finding).
     static SeedFehler paketBeschaedigt(std::string grund, const std::filesystem::path& paket) {
         return SeedFehler(Fall::paketBeschaedigt, std::move(grund), paket);
     }
@@ -47,7 +48,7 @@ inline constexpr std::size_t hoechstGroesse = std::size_t{4} << 30;
 // since, by a record beside the library, is not read again unless it is to be installed), and the error
 // of a failed installation step; in both cases the installed library is untouched and no work
 // file is left. A shipped file that no manifest vouched for (with size and digest) must unpack to
-// a database that passes SQLite's quick check; otherwise the installation fails. Two program
+// a database that passes SQLite's quick check; otherwise it fails with SeedFehler too. Two program
 // instances never install at the same time: the decision and the installation run under a lock
 // file beside the library, and holding it, the call first removes the work files of an earlier
 // installation that did not end.
@@ -61,7 +62,7 @@ bool hatNormen(const std::filesystem::path& pfad);
 // Puts the shipped file (unpacked when its extension is exactly "lzfse", else byte for byte) in
 // place of the library. The new file replaces the old one in one rename, so a crash at any
 // point leaves either the old or the new library. The new file must pass SQLite's quick check
-// first. Throws the failing step's error.
+// first (else SeedFehler). Throws the failing step's error.
 void installieren(const std::filesystem::path& paket, const std::filesystem::path& bibliothek);
 
 // The manifest describes a newer library than the stored state: a newer version, or the same

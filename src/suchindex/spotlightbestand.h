@@ -97,9 +97,11 @@ public:
     static std::optional<Seite> seite(SQLite::Database& db, std::int64_t nach, int limit,
                                       const std::set<std::string>& artikelGesetze);
 
+    // The user's switch: whether norms are offered to the desktop search.
+    bool eingeschaltet() const;
+
 private:
     struct Lauf;
-    bool eingeschaltet() const;
 
     Umgebung umgebung_;
     QThreadPool pool_;

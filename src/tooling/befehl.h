@@ -14,7 +14,7 @@ enum Rueckgabe : int {
     fertig = 0,
     // A document failed, or a source gave no result.
     fehlgeschlagen = 1,
-    // Unknown option, missing value, bad URL, missing folder.
+    // Unknown option, missing value, bad URL, missing folder, a bestand without sources.
     falscherAufruf = 2,
 };
 

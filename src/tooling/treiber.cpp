@@ -25,7 +25,8 @@ void uebersicht(std::ostream& aus) {
         << "  0  fertig\n"
         << "  1  ein Dokument ist fehlgeschlagen, eine Quelle blieb ohne Ergebnis, oder eine Pflegearbeit ist\n"
         << "     fehlgeschlagen (ihre Datei bleibt dann unverändert)\n"
-        << "  2  falscher Aufruf (unbekannte Option, fehlender Wert, ungültige Adresse, fehlender Ordner)\n";
+        << "  2  falscher Aufruf (unbekannte Option, fehlender Wert, ungültige Adresse, fehlender Ordner,\n"
+        << "     ein Bestand ohne Quelldateien)\n";
 }
 
 }  // namespace

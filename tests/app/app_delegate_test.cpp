@@ -71,6 +71,8 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         SCOPED_TRACE(::testing::PrintToString(f.argumente));
         FakeDesktop e;
         e.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
+        // Switched off, a start by the search ends before anything else.
+        e.vorgaben.setzen(suchindex::Spotlightbestand::schalterSchluessel, true);
         e.argumente = f.argumente;
         e.infobereich.da = f.mitInfobereich;
         // Missing when the settings and the permission state were made, granted when the launch
@@ -321,6 +323,7 @@ TEST_F(AppDelegateTest, ALaterStartRaisesTheTitledWindowsOrOpensTheBrowser) {
 
 TEST_F(AppDelegateTest, AFirstRunTheDesktopSearchStartedShowsTheGuideAtTheUsersOwnStart) {
     d.argumente = {"--desktopsuche"};
+    d.vorgaben.setzen(suchindex::Spotlightbestand::schalterSchluessel, true);
     starten();
     EXPECT_FALSE(d.enthaelt("Kurzanleitung: das Fenster"));
     EXPECT_EQ(delegat->fenster().einfuehrungsfenster(), nullptr);

@@ -20,6 +20,7 @@
 #include "app_delegate_hilfe.h"
 #include "plattform/fake/fake_suchanbieter.h"
 #include "plattform/freedesktop/dbus_suchanbieter.h"
+#include "plattform/qt/einstellungs_vorgaben.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/geduld.h"
@@ -250,6 +251,11 @@ protected:
         u.remove("DISPLAY");
         return u;
     }
+    // The user's switch of the desktop search, as the settings window stores it.
+    void sucheSchalten(bool an) const {
+        plattform::EinstellungsVorgaben(o + "/einstellungen/Tessaluma/Tessaluma.json")
+            .setzen(suchindex::Spotlightbestand::schalterSchluessel, an);
+    }
     QDBusMessage gnome(const char* methode, const QVariantList& argumente) {
         auto nachricht = QDBusMessage::createMethodCall(DBusSuchanbieter::busName, DBusSuchanbieter::gnomePfad,
                                                         "org.gnome.Shell.SearchProvider2", methode);
@@ -267,6 +273,7 @@ protected:
 
 TEST_F(Aktivierung, TheBusStartsTheProgramWhichAnswersAndOpensAWindowOnlyForTheUser) {
     ASSERT_FALSE(bus.adresse.isEmpty()) << bus.ausgabe().toStdString();
+    sucheSchalten(true);
     // Nothing is registered yet: the search finds nothing, but it is answered.
     const auto antwort = gnome("GetInitialResultSet", {QStringList{"823", "bgb"}});
     ASSERT_EQ(antwort.type(), QDBusMessage::ReplyMessage)
@@ -283,6 +290,20 @@ TEST_F(Aktivierung, TheBusStartsTheProgramWhichAnswersAndOpensAWindowOnlyForTheU
     const QString vorher = bus.ausgabe().left(bus.ausgabe().indexOf(geoeffnet));
     EXPECT_FALSE(vorher.contains(QLatin1String("Kurzanleitung"))) << vorher.toStdString();
     EXPECT_FALSE(vorher.contains(QLatin1String("Gesetzesfenster"))) << vorher.toStdString();
+}
+
+// Switched off, the search gets no answer, at once rather than at the end of the bus's patience,
+// and no program is left running for it.
+TEST_F(Aktivierung, WithTheSearchSwitchedOffTheProgramEndsWithoutAnswering) {
+    ASSERT_FALSE(bus.adresse.isEmpty()) << bus.ausgabe().toStdString();
+    sucheSchalten(false);
+    const auto antwort = gnome("GetInitialResultSet", {QStringList{"823", "bgb"}});
+    EXPECT_EQ(antwort.type(), QDBusMessage::ErrorMessage) << bus.ausgabe().toStdString();
+    EXPECT_EQ(antwort.errorName(), "org.freedesktop.DBus.Error.Spawn.ChildExited")
+        << antwort.errorMessage().toStdString();
+    EXPECT_FALSE(frager.interface()->isServiceRegistered(DBusSuchanbieter::busName).value());
+    EXPECT_TRUE(testhilfe::wartenBis([&] { return bus.ausgabe().contains(QLatin1String("Desktopsuche: ausgeschaltet")); }))
+        << bus.ausgabe().toStdString();
 }
 
 }  // namespace

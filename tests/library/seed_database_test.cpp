@@ -302,12 +302,19 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
     struct Fall {
         const char* name;
         std::string bytes;
-        bool eingesetzt;
+        // How the refusal begins to name the cause; none for a database that is installed.
+        std::optional<std::string> grund;
     };
+    // A page in the middle overwritten: the schema is whole, the check finds the page.
+    std::string seiteKaputt = gut;
+    const std::size_t seite = 4096 * (gut.size() / 4096 / 2);
+    std::fill(seiteKaputt.begin() + static_cast<std::ptrdiff_t>(seite),
+              seiteKaputt.begin() + static_cast<std::ptrdiff_t>(seite + 4096), '\xff');
     const std::vector<Fall> faelle = {
-        {"no database", std::string(8192, 'x'), false},
-        {"database cut in half", gut.substr(0, gut.size() / 2), false},
-        {"sound database", gut, true},
+        {"no database", std::string(8192, 'x'), "keine SQLite-Datenbank"},
+        {"database cut in half", gut.substr(0, gut.size() / 2), "beschädigt"},
+        {"a page overwritten", seiteKaputt, "beschädigt, SQLite meldet: Page "},
+        {"sound database", gut, std::nullopt},
     };
     struct Weg {
         const char* name;
@@ -328,11 +335,20 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
             std::filesystem::remove_all(installiert().parent_path());
             installieren({.normen = 0});  // a library without norms is replaced
             schreiben(paket(), alsLzfse(f.bytes));
-            if (f.eingesetzt) {
+            if (!f.grund) {
                 EXPECT_TRUE(weg.einsetzen());
                 EXPECT_EQ(lesen(installiert()), f.bytes);
             } else {
-                EXPECT_THROW(weg.einsetzen(), std::filesystem::filesystem_error);
+                try {
+                    weg.einsetzen();
+                    ADD_FAILURE() << "installed";
+                } catch (const SeedFehler& e) {
+                    // One line in the program's words that names the package and SQLite's finding.
+                    EXPECT_TRUE(e.grund().starts_with(*f.grund)) << e.grund();
+                    EXPECT_EQ(e.grund().find('\n'), std::string::npos) << e.grund();
+                    EXPECT_EQ(std::string(e.what()), "Der mitgelieferte Bestand ist unbrauchbar: " + paket().string() +
+                                                         " (" + e.grund() + ")");
+                }
                 EXPECT_TRUE(istUnveraendert());
             }
             for (const char* name : {"normen.einlesen.sqlite3", "normen.einlesen.sqlite3-wal",

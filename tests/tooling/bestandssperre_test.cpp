@@ -110,13 +110,13 @@ TEST_F(Bestandssperre, EinLaufOhneArbeitHinterlaesstKeineSperrdatei) {
     fs::create_directories(leer);
     const auto paketLeer = [&] { return starten({"paket", "--bestand", leer.string(), "--ziel", ziel.string()}); };
     const Treiberergebnis lauf = paketLeer();
-    EXPECT_EQ(lauf.rueckgabe, 1);
+    EXPECT_EQ(lauf.rueckgabe, 2);
     EXPECT_NE(lauf.text.find("Keine normen-*.sqlite3 Quelldateien in: " + leer.string()), std::string::npos)
         << lauf.text;
     EXPECT_TRUE(fs::is_empty(leer));
 
     basis::dateiAtomarSchreiben(leer / "lauf.sperre", "");
-    EXPECT_EQ(paketLeer().rueckgabe, 1);
+    EXPECT_EQ(paketLeer().rueckgabe, 2);
     EXPECT_TRUE(fs::exists(leer / "lauf.sperre"));
 }
 

@@ -164,12 +164,19 @@ TEST(PaketAufruf, FalscheAufrufe) {
     const testhilfe::TemporaererOrdner ordner;
     const std::string datei = (ordner.pfad() / "normen.sqlite3").string();
     basis::dateiAtomarSchreiben(datei, "");
+    // A folder whose only database is no source of the merge.
+    const std::string ohneQuellen = ordner.pfad().string();
     const struct {
         std::vector<std::string> argumente;
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
         {{"paket", "--bestand", vorhanden}, "--ziel fehlt"},
         {{"paket", "--bestand", vorhanden + "/gibt-es-nicht-4711", "--ziel", vorhanden}, "Ordner fehlt: "},
+        {{"paket", "--bestand", datei, "--ziel", vorhanden}, "--bestand " + datei + ": eine Datei, kein Ordner"},
+        {{"paket", "--bestand", datei + "/bestand", "--ziel", vorhanden},
+         "--bestand " + datei + "/bestand: " + datei + " ist eine Datei, kein Ordner"},
+        {{"paket", "--bestand", ohneQuellen, "--ziel", vorhanden},
+         "Keine normen-*.sqlite3 Quelldateien in: " + ohneQuellen + "\n"},
         {{"paket", "--bestand", vorhanden, "--ziel", vorhanden, "--teilbestand=ja"}, "--teilbestand"},
         {{"pruefen"}, "DATEI fehlt"},
         {{"pruefen", "--paket", "p"}, "DATEI fehlt"},
@@ -185,6 +192,8 @@ TEST(PaketAufruf, FalscheAufrufe) {
         EXPECT_EQ(lauf.rueckgabe, 2) << fall.meldung;
         EXPECT_NE(lauf.fehler.find(fall.meldung), std::string::npos) << lauf.fehler;
     }
+    // Refused before the run takes the folder: no lock, no merged library.
+    EXPECT_EQ(dateinamen(ordner.pfad()), std::vector<std::string>{"normen.sqlite3"});
     const Lauf hilfe = treiberStarten({"--help"});
     for (const char* teil : {"paket", "--ziel", "--teilbestand", "pruefen", "--manifest"}) {
         EXPECT_NE(hilfe.aus.find(teil), std::string::npos) << teil;

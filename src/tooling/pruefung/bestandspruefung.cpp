@@ -1,7 +1,5 @@
 #include "tooling/pruefung/bestandspruefung.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -49,18 +47,6 @@ std::optional<library::BibliothekManifest> manifestLesen(const std::filesystem::
     return gelesen;
 }
 
-// What SQLite says when it cannot read the file at all, in German.
-std::string unlesbar(const SQLite::Exception& e) {
-    switch (e.getErrorCode() & 0xff) {
-        case SQLITE_NOTADB:
-            return "keine SQLite-Datenbank";
-        case SQLITE_CORRUPT:
-            return "beschädigt";
-        default:
-            return e.what();
-    }
-}
-
 // `lesbar` turns false when the file cannot be read as a database at all, which makes every
 // later check moot.
 Befund unversehrtheit(SQLite::Database& db, const std::filesystem::path& bestand, bool& lesbar) {
@@ -73,7 +59,7 @@ Befund unversehrtheit(SQLite::Database& db, const std::filesystem::path& bestand
         }
     } catch (const SQLite::Exception& e) {
         lesbar = false;
-        return {"Unversehrtheit", false, bestand.string() + ": " + unlesbar(e)};
+        return {"Unversehrtheit", false, bestand.string() + ": " + basis::unlesbarWeil(e)};
     }
     return {"Unversehrtheit", false, bestand.string() + ": keine Antwort"};
 }

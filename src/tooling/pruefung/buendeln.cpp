@@ -205,4 +205,12 @@ BuendelnBericht buendeln(const std::filesystem::path& aus, const std::filesystem
     }
 }
 
+bool ohneQuelldateien(const std::filesystem::path& verzeichnis) {
+    try {
+        return quelldateien(verzeichnis).empty();
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    }
+}
+
 }  // namespace tooling

@@ -37,6 +37,10 @@ struct BuendelnBericht {
 // system and the database unchanged.
 BuendelnBericht buendeln(const std::filesystem::path& aus, const std::filesystem::path& nach);
 
+// True when the folder can be read and holds no source file, so that a merge from it is bound to
+// fail; a folder that cannot be read is left to the merge, which names the cause.
+bool ohneQuelldateien(const std::filesystem::path& verzeichnis);
+
 // Copies the source attached as `src` into the library of the connection and checks every
 // sentence-number proof afterwards. Runs inside the caller's transaction; throws the first error.
 void quelleUebernehmen(SQLite::Database& db);

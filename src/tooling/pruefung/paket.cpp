@@ -98,10 +98,14 @@ PaketAuftrag paketAuftragLesen(const std::vector<std::string>& argumente) {
         auftrag.version = it->second;
     }
     auftrag.teilbestand = optionen.count("--teilbestand") > 0;
+    ordnerVerlangen("--bestand", auftrag.bestand);
     std::error_code fehler;
     if (!std::filesystem::is_directory(auftrag.bestand, fehler)) {
         throw Aufruffehler("Ordner fehlt: " + auftrag.bestand.string());
     }
+    // Nothing to merge is a wrong folder, not a failed run.
+    if (ohneQuelldateien(auftrag.bestand))
+        throw Aufruffehler(BuendelnFehler::keineQuelldateien(auftrag.bestand.string()).what());
     return auftrag;
 }
 
