@@ -167,6 +167,13 @@ int GesetzesModel::normAnzahl() const {
     return anzahl;
 }
 
+std::optional<int> GesetzesModel::gefilterteNormAnzahl() const {
+    if (basis::blanksTrimmen(filter_).empty()) return std::nullopt;
+    int anzahl = 0;
+    for (const auto& z : sichtbareZeilen_) anzahl += z->istGruppe() ? 0 : 1;
+    return anzahl;
+}
+
 bool GesetzesModel::sucheAktiv() const {
     return !basis::blanksTrimmen(suchtext_).empty();
 }

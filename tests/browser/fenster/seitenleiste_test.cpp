@@ -175,12 +175,31 @@ TEST_F(Seitenleiste, InhaltMitUndOhneAmtlichesVerzeichnisUndDerFilterBleibt) {
     QTest::keyClicks(leiste->filterFeld(), "12");
     EXPECT_EQ(m->filter(), "12");
     ASSERT_EQ(m->sichtbareZeilen().size(), 1u);
+    // The number counts what the filter leaves, and the whole law again once it is emptied.
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "1");
+    QTest::keyClicks(leiste->filterFeld(), "xyz");
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "0");
+    leiste->filterFeld()->clear();
+    emit leiste->filterFeld()->textEdited({});
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "2");
+    QTest::keyClicks(leiste->filterFeld(), "12");
     m->setSuchtext("Gericht");
     EXPECT_EQ(leiste->modus(), Modus::suche);
     ansicht->sucheAufheben();
     EXPECT_EQ(leiste->modus(), Modus::inhalt);
     EXPECT_EQ(leiste->filterFeld()->text(), "12");
     EXPECT_EQ(m->sichtbareZeilen().size(), 1u);
+}
+
+// The pane says "Nicht im Bestand"; the column beside it has no norms whose order a note could explain.
+TEST_F(Seitenleiste, EinFehlendesGesetzHatKeinenHinweisZurReihenfolge) {
+    m->oeffneGesetz("ZPO", "");
+    ASSERT_TRUE(leiste->hinweis()->isVisible());
+    m->oeffneGesetz("FehltG", "");
+    ASSERT_TRUE(m->nichtImBestand().has_value());
+    EXPECT_EQ(leiste->modus(), Modus::inhalt);
+    EXPECT_FALSE(leiste->hinweis()->isVisible());
+    bildSchreiben(*ansicht, "seitenleiste_fehlendes_gesetz");
 }
 
 TEST_F(Seitenleiste, FilterAusSonderzeichenGibtPassendeZeilenOderKeine) {
