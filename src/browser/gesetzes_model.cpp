@@ -188,6 +188,8 @@ void GesetzesModel::setFilter(std::string wert) {
     wennAnders(filter_, std::move(wert), &GesetzesModel::filterChanged);
 }
 void GesetzesModel::setSuchtext(std::string wert) {
+    // A search typed while the recent laws show takes the sidebar over from them.
+    if (!basis::blanksTrimmen(wert).empty()) setZeigtVerlauf(false);
     wennAnders(suchtext_, std::move(wert), &GesetzesModel::suchtextChanged);
 }
 void GesetzesModel::setZitatText(std::string wert) {

@@ -185,9 +185,11 @@ Seitenleiste::Seitenleiste(GesetzesModel& model, std::function<void()> sucheAufh
 }
 
 Seitenleiste::Modus Seitenleiste::modusFuer(const GesetzesModel& model) {
+    // The recent laws show while the reader asked for them, as the law header's chevron says; a
+    // search or suggestions begun later end that request in the model.
+    if (model.zeigtVerlauf()) return Modus::verlauf;
     if (model.sucheAktiv()) return Modus::suche;
     if (!model.zitatVorschlaege().empty()) return Modus::vorschlaege;
-    if (model.zeigtVerlauf()) return Modus::verlauf;
     return Modus::inhalt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "browser/fenster/gesetz_kopf.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/gesetzeszeile.h"
 #include "browser/fenster/seitenleiste.h"
@@ -43,9 +44,10 @@ TEST_F(Seitenleiste, DieErsteZutreffendeArtGewinnt) {
     m->setZitatText("bg");
     ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatVorschlaege().empty(); }));
     const auto vorschlaege = m->zitatVorschlaege().size();
-    m->verlaufUmschalten();
     m->setSuchtext("Xylophon");
 
+    // The recent laws, asked for by the law header, show over a search or suggestions; a search
+    // typed or suggestions offered later take their place.
     struct Schritt {
         const char* was;
         std::function<void()> tun;
@@ -53,16 +55,26 @@ TEST_F(Seitenleiste, DieErsteZutreffendeArtGewinnt) {
         QString titel;
     };
     const std::vector<Schritt> schritte{
-        {"alles zugleich", [] {}, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Suche und Vorschläge", [] {}, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Verlauf über der Suche", [&] { m->verlaufUmschalten(); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"Verlauf wieder zu", [&] { m->verlaufUmschalten(); }, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Verlauf, dann neu gesucht", [&] { m->verlaufUmschalten(); m->setSuchtext("Gericht"); }, Modus::suche,
+         "Wortsuche: kein Treffer"},
         {"Suche aufgehoben", [&] { ansicht->sucheAufheben(); }, Modus::vorschlaege, "Gesetz wählen"},
-        {"Vorschläge geleert", [&] { m->setZitatText({}); m->zitatAufloesen(); }, Modus::verlauf, "Zuletzt verwendet"},
-        {"Verlauf aus", [&] { m->verlaufUmschalten(); }, Modus::inhalt, "Inhalt"},
-        {"nur Leerzeichen gesucht", [&] { m->setSuchtext("   "); }, Modus::inhalt, "Inhalt"},
+        {"Verlauf über den Vorschlägen", [&] { m->verlaufUmschalten(); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"nur Leerzeichen gesucht", [&] { m->setSuchtext("   "); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"neu getippt", [&] { m->setZitatText({}); m->setZitatText("bg"); m->zitatAufloesen(); }, Modus::vorschlaege,
+         "Gesetz wählen"},
+        {"Vorschläge geleert", [&] { m->setZitatText({}); m->zitatAufloesen(); }, Modus::inhalt, "Inhalt"},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.was);
         s.tun();
+        if (s.modus == Modus::vorschlaege) {
+            ASSERT_TRUE(testhilfe::wartenBis([&] { return leiste->modus() == s.modus; }));
+        }
         EXPECT_EQ(leiste->modus(), s.modus);
+        EXPECT_EQ(ansicht->kopf()->chevronOben(), s.modus == Modus::verlauf);
         EXPECT_EQ(leiste->titel()->text(), s.titel);
         EXPECT_TRUE(leiste->seite(s.modus)->isVisible());
         if (s.modus == Modus::vorschlaege) {
