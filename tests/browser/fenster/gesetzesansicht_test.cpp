@@ -143,6 +143,12 @@ TEST_F(GesetzesansichtTest, KopfUndSeitenleisteZeigenImmerDasselbe) {
     einig(Seitenleiste::Modus::suche);
     ansicht.kopf()->click();
     einig(Seitenleiste::Modus::verlauf);
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "verlauf_ueber_der_suche_dunkel" : "verlauf_ueber_der_suche");
+    }
     ansicht.kopf()->click();
     einig(Seitenleiste::Modus::suche);
     ansicht.kopf()->click();

@@ -189,6 +189,12 @@ TEST_F(Seitenleiste, InhaltMitUndOhneAmtlichesVerzeichnisUndDerFilterBleibt) {
     ASSERT_EQ(m->sichtbareZeilen().size(), 1u);
     // The number counts what the filter leaves, and the whole law again once it is emptied.
     EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "1");
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "seitenleiste_gefiltert_dunkel" : "seitenleiste_gefiltert");
+    }
     QTest::keyClicks(leiste->filterFeld(), "xyz");
     EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "0");
     leiste->filterFeld()->clear();
@@ -211,7 +217,12 @@ TEST_F(Seitenleiste, EinFehlendesGesetzHatKeinenHinweisZurReihenfolge) {
     ASSERT_TRUE(m->nichtImBestand().has_value());
     EXPECT_EQ(leiste->modus(), Modus::inhalt);
     EXPECT_FALSE(leiste->hinweis()->isVisible());
-    bildSchreiben(*ansicht, "seitenleiste_fehlendes_gesetz");
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "seitenleiste_fehlendes_gesetz_dunkel" : "seitenleiste_fehlendes_gesetz");
+    }
 }
 
 TEST_F(Seitenleiste, FilterAusSonderzeichenGibtPassendeZeilenOderKeine) {
