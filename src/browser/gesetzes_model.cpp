@@ -167,6 +167,13 @@ int GesetzesModel::normAnzahl() const {
     return anzahl;
 }
 
+std::optional<int> GesetzesModel::gefilterteNormAnzahl() const {
+    if (basis::blanksTrimmen(filter_).empty()) return std::nullopt;
+    int anzahl = 0;
+    for (const auto& z : sichtbareZeilen_) anzahl += z->istGruppe() ? 0 : 1;
+    return anzahl;
+}
+
 bool GesetzesModel::sucheAktiv() const {
     return !basis::blanksTrimmen(suchtext_).empty();
 }
@@ -181,6 +188,8 @@ void GesetzesModel::setFilter(std::string wert) {
     wennAnders(filter_, std::move(wert), &GesetzesModel::filterChanged);
 }
 void GesetzesModel::setSuchtext(std::string wert) {
+    // A search typed while the recent laws show takes the sidebar over from them.
+    if (!basis::blanksTrimmen(wert).empty()) setZeigtVerlauf(false);
     wennAnders(suchtext_, std::move(wert), &GesetzesModel::suchtextChanged);
 }
 void GesetzesModel::setZitatText(std::string wert) {

@@ -82,6 +82,8 @@ public:
     void verweisNachholen();
     std::optional<library::GefundeneNorm> normInhalt(const std::string& paragraph);
     int normAnzahl() const;
+    // The norms among the outline rows while a filter is typed; nothing without a filter.
+    std::optional<int> gefilterteNormAnzahl() const;
     bool sucheAktiv() const;
 
     // ---- opening --------------------------------------------------------------------------------

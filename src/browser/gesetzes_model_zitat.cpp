@@ -61,6 +61,8 @@ void GesetzesModel::gesetzeVorschlagen(const std::string& suche, std::string kei
     if (vorschlaege.empty())
         wennAnders(zitatHinweis_, std::optional<std::string>(std::move(keinTreffer)),
                    &GesetzesModel::zitatHinweisChanged);
+    // Laws suggested for what is typed take the sidebar over from the recent laws.
+    if (!vorschlaege.empty()) setZeigtVerlauf(false);
     wennAnders(zitatVorschlaege_, std::move(vorschlaege), &GesetzesModel::zitatVorschlaegeChanged);
 }
 

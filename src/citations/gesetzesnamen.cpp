@@ -120,6 +120,20 @@ void sozialgesetzbuchErgaenzen(Leser& leser, std::string& gesetz) {
     }
 }
 
+// A law that the source numbers with a Roman numeral after one blank: "EEMD-ZVAnl I", "WWSUVtrAnl VIII".
+// Only a numeral from 1 to 20 standing alone counts, so "ABC Ia" or a numeral on the next line
+// stays apart; a lookup that finds no law under the whole name tries it without the numeral.
+void roemischeNummerErgaenzen(Leser& leser, std::string& gesetz) {
+    const std::size_t hinterKuerzel = leser.position;
+    if (!leser.steht(U' ')) return;
+    ++leser.position;
+    if (auto nummer = leser.roemischeZahlLesen()) {
+        gesetz.append(" ").append(basis::RomanNumeral::format(*nummer));
+    } else {
+        leser.position = hinterKuerzel;
+    }
+}
+
 // The rules of procedure of the federal government: "GO BReg".
 void geschaeftsordnungErgaenzen(Leser& leser, std::string& gesetz) {
     const std::size_t hinterKuerzel = leser.position;
@@ -186,6 +200,8 @@ std::optional<std::string> gesetzLesen(Leser& leser) {
         sozialgesetzbuchErgaenzen(leser, gesetz);
     } else if (gesetz == "GO") {
         geschaeftsordnungErgaenzen(leser, gesetz);
+    } else if (!bekanntesGesetz(gesetz)) {
+        roemischeNummerErgaenzen(leser, gesetz);
     }
     merker.behalten();
     return gesetz;

@@ -121,8 +121,9 @@ public:
     std::optional<std::string> normTextNachschlagen(const zitat::NormReference& ref);
     // The same chain, giving one version per source.
     std::vector<Fassung> normKandidaten(const zitat::NormReference& ref);
-    // The citation with its abbreviation replaced by a stored text-recognition variant or by the
-    // law an alias stands for.
+    // The citation with its abbreviation replaced by a stored text-recognition variant, by the
+    // law an alias stands for, or by the abbreviation without a trailing Roman numeral when only
+    // that one is stored.
     zitat::NormReference gesetzBerichtigen(const zitat::NormReference& ref);
     std::optional<Landesrecht> landesrechtAufloesen(const zitat::NormReference& ref);
     // False only when every outline entry of the norm uses the other kind of designation.

@@ -70,6 +70,15 @@ std::vector<std::string> ocrVarianten(std::string_view name) {
     return varianten;
 }
 
+// The name without a Roman numeral after its last blank ("EEMD-ZVAnl I" → "EEMD-ZVAnl"), when it has one.
+std::optional<std::string> ohneRoemischeNummer(std::string_view name) {
+    const std::size_t blank = name.rfind(' ');
+    if (blank == std::string_view::npos || blank == 0 || blank + 1 == name.size()) return std::nullopt;
+    const std::string_view nummer = name.substr(blank + 1);
+    if (nummer.find_first_not_of("IVXLCDM") != std::string_view::npos) return std::nullopt;
+    return std::string(name.substr(0, blank));
+}
+
 // The lookups over one connection. Each read that fails counts as "no row", so that a chain of
 // steps goes on with its next step.
 class Nachschlagen {
@@ -303,6 +312,12 @@ NormReference GesetzImporter::gesetzBerichtigen(const NormReference& ref) {
         return *ocr == ref.gesetz ? ref : ref.abgewandelt(std::move(*ocr));
     }
     if (auto alias = suche.aliasGesetz(ref.gesetz)) return ref.abgewandelt(std::move(*alias));
+    // A numeral that the citation parser read as part of the name may belong to the running text
+    // ("§ 5 XYZ I habe …"): the law without it, when the library knows that one.
+    if (auto kuerzer = ohneRoemischeNummer(ref.gesetz)) {
+        const NormReference berichtigt = gesetzBerichtigen(ref.abgewandelt(*kuerzer));
+        if (berichtigt.gesetz != *kuerzer || suche.schluesselVorhanden(K(*kuerzer))) return berichtigt;
+    }
     return ref;
 }
 

@@ -161,9 +161,13 @@ TEST_F(Einfuehrungsseiten, TheTryOutPageMirrorsAltAndALookupAndOffersTheSheet) {
     EXPECT_TRUE(testhilfe::wartenBis([&] { return s.ueberschrift() == "Jetzt aufs Zitat klicken"; }));
     QTest::mouseClick(s.uebungsblatt(), Qt::LeftButton);
     EXPECT_EQ(blaetter, 1);
+    model->setUebungsblattHinweis(QStringLiteral("Kein Programm zum Öffnen gefunden: /tmp/blatt.pdf"));
+    EXPECT_TRUE(s.uebungsblattHinweis()->isVisibleTo(&s));
 
+    // The lookup worked all the same: the sheet's failure no longer stands under the success.
     model->setHatNachgeschlagen(true);
     EXPECT_TRUE(s.erfolgGezeigt());
+    EXPECT_FALSE(s.uebungsblattHinweis()->isVisibleTo(&s));
     EXPECT_EQ(s.ueberschrift(), "Geschafft");
     EXPECT_FALSE(s.ueberspringen()->isVisible());
     ASSERT_TRUE(s.weiterKnopf()->isVisible());

@@ -203,6 +203,26 @@ TEST(NormParser, LawNamesAfterTheChain) {
     });
 }
 
+TEST(NormParser, LawsNumberedWithARomanNumeralAfterTheAbbreviation) {
+    pruefen({
+        {"Anlage 3 EEMD-ZVAnl I", {"Anlage 3 EEMD-ZVAnl I"}},
+        {"Anlage 3 EEMD-ZVAnl II.", {"Anlage 3 EEMD-ZVAnl II"}},
+        {"§ 2 WWSUVtrAnl VIII, § 3 WWSUVtrAnl I", {"§ 2 WWSUVtrAnl VIII", "§ 3 WWSUVtrAnl I"}},
+        {"Art. 1 GenfRKAbkZProt III regelt", {"Art. 1 GenfRKAbkZProt III"}},
+        {"§ 5 SGB IX", {"§ 5 SGB IX"}},
+        // A known law never takes a numeral, nor does one that does not stand alone.
+        {"§ 823 BGB I", {"§ 823 BGB"}},
+        {"§ 3 GG II", {"§ 3 GG"}},
+        {"§ 5 EEMD-ZVAnl Ia", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 5 EEMD-ZVAnl I2", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 5 EEMD-ZVAnl XXI", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 5 EEMD-ZVAnl  I", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 5 EEMD-ZVAnl\nII. Begründung", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 5 EEMD-ZVAnl Ich", {"§ 5 EEMD-ZVAnl"}},
+        {"§ 2 der 18. BImSchV", {"§ 2 18. BImSchV"}},
+    });
+}
+
 TEST(NormParser, ChainTextAndPlacesAreBytesOfTheTextHandedIn) {
     // Multi-byte characters before the citations: umlauts, "§", combining marks, an emoji sequence.
     const std::string text = "Straße, Ärger, e\u0301, 👩\u200d👩\u200d👧: §§ 823, 826 BGB; ferner Art. 5 GG";

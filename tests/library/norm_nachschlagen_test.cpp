@@ -156,6 +156,33 @@ TEST(NormNachschlagen, TexterkennungsvariantenDesKuerzels) {
     EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("IIIIII", "1"))), "sechs");
 }
 
+// The citation parser reads a Roman numeral after an abbreviation as part of it ("EEMD-ZVAnl I");
+// where that belongs to the running text instead, the law without it is meant.
+TEST(NormNachschlagen, RoemischeNummerNachDemKuerzel) {
+    Testbibliothek bibliothek;
+    bibliothek.norm({.gesetz = "EEMD-ZVAnl I", .paragraph = "Anlage 3", .inhalt = "Anlage der ersten"})
+        .norm({.gesetz = "EEMD-ZVAnl II", .paragraph = "Anlage 3", .inhalt = "Anlage der zweiten"})
+        .norm({.gesetz = "XYZ", .paragraph = "5", .inhalt = "ohne Nummer"})
+        .norm({.gesetz = "BImSchG", .paragraph = "3", .inhalt = "Begriffsbestimmungen"});
+    auto& importer = bibliothek.importer();
+    struct Fall {
+        std::string gesetz, paragraph, berichtigt;
+    };
+    for (const Fall& f : {
+             Fall{"EEMD-ZVAnl I", "Anlage 3", "EEMD-ZVAnl I"},
+             Fall{"EEMD-ZVAnl II", "Anlage 3", "EEMD-ZVAnl II"},
+             Fall{"XYZ I", "5", "XYZ"},
+             Fall{"BlmSchG IV", "3", "BImSchG"},  // and its text-recognition variant
+             Fall{"EEMD-ZVAnl III", "Anlage 3", "EEMD-ZVAnl III"},  // neither stored: left as cited
+             Fall{"ABC I", "5", "ABC I"},
+             Fall{"XYZ Ia", "5", "XYZ Ia"},
+         }) {
+        EXPECT_EQ(importer.gesetzBerichtigen(zitiert(f.gesetz, f.paragraph)).gesetz, f.berichtigt) << f.gesetz;
+    }
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("EEMD-ZVAnl I", "Anlage 3"))), "Anlage der ersten");
+    EXPECT_EQ(inhaltVon(importer.normNachschlagen(zitiert("EEMD-ZVAnl II", "Anlage 3"))), "Anlage der zweiten");
+}
+
 TEST(NormNachschlagen, AliasFuehrtZumGesetz) {
     Testbibliothek bibliothek;
     bibliothek.norm({.gesetz = "BGB", .paragraph = "823", .inhalt = "Schadensersatzpflicht"})

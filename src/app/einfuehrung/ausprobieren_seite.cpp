@@ -106,7 +106,8 @@ void AusprobierenSeite::aktualisieren() {
     weiter_->setVisible(geschafft);
     ueberspringen_->setVisible(!geschafft);
     blattHinweis_->setText(model_.uebungsblattHinweis());
-    blattHinweis_->setVisible(!model_.uebungsblattHinweis().isEmpty());
+    // The sheet was only the way to a lookup: once one worked, its failure is no longer news.
+    blattHinweis_->setVisible(!geschafft && !model_.uebungsblattHinweis().isEmpty());
 }
 
 QString AusprobierenSeite::ueberschrift() const {

@@ -163,6 +163,10 @@ void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
 }
 
 void Gesetzesansicht::anordnen() {
+    // Narrow, the recent laws show only in the popover: however it closes, or when the window
+    // narrows without it, they close too, so that the law header's chevron does not point at a
+    // list no one sees and the next opening of the popover shows what its button names.
+    if (schmal_ && !verzeichnisOffen_ && model_.zeigtVerlauf()) model_.setZeigtVerlauf(false);
     kopf_->setKompakt(schmal_);
     werkzeugleiste_->setSchmal(schmal_);
     const bool inBlase = schmal_ && verzeichnisOffen_ && isVisible();

@@ -175,6 +175,7 @@ Seitenleiste::Seitenleiste(GesetzesModel& model, std::function<void()> sucheAufh
     connect(&model_, &GesetzesModel::quelleChanged, this, &Seitenleiste::verlaufNeu);
     connect(&model_, &GesetzesModel::hatInhaltsverzeichnisChanged, this, &Seitenleiste::inhaltKopfNeu);
     connect(&model_, &GesetzesModel::eintraegeChanged, this, &Seitenleiste::inhaltKopfNeu);
+    connect(&model_, &GesetzesModel::sichtbareZeilenChanged, this, &Seitenleiste::inhaltKopfNeu);
 
     trefferNeu();
     vorschlaegeNeu();
@@ -184,9 +185,11 @@ Seitenleiste::Seitenleiste(GesetzesModel& model, std::function<void()> sucheAufh
 }
 
 Seitenleiste::Modus Seitenleiste::modusFuer(const GesetzesModel& model) {
+    // The recent laws show while the reader asked for them, as the law header's chevron says; a
+    // search or suggestions begun later end that request in the model.
+    if (model.zeigtVerlauf()) return Modus::verlauf;
     if (model.sucheAktiv()) return Modus::suche;
     if (!model.zitatVorschlaege().empty()) return Modus::vorschlaege;
-    if (model.zeigtVerlauf()) return Modus::verlauf;
     return Modus::inhalt;
 }
 
@@ -315,8 +318,9 @@ void Seitenleiste::verlaufNeu() {
 void Seitenleiste::inhaltKopfNeu() {
     const bool amtlich = model_.hatInhaltsverzeichnis();
     inhaltTitel_->setText(amtlich ? QStringLiteral("Inhalt") : QStringLiteral("Normen"));
-    normAnzahl_->setText(normanzahlText(model_.normAnzahl()));
-    hinweis_->setVisible(!amtlich);
+    normAnzahl_->setText(normanzahlText(model_.gefilterteNormAnzahl().value_or(model_.normAnzahl())));
+    // A law the library lacks has no norms whose order the note could explain.
+    hinweis_->setVisible(!amtlich && model_.normAnzahl() > 0);
 }
 
 }  // namespace browser::fenster

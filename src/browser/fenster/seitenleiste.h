@@ -1,7 +1,8 @@
 #pragma once
-// What the sidebar panel shows, chosen by what the reader is doing (first that applies): the hits
-// of the word search, the laws matching the abbreviation typed into the citation field, the
-// recently used laws, else the open law's table of contents with its filter field. Each mode is a
+// What the sidebar panel shows, chosen by what the reader is doing (first that applies): the
+// recently used laws while asked for, the hits of the word search, the laws matching the
+// abbreviation typed into the citation field, else the open law's table of contents with its
+// filter field. Each mode is a
 // page of its own; the contents page and its filter text stay while another mode shows.
 
 #include <QLabel>

@@ -6,7 +6,10 @@
 
 #include "browser/fenster/fundstellen_liste.h"
 #include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/gesetz_kopf.h"
 #include "browser/fenster/lesebereich.h"
+#include "browser/fenster/seitenleiste.h"
+#include "browser/fenster/werkzeugleiste.h"
 #include "browser/fenster/start_hinweis_leiste.h"
 #include "fenster_hilfe.h"
 #include "testhilfe/geduld.h"
@@ -122,6 +125,51 @@ TEST_F(GesetzesansichtTest, DieBlaseIstEineRundeKarteImFenster) {
         EXPECT_LT(offen.pixelColor(unten).lightness(), zu.pixelColor(unten).lightness());
         ansicht.setVerzeichnisOffen(false);
     }
+}
+
+// The law header during a word search, then the narrow arrangement: the header's chevron and the
+// sidebar show the same list at every step, and "Inhalt" opens the outline.
+TEST_F(GesetzesansichtTest, KopfUndSeitenleisteZeigenImmerDasselbe) {
+    m->oeffneGesetz("BGB", "");
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.resize(1200, 700);
+    ansicht.show();
+    auto* leiste = ansicht.seitenleiste();
+    const auto einig = [&](Seitenleiste::Modus modus) {
+        EXPECT_EQ(leiste->modus(), modus);
+        EXPECT_EQ(ansicht.kopf()->chevronOben(), modus == Seitenleiste::Modus::verlauf);
+    };
+    m->setSuchtext("Schaden");
+    einig(Seitenleiste::Modus::suche);
+    ansicht.kopf()->click();
+    einig(Seitenleiste::Modus::verlauf);
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "verlauf_ueber_der_suche_dunkel" : "verlauf_ueber_der_suche");
+    }
+    ansicht.kopf()->click();
+    einig(Seitenleiste::Modus::suche);
+    ansicht.kopf()->click();
+    ansicht.sucheAufheben();
+    einig(Seitenleiste::Modus::verlauf);
+
+    // Narrow, the list goes with its popover, whichever way that closes.
+    ansicht.resize(700, 600);
+    ASSERT_TRUE(ansicht.schmal());
+    einig(Seitenleiste::Modus::inhalt);
+    ansicht.kopf()->click();
+    EXPECT_TRUE(ansicht.verzeichnisOffen());
+    einig(Seitenleiste::Modus::verlauf);
+    QTest::keyClick(ansicht.verzeichnisblase(), Qt::Key_Escape);
+    ASSERT_TRUE(testhilfe::wartenBis([&] { return !ansicht.verzeichnisOffen(); }));
+    einig(Seitenleiste::Modus::inhalt);
+    ansicht.werkzeugleiste()->verzeichnisKnopf()->click();
+    EXPECT_TRUE(ansicht.verzeichnisOffen());
+    einig(Seitenleiste::Modus::inhalt);
+    EXPECT_EQ(leiste->titel()->text(), "Inhalt");
+    bildSchreiben(ansicht, "schmal_inhalt_nach_verlauf");
 }
 
 TEST_F(GesetzesansichtTest, DieBlaseSchliesstBeiAnderemGesetzOderAndererSichtbarerNorm) {

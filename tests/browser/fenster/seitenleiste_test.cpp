@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "browser/fenster/gesetz_kopf.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/gesetzeszeile.h"
 #include "browser/fenster/seitenleiste.h"
@@ -43,9 +44,10 @@ TEST_F(Seitenleiste, DieErsteZutreffendeArtGewinnt) {
     m->setZitatText("bg");
     ASSERT_TRUE(testhilfe::wartenBis([&] { return !m->zitatVorschlaege().empty(); }));
     const auto vorschlaege = m->zitatVorschlaege().size();
-    m->verlaufUmschalten();
     m->setSuchtext("Xylophon");
 
+    // The recent laws, asked for by the law header, show over a search or suggestions; a search
+    // typed or suggestions offered later take their place.
     struct Schritt {
         const char* was;
         std::function<void()> tun;
@@ -53,16 +55,26 @@ TEST_F(Seitenleiste, DieErsteZutreffendeArtGewinnt) {
         QString titel;
     };
     const std::vector<Schritt> schritte{
-        {"alles zugleich", [] {}, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Suche und Vorschläge", [] {}, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Verlauf über der Suche", [&] { m->verlaufUmschalten(); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"Verlauf wieder zu", [&] { m->verlaufUmschalten(); }, Modus::suche, "Wortsuche: kein Treffer"},
+        {"Verlauf, dann neu gesucht", [&] { m->verlaufUmschalten(); m->setSuchtext("Gericht"); }, Modus::suche,
+         "Wortsuche: kein Treffer"},
         {"Suche aufgehoben", [&] { ansicht->sucheAufheben(); }, Modus::vorschlaege, "Gesetz wählen"},
-        {"Vorschläge geleert", [&] { m->setZitatText({}); m->zitatAufloesen(); }, Modus::verlauf, "Zuletzt verwendet"},
-        {"Verlauf aus", [&] { m->verlaufUmschalten(); }, Modus::inhalt, "Inhalt"},
-        {"nur Leerzeichen gesucht", [&] { m->setSuchtext("   "); }, Modus::inhalt, "Inhalt"},
+        {"Verlauf über den Vorschlägen", [&] { m->verlaufUmschalten(); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"nur Leerzeichen gesucht", [&] { m->setSuchtext("   "); }, Modus::verlauf, "Zuletzt verwendet"},
+        {"neu getippt", [&] { m->setZitatText({}); m->setZitatText("bg"); m->zitatAufloesen(); }, Modus::vorschlaege,
+         "Gesetz wählen"},
+        {"Vorschläge geleert", [&] { m->setZitatText({}); m->zitatAufloesen(); }, Modus::inhalt, "Inhalt"},
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.was);
         s.tun();
+        if (s.modus == Modus::vorschlaege) {
+            ASSERT_TRUE(testhilfe::wartenBis([&] { return leiste->modus() == s.modus; }));
+        }
         EXPECT_EQ(leiste->modus(), s.modus);
+        EXPECT_EQ(ansicht->kopf()->chevronOben(), s.modus == Modus::verlauf);
         EXPECT_EQ(leiste->titel()->text(), s.titel);
         EXPECT_TRUE(leiste->seite(s.modus)->isVisible());
         if (s.modus == Modus::vorschlaege) {
@@ -175,12 +187,42 @@ TEST_F(Seitenleiste, InhaltMitUndOhneAmtlichesVerzeichnisUndDerFilterBleibt) {
     QTest::keyClicks(leiste->filterFeld(), "12");
     EXPECT_EQ(m->filter(), "12");
     ASSERT_EQ(m->sichtbareZeilen().size(), 1u);
+    // The number counts what the filter leaves, and the whole law again once it is emptied.
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "1");
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "seitenleiste_gefiltert_dunkel" : "seitenleiste_gefiltert");
+    }
+    QTest::keyClicks(leiste->filterFeld(), "xyz");
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "0");
+    leiste->filterFeld()->clear();
+    emit leiste->filterFeld()->textEdited({});
+    EXPECT_EQ(static_cast<QLabel*>(leiste->kopfRechts())->text(), "2");
+    QTest::keyClicks(leiste->filterFeld(), "12");
     m->setSuchtext("Gericht");
     EXPECT_EQ(leiste->modus(), Modus::suche);
     ansicht->sucheAufheben();
     EXPECT_EQ(leiste->modus(), Modus::inhalt);
     EXPECT_EQ(leiste->filterFeld()->text(), "12");
     EXPECT_EQ(m->sichtbareZeilen().size(), 1u);
+}
+
+// The pane says "Nicht im Bestand"; the column beside it has no norms whose order a note could explain.
+TEST_F(Seitenleiste, EinFehlendesGesetzHatKeinenHinweisZurReihenfolge) {
+    m->oeffneGesetz("ZPO", "");
+    ASSERT_TRUE(leiste->hinweis()->isVisible());
+    m->oeffneGesetz("FehltG", "");
+    ASSERT_TRUE(m->nichtImBestand().has_value());
+    EXPECT_EQ(leiste->modus(), Modus::inhalt);
+    EXPECT_FALSE(leiste->hinweis()->isVisible());
+    for (const bool dunkel : {false, true}) {
+        const Systemfarben system(dunkel);
+        Gesetzesansicht bild(*m, {});
+        bild.resize(1200, 700);
+        bildSchreiben(bild, dunkel ? "seitenleiste_fehlendes_gesetz_dunkel" : "seitenleiste_fehlendes_gesetz");
+    }
 }
 
 TEST_F(Seitenleiste, FilterAusSonderzeichenGibtPassendeZeilenOderKeine) {
