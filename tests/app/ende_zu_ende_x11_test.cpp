@@ -111,13 +111,9 @@ protected:
         return klickenFuerTasten(QPoint(fenster.aussen.center().x(), (fenster.aussen.top() + fenster.rahmen.top()) / 2),
                                  fenster);
     }
-    // Types the program's global shortcut once the program holds it: typed before, it would reach
-    // the window with the focus instead.
-    void kurzbefehl(std::initializer_list<std::uint32_t> tasten, std::uint16_t modifikatoren) {
-        EXPECT_TRUE(warten([&] { return eingabe.vergeben(*(tasten.end() - 1), modifikatoren); }));
-        eingabe.tippen(tasten);
-    }
-    void ablageNachschlagen() { kurzbefehl({XK_Control_L, XK_Super_L, XK_l}, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_4); }
+    // The clipboard's shortcut. The program holds its shortcuts before it shows its first window
+    // or its tray icon; typed before, the keys would reach the window with the focus instead.
+    void ablageNachschlagen() { eingabe.tippen({XK_Control_L, XK_Super_L, XK_l}); }
     // Reads the area again and again until it shows the text (the window may still be drawing).
     bool zeigt(const std::function<QRect()>& bereich, const std::string& text) {
         std::string gelesen;
@@ -480,7 +476,10 @@ TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
     ASSERT_TRUE(s.trayStarten());
     s.einstellungSetzen(kGesehen, true);
     s.starten({"--anmeldeobjekt"});
-    ASSERT_TRUE(s.socketAbwarten());
+    ASSERT_TRUE(warten([&] {
+        const auto tray = suche.fensterDerKlasse("trayer");
+        return tray && suche.eingebettetIn(tray->id, s.pid());
+    }));
     Flaeche seite(QColor(30, 30, 30));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
 
