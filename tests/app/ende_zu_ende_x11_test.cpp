@@ -366,7 +366,9 @@ TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
             std::optional<X11Fenster> symbol;
             const auto beobachten = [&] {
                 for (auto& f : suche.fensterVon(s.pid())) gesehen.emplace(f.id, f);
-                symbol = suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid());
+                // The tray owns its selection before the window manager has mapped its panel.
+                const auto tray = suche.fensterDerKlasse("trayer");
+                symbol = tray ? suche.eingebettetIn(tray->id, s.pid()) : std::nullopt;
                 return symbol.has_value();
             };
             // Until the icon has docked, and on for as long as a start without a tray waits for
