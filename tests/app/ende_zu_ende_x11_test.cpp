@@ -332,9 +332,10 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }));
     EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
     // By the time the program has answered the shortcut, long after the second start handed over,
-    // it would have shown a window for the second start.
+    // it would have shown a window for the second start. The panel carries the program's name.
+    const auto gezeigt = panel();
     int betitelt = 0;
-    for (const auto& f : suche.fensterVon(s.pid())) betitelt += !f.name.empty();
+    for (const auto& f : suche.fensterVon(s.pid())) betitelt += !f.name.empty() && (!gezeigt || f.id != gezeigt->id);
     EXPECT_EQ(betitelt, 1);
 
     eingabe.tippen({XK_Escape});
