@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <deque>
 #include <memory>
 #include <system_error>
 
@@ -18,6 +19,51 @@ std::vector<plattform::Suchanbieter::Treffer> alsTreffer(const std::vector<Eintr
     for (const auto& e : eintraege) treffer.push_back({e.kennung, e.titel, e.beschreibung});
     return treffer;
 }
+
+// The hits of the last answers to a provider. A desktop asks for the names of the identifiers it
+// was just given; the file may be locked by then (the pass's connection checkpoints the whole
+// registration into the file when it closes, right after the results were read), so the names come
+// from the registration that gave the identifiers out.
+class Ausgegeben {
+public:
+    void merken(const std::vector<Eintrag>& eintraege) {
+        if (eintraege.empty()) return;
+        antworten_.push_front(eintraege);
+        // A shell asks for the names of the last result set, or of one shortly before it while
+        // the user types on.
+        if (antworten_.size() > 8) antworten_.pop_back();
+    }
+
+    // The entries of these identifiers in the order asked: those given out from memory, the others
+    // read with `lesen`, which leaves out unknown ones and keeps the order.
+    template <typename Lesen>
+    std::vector<Eintrag> beschreiben(const std::vector<std::string>& kennungen, Lesen&& lesen) const {
+        std::vector<std::string> unbekannt;
+        for (const auto& k : kennungen)
+            if (!finden(k)) unbekannt.push_back(k);
+        const auto gelesen = unbekannt.empty() ? std::vector<Eintrag>{} : lesen(unbekannt);
+        auto naechster = gelesen.begin();
+        std::vector<Eintrag> eintraege;
+        for (const auto& k : kennungen) {
+            if (const Eintrag* e = finden(k)) {
+                eintraege.push_back(*e);
+            } else if (naechster != gelesen.end() && naechster->kennung == k) {
+                eintraege.push_back(*naechster++);
+            }
+        }
+        return eintraege;
+    }
+
+private:
+    const Eintrag* finden(const std::string& kennung) const {
+        for (const auto& antwort : antworten_)
+            for (const auto& e : antwort)
+                if (e.kennung == kennung) return &e;
+        return nullptr;
+    }
+
+    std::deque<std::vector<Eintrag>> antworten_;
+};
 
 }  // namespace
 
@@ -56,11 +102,20 @@ Desktopsuche::Antwort Desktopsuche::beschreiben(const std::vector<std::string>& 
 
 plattform::Suchanbieter::Antworten Desktopsuche::antworten() const {
     const auto selbst = std::make_shared<const Desktopsuche>(*this);
+    // Shared by the copies of the answers, which are all called on the main thread.
+    const auto ausgegeben = std::make_shared<Ausgegeben>();
     return {
-        .suchen = [selbst](const std::vector<std::string>& begriffe) { return alsTreffer(selbst->suchen(begriffe).eintraege); },
+        .suchen =
+            [selbst, ausgegeben](const std::vector<std::string>& begriffe) {
+                auto eintraege = selbst->suchen(begriffe).eintraege;
+                ausgegeben->merken(eintraege);
+                return alsTreffer(eintraege);
+            },
         .beschreiben =
-            [selbst](const std::vector<std::string>& kennungen) {
-                return alsTreffer(selbst->beschreiben(kennungen).eintraege);
+            [selbst, ausgegeben](const std::vector<std::string>& kennungen) {
+                return alsTreffer(ausgegeben->beschreiben(kennungen, [&](const std::vector<std::string>& unbekannt) {
+                    return selbst->beschreiben(unbekannt).eintraege;
+                }));
             },
         .oeffnen =
             [selbst](const std::string& kennung) {

@@ -45,6 +45,8 @@ public:
     Antwort beschreiben(const std::vector<std::string>& kennungen) const;
 
     // The answers for a provider, each holding a copy of this object. No exception leaves them.
+    // The identifiers of the last hits they gave out are described from those hits, also while
+    // the file is locked.
     plattform::Suchanbieter::Antworten antworten() const;
 
 private:

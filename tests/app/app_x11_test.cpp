@@ -13,6 +13,8 @@
 #include "app_x11_hilfe.h"
 #include "basis/vorgaben.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
+#include "testhilfe/geduld.h"
 #include "testhilfe/echte_bibliothek.h"
 
 namespace app {
@@ -40,7 +42,7 @@ TEST_F(AppX11Test, TheClipboardShortcutLooksUpTheCopiedCitation) {
     QGuiApplication::clipboard()->setText(QStringLiteral("§ 823 Abs. 1 BGB"));
     eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
     auto& panel = delegat->scanner()->panel();
-    ASSERT_TRUE(warten([&] { return panel.isVisible() && !panel.contentModel().entries().empty(); }, 30s));
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && !panel.contentModel().entries().empty(); }));
     EXPECT_EQ(panel.contentModel().entries().front().label, "§ 823 BGB");
 }
 
@@ -55,7 +57,8 @@ TEST_F(AppX11Test, TheMagnifierShortcutTogglesAndAChangedOneReplacesItAtOnce) {
                                    {46, scanner::Kurzbefehl::control | scanner::Kurzbefehl::option, "⌃⌥M"});
     delegat->einstellungenAnwenden();
     eingabe.tippen({XK_Alt_L, XK_3});
-    EXPECT_FALSE(warten([&] { return lupeOffen(); }, 500ms));
+    testhilfe::zugestellt(eingabe);
+    EXPECT_FALSE(lupeOffen());
     eingabe.tippen({XK_Super_L, XK_Alt_L, XK_m});
     EXPECT_TRUE(warten([&] { return lupeOffen(); }));
     EXPECT_EQ(Programmmenues::eintragMitTag(*delegat->menues().statusmenue(), Programmmenues::tagLupe)->text(),
@@ -74,8 +77,9 @@ TEST_F(AppX11Test, AltThreeTypedQuicklyOpensTheMagnifierAndLettingGoOfAltLeavesI
             warten([] { return false; }, altDanach);
             eingabe.halten(XK_Alt_L, false);
             ASSERT_TRUE(warten([&] { return lupeOffen(); }));
-            // Several samples after the release: a tap would have closed it by now.
-            warten([] { return false; }, 400ms);
+            // Several samples after the release: a tap would have closed it by now, since the Alt
+            // poll's timer runs far more often than one of this length.
+            testhilfe::fristAbwarten(400ms);
             EXPECT_TRUE(lupeOffen());
             delegat->scanner()->stoppen();
         }

@@ -15,6 +15,7 @@
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -51,7 +52,7 @@ TEST(EinfuehrungFenster, TheRealTestCaptureSucceedsAndTheGuideMovesOnByItself) {
     e.fenster.zeigen();
     ASSERT_TRUE(testhilfe::warten([&] { return e.model.probe() == EinfuehrungModel::Probe::gelungen; }));
     EXPECT_EQ(e.aufnahmen, 1);
-    EXPECT_TRUE(testhilfe::warten([&] { return e.model.schritt() == Schritt::ausprobieren; }, 4s));
+    EXPECT_TRUE(testhilfe::warten([&] { return e.model.schritt() == Schritt::ausprobieren; }));
     EXPECT_EQ(dynamic_cast<AusprobierenSeite*>(e.fenster.ansicht().seite()) != nullptr, true);
 }
 
@@ -78,9 +79,10 @@ TEST(EinfuehrungAnsicht, TheTryOutPageFollowsTheRealAltKeyAlone) {
         SCOPED_TRACE(testing::Message() << f.tasten.size() << " keys, first " << f.tasten[0] << ", lock " << f.sperre);
         if (f.sperre != XK_VoidSymbol) tasten.tippen({f.sperre});
         for (auto t : f.tasten) tasten.halten(t, true);
-        EXPECT_EQ(testhilfe::warten([&] { return gedrueckt() == f.gehalten; }, 1s), true);
-        // Nothing changes its mind a few polls later.
-        testhilfe::warten([] { return false; }, 250ms);
+        EXPECT_EQ(testhilfe::warten([&] { return gedrueckt() == f.gehalten; }), true);
+        // Nothing changes its mind a few polls later: the watcher's timer, which polls far more
+        // often, has run by the time a longer one has.
+        testhilfe::fristAbwarten(250ms);
         EXPECT_EQ(gedrueckt(), f.gehalten);
         EXPECT_EQ(seite()->kappe()->gedrueckt(), f.gehalten);
         if (f.gehalten) {
@@ -88,7 +90,7 @@ TEST(EinfuehrungAnsicht, TheTryOutPageFollowsTheRealAltKeyAlone) {
         }
         for (auto t = f.tasten.rbegin(); t != f.tasten.rend(); ++t) tasten.halten(*t, false);
         if (f.sperre != XK_VoidSymbol) tasten.tippen({f.sperre});
-        EXPECT_TRUE(testhilfe::warten([&] { return !gedrueckt(); }, 1s));
+        EXPECT_TRUE(testhilfe::warten([&] { return !gedrueckt(); }));
         EXPECT_EQ(seite()->ueberschrift(), "Alt-Taste halten, auf ein Zitat klicken");
     }
 

@@ -13,6 +13,7 @@
 
 #include "app/app_delegate.h"
 #include "app_x11_hilfe.h"
+#include "plattform/xtest/zugestellt.h"
 
 namespace app {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(BefehlAufnehmerX11, RecordingTheCurrentCombinationStoresItWithoutOpeningT
     ASSERT_TRUE(warten([&] { return !lupe.nimmtAuf(); }));
     EXPECT_EQ(scanner::Kurzbefehl::laden(vorgaben, scanner::Kurzbefehl::Platz::lupe),
               (scanner::Kurzbefehl{20, 0x800, "⌥3"}));
-    EXPECT_FALSE(warten([&] { return delegat->scanner()->isScanning; }, 300ms));
+    testhilfe::zugestellt(eingabe);
+    EXPECT_FALSE(delegat->scanner()->isScanning);
     // Afterwards the combination is grabbed again and works.
     EXPECT_EQ(delegat->tastenbefehle().kurzbefehlStatus()[0], (scanner::Registrierung{true, 0}));
     eingabe.tippen({XK_Alt_L, XK_3});

@@ -23,9 +23,12 @@
 #include "app/ende_zu_ende/programmsitzung.h"
 #include "app/ende_zu_ende/testpaket.h"
 #include "app/ende_zu_ende/x11_fenstersuche.h"
+#include "app/programmfenster.h"
 #include "basis/dateien.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
+#include "testhilfe/geduld.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/x11_bildschirm.h"
 
@@ -48,7 +51,7 @@ protected:
     void TearDown() override {
         if (xclip) {
             xclip->kill();
-            xclip->waitForFinished(5000);
+            xclip->waitForFinished(testhilfe::geduldMs);
         }
         if (HasFailure() && sitzung) {
             testhilfe::bildschirmSpeichern("ende_zu_ende_fehler.png");
@@ -60,9 +63,9 @@ protected:
         sitzung = std::make_unique<Programmsitzung>(paket);
         return *sitzung;
     }
-    std::optional<X11Fenster> fenster(const std::string& name, std::chrono::milliseconds zeit = 30s) {
+    std::optional<X11Fenster> fenster(const std::string& name) {
         std::optional<X11Fenster> f;
-        warten([&] { return (f = suche.fensterNamens(sitzung->pid(), name)).has_value(); }, zeit);
+        warten([&] { return (f = suche.fensterNamens(sitzung->pid(), name)).has_value(); });
         return f;
     }
     // The result panel: the window of the program that is neither titled nor covers the screen.
@@ -78,28 +81,43 @@ protected:
         eingabe.knopf(1, false);
     }
     // The window once it has stopped moving: the program and the window manager place a new window
-    // in turns, and a place read before the last move is a click beside the target.
+    // in turns, and a place read before the last move is a click beside the target. It stands still
+    // once its frame is the same before and after the window manager has handled all it was sent,
+    // twice in a row.
     std::optional<X11Fenster> ruhig(const std::string& name) {
         auto f = fenster(name);
-        for (int i = 0; f && i < 40; ++i) {
-            warten([] { return false; }, 500ms);
-            auto jetzt = fenster(name);
-            if (jetzt && jetzt->rahmen == f->rahmen) return jetzt;
+        int gleich = 0;
+        const bool steht = warten([&] {
+            testhilfe::zugestellt(eingabe);
+            auto jetzt = suche.fensterNamens(sitzung->pid(), name);
+            gleich = jetzt && f && jetzt->rahmen == f->rahmen ? gleich + 1 : 0;
             f = jetzt;
-        }
-        return std::nullopt;
+            return gleich >= 2;
+        });
+        return steht ? f : std::nullopt;
     }
     // A click into a window that is to take keys next: the window manager hands it the focus on
-    // the click, but keys typed before it did went to the window that had it.
+    // the click and replays the click into it only then, so keys typed before it has done both
+    // would overtake the click and reach the widget that had the focus.
     bool klickenFuerTasten(QPoint p, const X11Fenster& fenster) {
         klicken(p);
-        return warten([&] { return suche.hatFokus(fenster.id); }, 10s);
+        return warten([&] { return suche.hatFokus(fenster.id); }) && testhilfe::zugestellt(eingabe);
     }
+    // Gives the window the keys: a new window has them once the window manager has taken it in,
+    // unless the user worked elsewhere just before, when a click on its title gives them.
+    bool tastenGeben(const X11Fenster& fenster) {
+        testhilfe::zugestellt(eingabe);
+        if (suche.hatFokus(fenster.id)) return true;
+        return klickenFuerTasten(QPoint(fenster.aussen.center().x(), (fenster.aussen.top() + fenster.rahmen.top()) / 2),
+                                 fenster);
+    }
+    // The clipboard's shortcut. The program holds its shortcuts before it shows its first window
+    // or its tray icon; typed before, the keys would reach the window with the focus instead.
+    void ablageNachschlagen() { eingabe.tippen({XK_Control_L, XK_Super_L, XK_l}); }
     // Reads the area again and again until it shows the text (the window may still be drawing).
-    bool zeigt(const std::function<QRect()>& bereich, const std::string& text, std::chrono::milliseconds zeit = 20s) {
+    bool zeigt(const std::function<QRect()>& bereich, const std::string& text) {
         std::string gelesen;
-        const bool ja =
-            warten([&] { return (gelesen = leser.lesen(bereich())).find(text) != std::string::npos; }, zeit);
+        const bool ja = warten([&] { return (gelesen = leser.lesen(bereich())).find(text) != std::string::npos; });
         if (!ja) ADD_FAILURE() << "nicht gelesen: \"" << text << "\", sondern:\n" << gelesen;
         return ja;
     }
@@ -132,26 +150,18 @@ protected:
         }
         return false;
     }
-    // Types the text into the field at `feld` (a point on its placeholder) until the field shows
-    // it and the hits Return opens stand below it. A window manager hands the window the keyboard
-    // first and replays the click into it only then, so keys typed at once can overtake the click
-    // and reach the widget that had the focus; and right after the start the law register may still
+    // Types the text into the field at `feld` (a point on its placeholder) and waits until the
+    // field shows it and the hits Return opens stand below it. Right after the start the law register may still
     // be loading, so the hits (under "Return öffnet") come only once it is there.
     bool eintippen(QPoint feld, const X11Fenster& fenster, const std::string& text) {
         if (!klickenFuerTasten(feld, fenster)) return false;
         const QRect bereich(feld.x() - 80, feld.y() - 16, 320, 32);
-        bool steht = false;
-        for (int versuch = 0; versuch < 3 && !steht; ++versuch) {
-            // The keys that came late went where the focus is now: the field's text is replaced.
-            if (versuch > 0) eingabe.tippen({XK_Control_L, XK_a});
-            schreiben(text);
-            steht = warten([&] { return alleinIn(leser.lesen(bereich), text); }, 5s);
-        }
-        if (!steht) {
+        schreiben(text);
+        if (!warten([&] { return alleinIn(leser.lesen(bereich), text); })) {
             ADD_FAILURE() << "das Feld zeigt nicht \"" << text << "\", sondern:\n" << leser.lesen(bereich);
             return false;
         }
-        if (warten([&] { return leser.stelle(fenster.rahmen, "Return").has_value(); }, 20s)) return true;
+        if (warten([&] { return leser.stelle(fenster.rahmen, "Return").has_value(); })) return true;
         ADD_FAILURE() << "keine Fundstelle unter dem Feld:\n" << leser.lesen(fenster.rahmen);
         return false;
     }
@@ -159,13 +169,13 @@ protected:
     void zwischenablage(const std::string& text) {
         xclip = std::make_unique<QProcess>();
         xclip->start("xclip", {"-quiet", "-selection", "clipboard"});
-        ASSERT_TRUE(xclip->waitForStarted(5000));
+        ASSERT_TRUE(xclip->waitForStarted(testhilfe::geduldMs));
         xclip->write(QByteArray::fromStdString(text));
         xclip->closeWriteChannel();
         ASSERT_TRUE(warten([&] {
             QProcess lesen;
             lesen.start("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
-            return lesen.waitForFinished(5000) && lesen.exitCode() == 0 &&
+            return lesen.waitForFinished(testhilfe::geduldMs) && lesen.exitCode() == 0 &&
                    lesen.readAllStandardOutput().toStdString() == text;
         }));
     }
@@ -204,10 +214,10 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     // 1. The icon docks in the tray, and the shipped library is installed.
     // The tray owns its selection before the window manager has framed and mapped its panel.
     std::optional<X11Fenster> tray;
-    ASSERT_TRUE(warten([&] { return (tray = suche.fensterDerKlasse("trayer")).has_value(); }, 10s));
+    ASSERT_TRUE(warten([&] { return (tray = suche.fensterDerKlasse("trayer")).has_value(); }));
     std::optional<X11Fenster> symbol;
-    ASSERT_TRUE(warten([&] { return (symbol = suche.eingebettetIn(tray->id, s.pid())).has_value(); }, 30s));
-    ASSERT_TRUE(warten([&] { return fs::exists(s.installierteBibliothek()); }, 10s));
+    ASSERT_TRUE(warten([&] { return (symbol = suche.eingebettetIn(tray->id, s.pid())).has_value(); }));
+    ASSERT_TRUE(warten([&] { return fs::exists(s.installierteBibliothek()); }));
 
     // 2. A click on the icon opens the status menu; "Lupe einblenden" covers the screen.
     Textseite seite;
@@ -219,13 +229,12 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
             for (auto& f : suche.fensterVon(s.pid()))
                 if (f.rahmen.height() > 100 && f.rahmen.width() < testhilfe::x11Bildschirm.width()) menue = f;
             return menue.has_value();
-        },
-        10s));
+        }));
     // Beside the icon, which stays in sight.
     EXPECT_FALSE(menue->aussen.intersects(symbol->rahmen)) << menue->aussen.x() << "," << menue->aussen.y();
     testhilfe::bildschirmSpeichern("ende_zu_ende_statusmenue.png");
     std::optional<QPoint> lupe;
-    ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }, 10s))
+    ASSERT_TRUE(warten([&] { return (lupe = leser.stelle(menue->rahmen, "Lupe einblenden")).has_value(); }))
         << leser.lesen(menue->rahmen);
     klicken(*lupe);
     ASSERT_TRUE(warten(
@@ -233,15 +242,16 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
             for (auto& f : suche.fensterVon(s.pid()))
                 if (f.rahmen == QRect(QPoint(), testhilfe::x11Bildschirm)) return true;
             return false;
-        },
-        10s));
+        }));
 
     // 3. A click on the citation brings up the result panel with the norm.
     eingabe.zeigerBewegen(seite.zitat().x() - 1, seite.zitat().y());
-    warten([] { return false; }, 200ms);
+    testhilfe::zugestellt(eingabe);
     klicken(seite.zitat());
     std::optional<X11Fenster> ergebnis;
-    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 60s));
+    // The program's recognition engine starts and reads under the sanitizers, the slowest step of
+    // all on a busy core.
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 5min));
     ASSERT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "Schadensersatzpflicht"));
     ergebnis = panel();
     ASSERT_TRUE(ergebnis);
@@ -251,7 +261,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     // 4. "Im Gesetz nachschlagen" opens the law beside the panel.
     std::optional<QPoint> nachschlagen;
     ASSERT_TRUE(
-        warten([&] { return (nachschlagen = leser.stelle(ergebnis->rahmen, "nachschlagen")).has_value(); }, 10s))
+        warten([&] { return (nachschlagen = leser.stelle(ergebnis->rahmen, "nachschlagen")).has_value(); }))
         << leser.lesen(ergebnis->rahmen);
     klicken(*nachschlagen);
     const auto gesetze = fenster("Gesetze");
@@ -266,7 +276,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
     const auto still = ruhig("Gesetze");
     ASSERT_TRUE(still);
     std::optional<QPoint> feld;
-    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(still->rahmen, "Fundstelle")).has_value(); }, 10s))
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(still->rahmen, "Fundstelle")).has_value(); }))
         << leser.lesen(still->rahmen);
     ASSERT_TRUE(eintippen(*feld, *still, "433 BGB"));
     eingabe.tippen({XK_Return});
@@ -278,7 +288,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
 
     // 7. Strg+Q ends the program, which has kept the law it showed.
     eingabe.tippen({XK_Control_L, XK_q});
-    ASSERT_TRUE(s.programm().waitForFinished(20000));
+    ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
     EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s.programm().exitCode(), 0);
     EXPECT_NE(s.einstellung("TessalumaVerlauf").find("BGB"), std::string::npos) << s.einstellung("TessalumaVerlauf");
@@ -293,8 +303,9 @@ TEST_F(EndeZuEnde, AFirstStartShowsTheGuideAndStrgQEndsTheProgram) {
     ASSERT_TRUE(anleitung);
     EXPECT_FALSE(suche.fensterNamens(s.pid(), "Gesetze"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_kurzanleitung.png");
+    ASSERT_TRUE(tastenGeben(*anleitung));
     eingabe.tippen({XK_Control_L, XK_q});
-    ASSERT_TRUE(s.programm().waitForFinished(20000));
+    ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
     EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s.programm().exitCode(), 0);
 }
@@ -310,23 +321,25 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
     ASSERT_TRUE(gesetze);
 
     auto zweite = s.nochmalStarten();
-    ASSERT_TRUE(zweite->waitForFinished(20000));
+    ASSERT_TRUE(zweite->waitForFinished(testhilfe::geduldMs));
     EXPECT_EQ(zweite->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(zweite->exitCode(), 0);
     EXPECT_EQ(s.programm().state(), QProcess::Running);
-    warten([] { return false; }, 300ms);
-    int betitelt = 0;
-    for (const auto& f : suche.fensterVon(s.pid())) betitelt += !f.name.empty();
-    EXPECT_EQ(betitelt, 1);
 
     zwischenablage("Der Anspruch folgt aus § 823 Abs. 1 BGB.");
-    eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+    ablageNachschlagen();
     std::optional<X11Fenster> ergebnis;
-    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 30s));
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }));
     EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
+    // By the time the program has answered the shortcut, long after the second start handed over,
+    // it would have shown a window for the second start. The panel carries the program's name.
+    const auto gezeigt = panel();
+    int betitelt = 0;
+    for (const auto& f : suche.fensterVon(s.pid())) betitelt += !f.name.empty() && (!gezeigt || f.id != gezeigt->id);
+    EXPECT_EQ(betitelt, 1);
 
     eingabe.tippen({XK_Escape});
-    EXPECT_TRUE(warten([&] { return !panel(); }, 10s));
+    EXPECT_TRUE(warten([&] { return !panel(); }));
 
     // Strg+, in the law browser (a click on its empty menu bar gives it the keys) opens the settings.
     ASSERT_TRUE(klickenFuerTasten(gesetze->rahmen.topRight() + QPoint(-20, 10), *gesetze));
@@ -336,9 +349,6 @@ TEST_F(EndeZuEnde, AfterTheGuideTheBrowserMapsASecondStartEndsTheClipboardLooksU
 }
 
 TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
-    // Seven seconds for the release program; the sanitizers add about two before the wait for a
-    // tray begins.
-    constexpr auto kFrist = 10s;
     for (const bool mitTray : {true, false}) {
         SCOPED_TRACE(mitTray ? "mit Tray" : "ohne Tray");
         // Installing a shipped library would come before the wait for the tray.
@@ -349,26 +359,29 @@ TEST_F(EndeZuEnde, AnAutostartOpensNoWindowBesideATrayAndTheBrowserWithoutOne) {
         }
         s.einstellungSetzen(kGesehen, true);
         s.starten({"--anmeldeobjekt"});
-        // Counted from the moment the program holds its socket, early in its start.
         ASSERT_TRUE(s.socketAbwarten());
         if (mitTray) {
             // The tray icon's own window may stand for a moment on the root, at the tray's place,
             // until the tray takes it in; every other window seen is one the start opened.
             std::map<xcb_window_t, X11Fenster> gesehen;
-            warten(
-                [&] {
-                    for (auto& f : suche.fensterVon(s.pid())) gesehen.emplace(f.id, f);
-                    return false;
-                },
-                kFrist);
-            const auto symbol = suche.eingebettetIn(suche.fensterDerKlasse("trayer")->id, s.pid());
-            EXPECT_TRUE(symbol);
+            std::optional<X11Fenster> symbol;
+            const auto beobachten = [&] {
+                for (auto& f : suche.fensterVon(s.pid())) gesehen.emplace(f.id, f);
+                // The tray owns its selection before the window manager has mapped its panel.
+                const auto tray = suche.fensterDerKlasse("trayer");
+                symbol = tray ? suche.eingebettetIn(tray->id, s.pid()) : std::nullopt;
+                return symbol.has_value();
+            };
+            // Until the icon has docked, and on for as long as a start without a tray waits for
+            // one before it opens the browser.
+            EXPECT_TRUE(warten(beobachten));
+            warten([&] { return beobachten() && false; }, std::chrono::milliseconds(Programmfenster::infobereichWartezeitMs));
             if (symbol) gesehen.erase(symbol->id);
             for (const auto& [id, f] : gesehen)
                 ADD_FAILURE() << "„" << f.name << "“ " << f.rahmen.width() << "×" << f.rahmen.height() << " at "
                               << f.rahmen.x() << "," << f.rahmen.y();
         } else {
-            EXPECT_TRUE(fenster("Gesetze", kFrist));
+            EXPECT_TRUE(fenster("Gesetze"));
         }
         sitzung.reset();
     }
@@ -381,14 +394,14 @@ TEST_F(EndeZuEnde, SigtermWithALawOpenEndsAtOnceAndKeepsTheHistory) {
     const auto g = ruhig("Gesetze");
     ASSERT_TRUE(g);
     std::optional<QPoint> feld;
-    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }, 10s))
+    ASSERT_TRUE(warten([&] { return (feld = leser.stelle(g->rahmen, "Fundstelle")).has_value(); }))
         << leser.lesen(g->rahmen);
     ASSERT_TRUE(eintippen(*feld, *g, "823 BGB"));
     eingabe.tippen({XK_Return});
     ASSERT_TRUE(zeigt(fusszeile(), "BGB § 823"));
 
     ::kill(static_cast<pid_t>(s.pid()), SIGTERM);
-    ASSERT_TRUE(s.programm().waitForFinished(10000));
+    ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
     EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s.programm().exitCode(), 0);
     EXPECT_NE(s.einstellung("TessalumaVerlauf").find("BGB"), std::string::npos) << s.einstellung("TessalumaVerlauf");
@@ -401,7 +414,7 @@ TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp
     ASSERT_TRUE(fenster("Gesetze"));
     ASSERT_TRUE(fs::exists(s.installierteBibliothek()));
     ::kill(static_cast<pid_t>(s.pid()), SIGTERM);
-    ASSERT_TRUE(s.programm().waitForFinished(10000));
+    ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
     const auto vorher = basis::dateiLesen(s.installierteBibliothek());
     ASSERT_TRUE(vorher);
 
@@ -424,9 +437,9 @@ TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp
         << s.ausgaben();
 
     zwischenablage("§ 823 Abs. 1 BGB");
-    eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
+    ablageNachschlagen();
     std::optional<X11Fenster> ergebnis;
-    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }, 30s));
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }));
     EXPECT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "§ 823"));
 }
 
@@ -466,19 +479,18 @@ TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
     ASSERT_TRUE(s.trayStarten());
     s.einstellungSetzen(kGesehen, true);
     s.starten({"--anmeldeobjekt"});
-    ASSERT_TRUE(s.socketAbwarten());
+    ASSERT_TRUE(warten([&] {
+        const auto tray = suche.fensterDerKlasse("trayer");
+        return tray && suche.eingebettetIn(tray->id, s.pid());
+    }));
     Flaeche seite(QColor(30, 30, 30));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
 
     zwischenablage("§ 823 Abs. 1 BGB");
     eingabe.zeigerBewegen(300, 300);
     std::optional<X11Fenster> ergebnis;
-    ASSERT_TRUE(warten(
-        [&] {
-            eingabe.tippen({XK_Control_L, XK_Super_L, XK_l});
-            return warten([&] { return (ergebnis = panel()).has_value(); }, 5s);
-        },
-        60s));
+    ablageNachschlagen();
+    ASSERT_TRUE(warten([&] { return (ergebnis = panel()).has_value(); }));
     ASSERT_TRUE(zeigt([&] { return panel().value_or(*ergebnis).rahmen; }, "823"));
     ergebnis = panel();
     ASSERT_TRUE(ergebnis);

@@ -18,6 +18,7 @@
 #include "panel/views/kopf_knopf.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/x11_bildschirm.h"
@@ -29,6 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testhilfe::warten;
+using testhilfe::zugestellt;
 
 // Content of a known height.
 class Inhalt : public QLabel {
@@ -47,6 +49,17 @@ public:
     int hoehe = 300;
 };
 
+// Whether the window manager has framed and mapped the window, so that the pointer finds it.
+bool vomFenstermanagerEingerahmt(testhilfe::XTestEingabe& eingabe, const QWidget& fenster) {
+    auto* c = eingabe.verbindung();
+    const auto id = static_cast<xcb_window_t>(fenster.winId());
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
+        xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> art(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+    return baum && baum->parent != baum->root && art && art->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 class NormOverlayPanelX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +75,17 @@ protected:
         testfenster.show();
         testfenster.activateWindow();
         feld->setFocus();
-        ASSERT_TRUE(warten([&] { return QApplication::activeWindow() == &testfenster; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&testfenster));
+        // The window manager keeps a new window from the focus while the user has just typed or
+        // clicked elsewhere, as the test before did; then a click gives it the focus, as it would
+        // to a user.
+        ASSERT_TRUE(warten([&] {
+            zugestellt(eingabe);
+            if (QApplication::activeWindow() == &testfenster) return true;
+            klicken(feld->mapToGlobal(feld->rect().center()));
+            return QApplication::activeWindow() == &testfenster;
+        }));
+        eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
     }
 
     // Shown where asked and on the screen: the window manager has framed and mapped it, so that
@@ -71,15 +94,7 @@ protected:
         return warten([&] { return panel.isVisible() && panel.geometry() == soll && eingerahmt(); });
     }
 
-    bool eingerahmt() {
-        auto* c = eingabe.verbindung();
-        const auto fenster = static_cast<xcb_window_t>(panel.winId());
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> baum(
-            xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr), &std::free);
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> art(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr), &std::free);
-        return baum && baum->parent != baum->root && art && art->map_state == XCB_MAP_STATE_VIEWABLE;
-    }
+    bool eingerahmt() { return vomFenstermanagerEingerahmt(eingabe, panel); }
 
     // The panel's place as the X server has it now, whoever moved it.
     QPoint ortAufDemSchirm() {
@@ -97,12 +112,12 @@ protected:
     // its request reaches it, and would go on moving the panel after a release that came first.
     void ziehen(QPoint von, QPoint nach) {
         eingabe.zeigerBewegen(von.x(), von.y());
-        warten([] { return false; }, 50ms);
+        zugestellt(eingabe);
         eingabe.knopf(1, true);
-        warten([] { return false; }, 50ms);
+        zugestellt(eingabe);
         const QPoint mitte = (von + nach) / 2;
         eingabe.zeigerBewegen(mitte.x(), mitte.y());
-        warten([] { return false; }, 50ms);
+        zugestellt(eingabe);
         const QPoint vorher = ortAufDemSchirm();
         int schritt = 0;
         EXPECT_TRUE(warten([&] {
@@ -110,9 +125,9 @@ protected:
             return ortAufDemSchirm() != vorher;
         })) << "the panel does not follow the pointer";
         eingabe.zeigerBewegen(nach.x(), nach.y());
-        warten([] { return false; }, 50ms);
+        zugestellt(eingabe);
         eingabe.knopf(1, false);
-        warten([] { return false; }, 100ms);
+        zugestellt(eingabe);
     }
 
     // Whether the panel has come from `start` along the drag `weg`, and not beyond it: it follows
@@ -131,7 +146,7 @@ protected:
         eingabe.zeigerBewegen(p.x(), p.y());
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
-        warten([] { return false; }, 100ms);
+        zugestellt(eingabe);
     }
 
     testhilfe::XTestEingabe eingabe;
@@ -155,10 +170,9 @@ TEST_F(NormOverlayPanelX11Test, ShowsBesideThePointerWithoutTakingTheFocus) {
     EXPECT_EQ(QApplication::activeWindow(), &testfenster);
     EXPECT_TRUE(feld->hasFocus());
     EXPECT_FALSE(panel.contentModel().festgehalten());
-    EXPECT_TRUE(panel.mouseIsInside());
+    EXPECT_TRUE(warten([&] { return panel.mouseIsInside(); }));
 
     // As the X server shows it, with the rounded mask over the root window's background.
-    warten([] { return false; }, 200ms);
     testhilfe::bildschirmSpeichern("norm_overlay_panel.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
@@ -168,18 +182,19 @@ TEST_F(NormOverlayPanelX11Test, ACodeMoveDoesNotPinAGripDragDoesAndMovesThePanel
     panel.setztSelbst = true;
     panel.move(700, 450);
     panel.setztSelbst = false;
-    warten([] { return false; }, 200ms);
+    EXPECT_TRUE(warten([&] { return ortAufDemSchirm() == QPoint(700, 450); }));
+    zugestellt(eingabe);
     EXPECT_FALSE(panel.contentModel().festgehalten());
     // A re-fit moves it by code as well.
     inhalt->hoehe = 400;
     panel.hoeheAnpassen();
-    warten([] { return false; }, 200ms);
-    EXPECT_EQ(panel.geometry(), QRect(700, 450, 500, 400));
+    EXPECT_TRUE(warten([&] { return panel.geometry() == QRect(700, 450, 500, 400); }));
+    zugestellt(eingabe);
     EXPECT_FALSE(panel.contentModel().festgehalten());
     // Places reported late, a pixel off or anywhere else, are no drag while the pointer is off the panel.
     for (const QPoint ort : {QPoint(701, 449), QPoint(702, 450), QPoint(0, 0), QPoint(700, 450)}) {
         panel.move(ort);
-        warten([] { return false; }, 100ms);
+        zugestellt(eingabe);
         EXPECT_FALSE(panel.contentModel().festgehalten()) << ort.x() << "," << ort.y();
     }
 
@@ -222,8 +237,7 @@ TEST_F(NormOverlayPanelX11Test, FreshPanelsStayUnpinnedWhileTheWindowManagerTake
         // The content grows once it is built, and the panel follows by itself.
         inhalt->hoehe = 300 + 10 * (i % 3);
         panel.hoeheAnpassen();
-        QGuiApplication::sync();
-        warten([] { return false; }, 200ms);
+        zugestellt(eingabe);
         EXPECT_FALSE(panel.contentModel().festgehalten());
         if (i == 6) {
             // A drag pins; the next panel starts unpinned however the drag ended.
@@ -245,7 +259,7 @@ TEST_F(NormOverlayPanelX11Test, ShowingWhilePinnedMovesItAndKeepsItPinned) {
     ASSERT_TRUE(panel.contentModel().festgehalten());
     panel.zeigen(QPointF(100, 100));
     EXPECT_TRUE(angezeigtBei(QRect(240, 190, 500, 300)));
-    warten([] { return false; }, 200ms);
+    zugestellt(eingabe);
     EXPECT_TRUE(panel.contentModel().festgehalten());
 }
 
@@ -258,7 +272,7 @@ TEST_F(NormOverlayPanelX11Test, TheCloseButtonAndEscWhilePinnedClose) {
 
     // Unpinned, Esc stays with the focused window.
     eingabe.tippen({XK_Escape});
-    warten([] { return false; }, 100ms);
+    zugestellt(eingabe);
     EXPECT_EQ(geschlossen, 1);
 
     // Pinned, a click gives the panel the focus, and Esc closes it.
@@ -280,7 +294,8 @@ TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCo
     EXPECT_LT(panel.height(), 400);
     EXPECT_EQ(panel.pos(), QPoint(740, 490));
     ASSERT_TRUE(warten([&] { return panel.findChild<QWidget*>("message") != nullptr; }));
-    warten([] { return false; }, 300ms);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QGuiApplication::sync();
     testhilfe::bildschirmSpeichern("norm_overlay_panel_rahmen.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
 
@@ -298,6 +313,9 @@ TEST(NormOverlayPanelMitRahmenX11, ItsButtonsShowTheirTooltipsOnHover) {
     panel.zeigen(QPointF(600, 400));
     ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<views::MeldeKnopf*>() != nullptr; }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    // Where the pointer finds it: framed, and placed as the window manager's last word has it.
+    ASSERT_TRUE(warten([&] { return vomFenstermanagerEingerahmt(eingabe, panel); }));
+    zugestellt(eingabe);
 
     const auto knopf = [&](const char* name) -> QWidget* {
         const QString n = QString::fromUtf8(name);
@@ -320,7 +338,7 @@ TEST(NormOverlayPanelMitRahmenX11, ItsButtonsShowTheirTooltipsOnHover) {
         EXPECT_TRUE(warten([&] { return QToolTip::isVisible() && QToolTip::text() == w->toolTip(); }))
             << QToolTip::text().toStdString();
         if (std::string(name) == "schliessen") {
-            warten([] { return false; }, 200ms);
+            QGuiApplication::sync();
             testhilfe::bildschirmSpeichern("norm_overlay_panel_tooltip.png", panel.geometry().adjusted(-10, -40, 200, 10));
         }
         eingabe.zeigerBewegen(5, testhilfe::x11Bildschirm.height() - 5);
@@ -413,7 +431,7 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
             durch = std::abs(qGreen(schirm.pixel(ueberWeiss)) - qGreen(schirm.pixel(ueberSchwarz)));
             seitenschatten = qGreen(schirm.pixel(schatten));
             return durch <= 1 && seitenschatten < 255;
-        }, 3s)) << "the paper lets " << durch << "/255 of the page through; beside it the white page shows "
+        })) << "the paper lets " << durch << "/255 of the page through; beside it the white page shows "
                 << seitenschatten;
         testhilfe::bildschirmSpeichern(hell ? "norm_overlay_panel_compositor.png"
                                             : "norm_overlay_panel_compositor_dunkel.png",
@@ -460,7 +478,7 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
                 dunkelste = seitenwert;
                 for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
                 return dunkelste >= seitenwert * 0.95 - 1;
-            }, 5s);
+            });
             testhilfe::bildschirmSpeichern(fall.dunkel ? "norm_overlay_panel_fremder_schatten_dunkel.png"
                                                        : "norm_overlay_panel_fremder_schatten.png",
                                            g.adjusted(-20, -20, 20, 20));

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "plattform/qt/qt_prozessstarter.h"
+#include "testhilfe/geduld.h"
 
 namespace {
 
@@ -21,14 +20,16 @@ TEST(QtProzessstarterTest, EachRunReportsHowItEndedExactlyOnce) {
         {"tessaluma-programm-das-es-nicht-gibt", {}, -1},
     };
     plattform::QtProzessstarter starter;
-    for (const auto& f : faelle) {
-        std::vector<int> codes;
-        starter.ausfuehren(f.programm, f.argumente, [&codes](int code) { codes.push_back(code); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !codes.empty(); }, 5000)) << f.programm;
-        QTest::qWait(50);  // a second report would come now
-        EXPECT_EQ(codes, std::vector<int>{f.exitCode})
-            << f.programm << " " << (f.argumente.empty() ? "" : f.argumente.back());
+    std::vector<std::vector<int>> codes(std::size(faelle) + 1);
+    for (std::size_t i = 0; i <= std::size(faelle); ++i) {
+        // One run more at the end, whose report comes after any second report of the others.
+        const Fall& f = i < std::size(faelle) ? faelle[i] : faelle[0];
+        starter.ausfuehren(f.programm, f.argumente, [&codes, i](int code) { codes[i].push_back(code); });
+        EXPECT_TRUE(testhilfe::wartenBis([&] { return !codes[i].empty(); })) << f.programm;
     }
+    for (std::size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(codes[i], std::vector<int>{faelle[i].exitCode})
+            << faelle[i].programm << " " << (faelle[i].argumente.empty() ? "" : faelle[i].argumente.back());
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ class X11EingabenTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(eingaben.empfaengt()); }
 
-    // Lets the events reach us; the query reads what came before its answer.
+    // Lets the events reach us: once the server has handled the input, the query reads what came
+    // before its answer.
     void nachlesen() {
         eingabe.abgleichen();
         eingaben.abfragen();
-        warten([] { return false; }, 30ms);
     }
 
     testhilfe::XTestEingabe eingabe;
@@ -54,8 +54,8 @@ TEST_F(X11EingabenTest, AHeldKeyIsStampedOnceAndNotAtEveryRepeat) {
     nachlesen();
     ASSERT_TRUE(eingaben.letzterTastendruck());
     const auto erster = *eingaben.letzterTastendruck();
-    // A repeat arrives as another press of the key that is down.
-    warten([] { return false; }, 20ms);
+    // A repeat arrives as another press of the key that is down, at a later time.
+    warten([&] { return std::chrono::steady_clock::now() > erster; });
     eingabe.halten(XK_b, true);
     nachlesen();
     eingabe.halten(XK_b, false);
@@ -121,7 +121,7 @@ TEST_F(X11EingabenTest, EveryButtonPressReachesTheReceiverWithThePointerButWheel
     eingabe.knopf(3, true);
     eingabe.knopf(3, false);
     EXPECT_TRUE(warten([&] { return klicks.size() >= 2; }));
-    warten([] { return false; }, 100ms);
+    nachlesen();
     EXPECT_EQ(klicks, (std::vector<QPoint>{{300, 200}, {40, 900}}));
 }
 

@@ -9,6 +9,7 @@
 #include "plattform/x11/x11_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "scanner/views/scanner_overlay_window.h"
+#include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/x11_bildschirm.h"
 
 namespace {
@@ -22,9 +23,10 @@ public:
     std::vector<QRectF> ausschnitte;
 };
 
-void setzen() {
-    QCoreApplication::processEvents();
-    QTest::qWait(100);
+// Whether the X server shows the colour at the point; the windows paint what an exposure asks for
+// in their own time.
+bool zeigt(QPoint p, QColor farbe) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0) == farbe;
 }
 
 }  // namespace
@@ -34,7 +36,8 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     QWidget fenster(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     fenster.setAutoFillBackground(true);
     QPalette palette;
-    palette.setColor(QPalette::Window, QColor(200, 40, 40));
+    const QColor rot(200, 40, 40);
+    palette.setColor(QPalette::Window, rot);
     fenster.setPalette(palette);
     fenster.setGeometry(50, 100, 400, 200);
     fenster.show();
@@ -44,9 +47,10 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), false, &standbild);
     overlay.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
-    setzen();
+    QGuiApplication::sync();
     overlay.hide();
-    setzen();
+    // Painted again where the overlay lay; what the capture reads is then the window's alone.
+    ASSERT_TRUE(testhilfe::warten([&] { return zeigt(QPoint(230, 183), rot); }));
 
     MerkendeAufnahme aufnahme;
     // In y-up points from the screen's lower edge: the strip at Qt's y 166.
@@ -57,6 +61,6 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     const QImage& bild = std::get<QImage>(ergebnis);
     EXPECT_EQ(bild.size(), QSize(520, 68));
     for (const QPoint p : {QPoint(0, 0), QPoint(519, 67), QPoint(260, 34)}) {
-        EXPECT_EQ(bild.pixelColor(p), QColor(200, 40, 40)) << p.x() << "," << p.y();
+        EXPECT_EQ(bild.pixelColor(p), rot) << p.x() << "," << p.y();
     }
 }

@@ -9,7 +9,9 @@
 
 #include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
 #include "scanner/global_hotkey.h"
+#include "testhilfe/geduld.h"
 
 namespace scanner {
 namespace {
@@ -32,7 +34,8 @@ protected:
     bool druecken(std::initializer_list<std::uint32_t> tasten, int& n, int soll) {
         eingabe.tippen(tasten);
         const bool erreicht = warten([&] { return n >= soll; });
-        warten([] { return false; }, 100ms);
+        // A second run would have come with the events the program has by now.
+        testhilfe::zugestellt(eingabe);
         return erreicht && n == soll;
     }
 
@@ -115,8 +118,10 @@ TEST_F(GlobalHotkeyX11Test, UnregisteringEscLeavesAltThreeAndGivesEscBackToTheFo
     EXPECT_FALSE(eingabe.tasteEmpfangen(XK_Escape, 50ms));
 
     suche.alleAbmelden();
+    // The server has let go of the key before the next one is typed.
+    QGuiApplication::sync();
     eingabe.tippen({XK_Escape});
-    EXPECT_TRUE(eingabe.tasteEmpfangen(XK_Escape, 1s));
+    EXPECT_TRUE(eingabe.tasteEmpfangen(XK_Escape, std::chrono::milliseconds(testhilfe::geduldMs)));
     EXPECT_EQ(escs, 1);
     EXPECT_TRUE(druecken({XK_Alt_L, XK_3}, drei, 1));
 

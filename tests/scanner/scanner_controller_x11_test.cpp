@@ -18,6 +18,7 @@
 #include "plattform/x11/x11_eingaben.h"
 #include "plattform/x11/x11_tastengriffe.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "scanner/views/scanner_overlay_window.h"
@@ -33,17 +34,7 @@ using testhilfe::warten;
 
 // Whether another client may take Esc: not while we hold it.
 bool escFrei(testhilfe::XTestEingabe& eingabe) {
-    const auto code = eingabe.tastencode(XK_Escape);
-    auto* fehler =
-        xcb_request_check(eingabe.verbindung(), xcb_grab_key_checked(eingabe.verbindung(), 1, eingabe.wurzel(), 0, code,
-                                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-    if (fehler) {
-        free(fehler);
-        return false;
-    }
-    xcb_ungrab_key(eingabe.verbindung(), code, eingabe.wurzel(), 0);
-    eingabe.abgleichen();
-    return true;
+    return !eingabe.vergeben(XK_Escape, 0);
 }
 
 class ScannerControllerX11Test : public ::testing::Test {
@@ -68,8 +59,14 @@ protected:
         eingabe.zeigerBewegen(50, 50);
         eingabe.knopf(1, true);
         eingabe.knopf(1, false);
+        angekommen();
+    }
+    // Once the server has handled the input, the query reads the presses that came before its
+    // answer and hands them on; the program then handles what they posted.
+    void angekommen() {
         eingabe.abgleichen();
-        warten([] { return false; }, 300ms);
+        eingaben.abfragen();
+        testhilfe::zugestellt(eingabe);
     }
 
     void TearDown() override {
@@ -125,7 +122,9 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     ASSERT_TRUE(warten([&] { return !c.isScanning; }));
     EXPECT_EQ(zustandswechsel, 2);
 
-    ASSERT_TRUE(warten([&] { return c.panel().isVisible() && !c.panel().contentModel().entries().empty(); }, 90s))
+    // The recognition engine starts and reads under the sanitizers, the slowest step of all on a
+    // busy core.
+    ASSERT_TRUE(warten([&] { return c.panel().isVisible() && !c.panel().contentModel().entries().empty(); }, 5min))
         << (c.panel().contentModel().message() ? *c.panel().contentModel().message() : std::string("(nichts)"));
     const auto& eintraege = c.panel().contentModel().entries();
     EXPECT_EQ(eintraege.front().label, "§ 823 BGB");
@@ -136,7 +135,7 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     const double unterkante = testhilfe::x11Bildschirm.height() - linse.top();
     EXPECT_EQ(c.panel().geometry().left(), qRound(mitteX + 140));
     EXPECT_EQ(c.panel().geometry().top(), qRound(unterkante + 90));
-    warten([] { return false; }, 300ms);
+    QGuiApplication::sync();
     testhilfe::bildschirmSpeichern("lupe_nachschlagen.png");
     ASSERT_FALSE(c.gelesen.heuteGelesen.empty());
     EXPECT_EQ(c.gelesen.heuteGelesen.front().id(), "|BGB");
@@ -144,8 +143,8 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     EXPECT_EQ(zustandswechsel, 2);
 
     fremdKlicken();
-    EXPECT_FALSE(c.panel().isVisible());
-    EXPECT_TRUE(escFrei(eingabe));
+    EXPECT_TRUE(warten([&] { return !c.panel().isVisible(); }));
+    EXPECT_TRUE(warten([&] { return escFrei(eingabe); }));
 }
 
 TEST_F(ScannerControllerX11Test, APinnedPanelStaysThroughAClickElsewhere) {
@@ -165,8 +164,7 @@ TEST_F(ScannerControllerX11Test, APinnedPanelStaysThroughAClickElsewhere) {
     eingabe.zeigerBewegen(aufDemPanel.x(), aufDemPanel.y());
     eingabe.knopf(1, true);
     eingabe.knopf(1, false);
-    eingabe.abgleichen();
-    warten([] { return false; }, 300ms);
+    angekommen();
     EXPECT_TRUE(c.panel().isVisible());
 }
 

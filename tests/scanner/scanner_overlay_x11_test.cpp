@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "plattform/x11/x11_bildschirmaufnahme.h"
@@ -16,7 +17,11 @@
 
 namespace {
 
-// A plain window of one colour over the whole screen, as another program's.
+QColor bildschirmpunkt(QPoint p) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// A plain window of one colour over the whole screen, as another program's, once it shows.
 std::unique_ptr<QWidget> hintergrund(QColor farbe) {
     auto fenster = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     fenster->setAutoFillBackground(true);
@@ -26,12 +31,8 @@ std::unique_ptr<QWidget> hintergrund(QColor farbe) {
     fenster->setGeometry(QGuiApplication::primaryScreen()->geometry());
     fenster->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-    QTest::qWait(100);
+    EXPECT_TRUE(testhilfe::warten([&] { return bildschirmpunkt(QPoint(5, 5)) == farbe; }));
     return fenster;
-}
-
-QColor bildschirmpunkt(QPoint p) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 struct Aufzeichnung {
@@ -53,7 +54,11 @@ TEST(ScannerOverlayX11Test, WithoutCompositorTheFarCornerIsTheScreenDimmedNotBla
     scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), plattform::x11::compositorLaeuft(), &aufnahme);
     overlay.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
-    QTest::qWait(200);
+    // Until the overlay has painted the far corner.
+    const auto gedimmt = [](QColor c) {
+        return std::abs(c.red() - 160) <= 3 && std::abs(c.green() - 80) <= 3 && std::abs(c.blue() - 40) <= 3;
+    };
+    EXPECT_TRUE(testhilfe::warten([&] { return gedimmt(bildschirmpunkt(QPoint(1270, 1014))); }));
 
     // To look at, beside the test program: the dimmed screen with the undimmed lens at the pointer.
     testhilfe::bildschirmSpeichern("scanner_overlay_x11.png");

@@ -12,6 +12,12 @@
 #include "testhilfe/temporaerer_ordner.h"
 #include "testhilfe/verdorbene_datei.h"
 
+namespace plattform {
+void PrintTo(const Suchanbieter::Treffer& treffer, std::ostream* aus) {
+    *aus << treffer.kennung << " \"" << treffer.name << "\"";
+}
+}  // namespace plattform
+
 namespace suchindex {
 void PrintTo(Desktopsuche::Befund befund, std::ostream* aus) {
     static const char* const namen[] = {"beantwortet", "keinIndex", "gesperrt", "unvollstaendig", "unlesbar"};
@@ -56,6 +62,16 @@ protected:
         ASSERT_TRUE(index);
         index->eintragen({schadensersatz});
         if (vollstaendig) index->standSetzen("2026.03|1772323200");
+    }
+
+    // A connection that keeps every other one out of the file until it ends, as a writer of
+    // another make might.
+    std::unique_ptr<SQLite::Database> sperren() {
+        auto sperrend = basis::oeffne(pfad, basis::Zugriff::aendern);
+        sperrend->exec("PRAGMA locking_mode = EXCLUSIVE");
+        sperrend->exec("BEGIN EXCLUSIVE");
+        sperrend->exec("DELETE FROM bestand");
+        return sperrend;
     }
 
     testhilfe::TemporaererOrdner ordner;
@@ -120,11 +136,7 @@ TEST_F(DesktopsucheTest, WithoutAFileThereIsNothingAndNothingIsCreated) {
 
 TEST_F(DesktopsucheTest, ALockedIndexAnswersNothingAtOnceAndTheNextAnswerReadsItAgain) {
     anlegen();
-    // A connection that keeps every other one out of the file, as a writer of another make might.
-    auto sperrend = basis::oeffne(pfad, basis::Zugriff::aendern);
-    sperrend->exec("PRAGMA locking_mode = EXCLUSIVE");
-    sperrend->exec("BEGIN EXCLUSIVE");
-    sperrend->exec("DELETE FROM bestand");
+    auto sperrend = sperren();
     QElapsedTimer uhr;
     uhr.start();
     const auto gefunden = suche.suchen({"823"});
@@ -137,6 +149,30 @@ TEST_F(DesktopsucheTest, ALockedIndexAnswersNothingAtOnceAndTheNextAnswerReadsIt
     sperrend->exec("ROLLBACK");
     sperrend.reset();
     EXPECT_EQ(kennungen(suche.suchen({"823"})), std::vector<std::string>{"norm||BGB|823"});
+}
+
+// The pass's connection, closing right after a registration, holds the file for as long as it
+// takes to write the registration into it; a desktop asks for the names of the hits it has just
+// been given in that moment.
+TEST_F(DesktopsucheTest, TheProviderNamesTheHitsItGaveOutAlsoWhileTheFileIsLocked) {
+    anlegen();
+    const Eintrag kauf{"norm||BGB|433", "§ 433 BGB – Vertragstypische Pflichten beim Kaufvertrag",
+                       "Bürgerliches Gesetzbuch"};
+    Indexdatei::oeffnen(pfad)->eintragen({kauf});
+    const auto antworten = suche.antworten();
+    const auto treffer = [](const Eintrag& e) { return plattform::Suchanbieter::Treffer{e.kennung, e.titel, e.beschreibung}; };
+    ASSERT_EQ(antworten.suchen({"schaden"}), std::vector{treffer(schadensersatz)});
+    ASSERT_EQ(antworten.suchen({"kauf"}), std::vector{treffer(kauf)});
+
+    auto sperrend = sperren();
+    ASSERT_EQ(suche.beschreiben({kauf.kennung}).befund, Befund::gesperrt);
+    // In the order asked, from both answers; what was never given out is not known meanwhile.
+    EXPECT_EQ(antworten.beschreiben({kauf.kennung, "norm||BGB|1", schadensersatz.kennung}),
+              (std::vector{treffer(kauf), treffer(schadensersatz)}));
+    sperrend.reset();
+    // Given out or not, the file describes what it holds.
+    EXPECT_EQ(suche.antworten().beschreiben({schadensersatz.kennung, kauf.kennung}),
+              (std::vector{treffer(schadensersatz), treffer(kauf)}));
 }
 
 TEST_F(DesktopsucheTest, TheProviderGetsTheHitsAndThePicksReachTheProgramButNoException) {

@@ -12,6 +12,7 @@
 #include "plattform/qt/einstellungs_vorgaben.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/geduld.h"
 
 namespace ende_zu_ende {
 
@@ -30,7 +31,7 @@ void programmAblegen(const fs::path& ziel) {
 void beenden(QProcess& p) {
     if (p.state() == QProcess::NotRunning) return;
     p.kill();
-    p.waitForFinished(5000);
+    p.waitForFinished(testhilfe::geduldMs);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ Programmsitzung::Programmsitzung(const fs::path& paket)
     // A bus of the session's own: the desktop search registers there, and no tray of the machine's
     // session answers for the one under test.
     bus_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (!bus_.waitForStarted(5000) || !bus_.waitForReadyRead(10000))
+    if (!bus_.waitForStarted(testhilfe::geduldMs) || !bus_.waitForReadyRead(testhilfe::geduldMs))
         throw std::runtime_error("dbus-daemon startet nicht");
     busAdresse_ = QString::fromUtf8(bus_.readLine()).trimmed();
 }
@@ -87,7 +88,7 @@ bool Programmsitzung::trayStarten() {
     tray_.setProcessEnvironment(umgebung());
     tray_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "pixel", "--width", "48", "--heighttype",
                            "pixel", "--height", "32", "--SetDockType", "false"});
-    if (!tray_.waitForStarted(5000)) return false;
+    if (!tray_.waitForStarted(testhilfe::geduldMs)) return false;
     // The tray is there once the selection of the screen's tray has an owner.
     testhilfe::XTestEingabe x;
     auto* c = x.verbindung();
@@ -101,8 +102,7 @@ bool Programmsitzung::trayStarten() {
             const bool da = b && b->owner != XCB_NONE;
             std::free(b);
             return da;
-        },
-        std::chrono::seconds(10));
+        });
 }
 
 fs::path Programmsitzung::einstellungsdatei() const { return ordner_ / "einstellungen" / "Tessaluma" / "Tessaluma.json"; }
@@ -136,7 +136,7 @@ std::unique_ptr<QProcess> Programmsitzung::nochmalStarten(const QStringList& arg
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(umgebung());
     p->start(QString::fromStdString((ordner_ / "bin" / "tessaluma").string()), argumente);
-    if (!p->waitForStarted(10000)) throw std::runtime_error("tessaluma startet nicht");
+    if (!p->waitForStarted(testhilfe::geduldMs)) throw std::runtime_error("tessaluma startet nicht");
     return p;
 }
 
@@ -146,8 +146,7 @@ bool Programmsitzung::socketAbwarten() {
             for (const auto& eintrag : fs::directory_iterator(laufzeit_))
                 if (eintrag.path().extension() == ".sock") return true;
             return false;
-        },
-        std::chrono::seconds(30));
+        });
 }
 
 std::string Programmsitzung::ausgaben() {

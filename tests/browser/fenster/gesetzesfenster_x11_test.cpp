@@ -12,6 +12,7 @@
 #include "fenster_hilfe.h"
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
+#include "plattform/xtest/zugestellt.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -37,7 +38,9 @@ TEST_F(GesetzesfensterX11, DasPanelBleibtNachDemAnordnenLose) {
 
     fenster.ergebnisfensterAnordnen(ergebnis);
     const QRect gesetzt = ergebnis.geometry();
-    warten([] { return false; }, 500ms);
+    // Once the server has the move and has reported it back.
+    testhilfe::XTestEingabe eingabe;
+    testhilfe::zugestellt(eingabe);
     EXPECT_FALSE(ergebnis.contentModel().festgehalten());
     EXPECT_LE((ergebnis.geometry().topLeft() - gesetzt.topLeft()).manhattanLength(), 2);
     EXPECT_TRUE(warten([&] { return !fenster.frameGeometry().intersects(ergebnis.geometry()); }));
@@ -71,7 +74,7 @@ TEST_F(GesetzesfensterX11, DieBlaseSchliesstBeiEinemKlickDanebenOderEscape) {
     ASSERT_TRUE(oeffnen());
     QWidget* blase = ansicht->verzeichnisblase();
     klicken(blase, QPoint(blase->width() / 2, Verzeichnisblase::rand / 2));
-    warten([] { return false; }, 300ms);
+    testhilfe::zugestellt(eingabe);
     EXPECT_TRUE(ansicht->verzeichnisOffen());
     testhilfe::bildschirmSpeichern("gesetzesfenster_x11_blase.png", fenster.frameGeometry());
 
@@ -81,7 +84,7 @@ TEST_F(GesetzesfensterX11, DieBlaseSchliesstBeiEinemKlickDanebenOderEscape) {
     ASSERT_TRUE(oeffnen());
     klicken(knopf, knopf->rect().center());
     EXPECT_TRUE(warten([&] { return !ansicht->verzeichnisOffen(); }));
-    warten([] { return false; }, 300ms);
+    testhilfe::zugestellt(eingabe);
     EXPECT_FALSE(ansicht->verzeichnisOffen());
 
     ASSERT_TRUE(oeffnen());

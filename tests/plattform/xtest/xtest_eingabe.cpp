@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -66,6 +68,65 @@ void XTestEingabe::knopf(int knopf, bool gedrueckt) {
 
 void XTestEingabe::abgleichen() {
     std::free(xcb_get_input_focus_reply(verbindung_, xcb_get_input_focus(verbindung_), nullptr));
+}
+
+bool XTestEingabe::vergeben(std::uint32_t symbol, std::uint16_t modifikatoren) {
+    const auto code = tastencode(symbol);
+    // The server refuses a second grab of the same combination.
+    if (auto* fehler = xcb_request_check(verbindung_, xcb_grab_key_checked(verbindung_, 1, wurzel_, modifikatoren, code,
+                                                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC))) {
+        std::free(fehler);
+        return true;
+    }
+    xcb_ungrab_key(verbindung_, code, wurzel_, modifikatoren);
+    abgleichen();
+    return false;
+}
+
+xcb_atom_t XTestEingabe::atom(const char* name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> a(
+        xcb_intern_atom_reply(verbindung_,
+                              xcb_intern_atom(verbindung_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return a ? a->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool XTestEingabe::fenstermanagerAbgleichen() {
+    abgleichen();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> pruef(
+        xcb_get_property_reply(verbindung_,
+                               xcb_get_property(verbindung_, 0, wurzel_, atom("_NET_SUPPORTING_WM_CHECK"),
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!pruef || xcb_get_property_value_length(pruef.get()) != 4) return true;
+
+    // A window the manager never sees mapped; it writes the extents onto it as its answer.
+    const xcb_window_t frage = xcb_generate_id(verbindung_);
+    const auto* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(verbindung_)).data;
+    xcb_create_window(verbindung_, XCB_COPY_FROM_PARENT, frage, wurzel_, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, bildschirm->root_visual, 0, nullptr);
+    const xcb_atom_t ausdehnung = atom("_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t bitte{};
+    bitte.response_type = XCB_CLIENT_MESSAGE;
+    bitte.format = 32;
+    bitte.window = frage;
+    bitte.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(verbindung_, 0, wurzel_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&bitte));
+    const bool beantwortet = warten([&] {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> antwort(
+            xcb_get_property_reply(verbindung_,
+                                   xcb_get_property(verbindung_, 0, frage, ausdehnung, XCB_ATOM_CARDINAL, 0, 4),
+                                   nullptr),
+            &std::free);
+        return antwort && antwort->type != XCB_ATOM_NONE;
+    });
+    xcb_destroy_window(verbindung_, frage);
+    abgleichen();
+    return beantwortet;
 }
 
 xcb_window_t XTestEingabe::fokusFenster() {

@@ -33,6 +33,14 @@ public:
     void knopf(int knopf, bool gedrueckt);
     // Waits until the server has handled everything sent.
     void abgleichen();
+    // Waits until the window manager, if one runs, has handled every event it got before: it
+    // answers a request for a new window's frame extents in turn, after them. False when it does
+    // not answer within the tests' patience.
+    bool fenstermanagerAbgleichen();
+
+    // Whether another client holds the key with exactly these modifiers on the root window, as a
+    // program holds its global shortcuts.
+    bool vergeben(std::uint32_t symbol, std::uint16_t modifikatoren);
 
     // A window of this client that holds the input focus and hears key presses.
     xcb_window_t fokusFenster();
@@ -41,6 +49,7 @@ public:
 
 private:
     void taste(std::uint8_t code, bool gedrueckt);
+    xcb_atom_t atom(const char* name);
 
     xcb_connection_t* verbindung_ = nullptr;
     xcb_window_t wurzel_ = 0;
@@ -49,8 +58,9 @@ private:
 };
 
 // Runs Qt's event loop until the condition holds or the time is up; the condition's last answer.
-// The default is for what must happen: generous, since a sanitizer build on two loaded cores is
-// slow, and free when the condition comes true at once.
-bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::seconds(20));
+// The default is for what must happen: the tests' patience (testhilfe/geduld.h), since a sanitizer
+// build on two busy cores shares them with the X server, the window manager and the program under
+// test, and free when the condition comes true at once.
+bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds zeit = std::chrono::minutes(1));
 
 }  // namespace testhilfe
