@@ -19,6 +19,10 @@ public:
     // AltGr, Caps Lock, Num Lock …) nor an automatic repeat; none before the first such press.
     // Modifier keys are left out so that a press of Alt and its own repeats leave it unchanged.
     virtual std::optional<Zeitpunkt> letzterTastendruck() const = 0;
+    // When the last modifier key went down (not its repeats), on the same clock and in the same
+    // order as `letzterTastendruck`: a press of Alt and a letter that both fall between two looks
+    // at the held modifiers still tell which came first.
+    virtual std::optional<Zeitpunkt> letzterModifikatordruck() const = 0;
 
     // Called on the main thread for every press of a mouse button (wheel steps are no press),
     // with the pointer's position on the root window when the press is read, in device pixels:

@@ -74,10 +74,17 @@ void OptionKeyWatcher::tick() {
     const plattform::Eingabestand stand = zustand_.abfragen();
     const Zeitpunkt jetzt = jetzt_();
     const bool allein = stand.altAllein();
-    if (!allein)
+    if (!allein) {
         optionDownSince_.reset();
-    else if (!optionDownSince_)
-        optionDownSince_ = jetzt;
+    } else if (!optionDownSince_) {
+        // Alt went down after the last sample. Where the raw input heard it, that moment counts,
+        // not this sample's: on a busy machine a letter typed with Alt can fall between the two
+        // samples as well, and must still count as typed after Alt.
+        const auto modifikator = roheingaben_.letzterModifikatordruck();
+        const bool seitDerLetztenProbe = modifikator && (!letzteProbe_ || *modifikator > *letzteProbe_);
+        optionDownSince_ = seitDerLetztenProbe ? std::min(*modifikator, jetzt) : jetzt;
+    }
+    letzteProbe_ = jetzt;
     const auto ergebnis = gesture_.update(allein, isClean(stand), sekunden(jetzt));
     if (ergebnis == KeyGesture::Outcome::hold && onHold) onHold();
     if (ergebnis == KeyGesture::Outcome::tap && onTap) onTap();

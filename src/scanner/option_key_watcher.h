@@ -76,6 +76,7 @@ private:
     std::unique_ptr<QTimer> timer_;
     KeyGesture gesture_;
     std::optional<Zeitpunkt> optionDownSince_;
+    std::optional<Zeitpunkt> letzteProbe_;
 };
 
 }  // namespace scanner

@@ -115,6 +115,42 @@ TEST_F(OptionKeyWatcherTest, SamplesDecideByTheStateTheKeysAndTheButtons) {
     EXPECT_TRUE(ereignisse.empty());
 }
 
+// On a busy machine Alt and a letter can both go down between two samples. The raw input heard
+// them in order, so the letter typed after Alt spoils the press, and one typed before it does not.
+TEST_F(OptionKeyWatcherTest, AltAndALetterBetweenTwoSamplesCountInTheOrderTheyWereTyped) {
+    const struct {
+        const char* name;
+        std::chrono::milliseconds alt, taste;  // after the last sample without Alt
+        std::vector<std::string> erwartet;
+    } faelle[] = {
+        {"Alt, then the letter", 10ms, 20ms, {}},
+        {"the letter, then Alt", 20ms, 10ms, {"tap"}},
+        {"Alt and the letter heard at once", 10ms, 10ms, {"tap"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto w = neu();
+        ereignisse.clear();
+        probe(*w, 0);
+        roh.letzterModifikator = uhr + f.alt;
+        roh.letzter = uhr + f.taste;
+        probe(*w, alt);
+        probe(*w, 0);
+        EXPECT_EQ(ereignisse, f.erwartet);
+    }
+
+    // A modifier heard before the last sample does not date a press that starts later, as when
+    // Shift is let go from Alt with Shift.
+    auto w = neu();
+    ereignisse.clear();
+    roh.letzterModifikator = uhr;
+    probe(*w, alt | Eingabestand::umschalt);
+    roh.letzter = uhr + 10ms;
+    probe(*w, alt);
+    probe(*w, 0);
+    EXPECT_EQ(ereignisse, std::vector<std::string>{"tap"});
+}
+
 TEST_F(OptionKeyWatcherTest, ReReadingTheDurationOrStoppingForgetsThePress) {
     auto w = neu();
     probe(*w, alt);

@@ -10,6 +10,7 @@ namespace plattform {
 class FakeRoheingaben : public Roheingaben {
 public:
     std::optional<Zeitpunkt> letzterTastendruck() const override { return letzter; }
+    std::optional<Zeitpunkt> letzterModifikatordruck() const override { return letzterModifikator; }
     void knopfempfaengerSetzen(std::function<void(QPoint)> e) override { empfaenger = std::move(e); }
 
     void klicken(QPoint wo) {
@@ -17,6 +18,7 @@ public:
     }
 
     std::optional<Zeitpunkt> letzter;
+    std::optional<Zeitpunkt> letzterModifikator;
     std::function<void(QPoint)> empfaenger;
 };
 

@@ -140,7 +140,9 @@ void X11Eingaben::behandeln(const void* roh) {
             // A held key repeats as presses without releases in between.
             const bool wiederholt = (t->flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT) || gedrueckt_.test(code);
             gedrueckt_.set(code);
-            if (!wiederholt && !modifikatortasten_.test(code)) letzter_ = std::chrono::steady_clock::now();
+            if (wiederholt) return;
+            auto& stempel = modifikatortasten_.test(code) ? letzterModifikator_ : letzter_;
+            stempel = std::chrono::steady_clock::now();
             return;
         }
         case XCB_INPUT_RAW_KEY_RELEASE:

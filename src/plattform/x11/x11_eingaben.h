@@ -27,6 +27,7 @@ public:
     X11Eingaben& operator=(const X11Eingaben&) = delete;
 
     std::optional<Zeitpunkt> letzterTastendruck() const override { return letzter_; }
+    std::optional<Zeitpunkt> letzterModifikatordruck() const override { return letzterModifikator_; }
     void knopfempfaengerSetzen(std::function<void(QPoint)> empfaenger) override;
     Eingabestand abfragen() override;
 
@@ -51,6 +52,7 @@ private:
     std::bitset<256> gedrueckt_;
     std::uint16_t numLock_ = 0;
     std::optional<Zeitpunkt> letzter_;
+    std::optional<Zeitpunkt> letzterModifikator_;
     std::function<void(QPoint)> empfaenger_;
     std::unique_ptr<QSocketNotifier> melder_;
     // Clicks queued for the main thread are dropped with it.
