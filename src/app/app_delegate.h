@@ -51,7 +51,8 @@ public:
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
-    // The launch sequence; the event loop is not running yet.
+    // The launch sequence; the event loop is not running yet. The recognition engine warms up
+    // after it, once the first window is on the screen.
     void starten();
     // The program came to the front: a permission granted meanwhile leads to the relaunch offer.
     void aktiviert();
@@ -107,6 +108,8 @@ public:
     Programmfenster& fenster() const { return *fenster_; }
 
 private:
+    // The guide on a first run, the law browser on an ordinary start, or no window.
+    void erstesFensterOeffnen();
     void beendenSchritte();
     void linkOeffnen(const std::string& url);
 
