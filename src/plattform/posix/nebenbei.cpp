@@ -1,22 +1,14 @@
 #include "plattform/posix/nebenbei.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
+#include <pthread.h>
+#include <sched.h>
 
 namespace plattform::posix {
 
 void nebenbeiLaufen() {
-    // Ten steps give a thread about a tenth of what a thread of normal priority gets on a busy core,
-    // and all of an idle one.
-    const auto faden = static_cast<id_t>(::syscall(SYS_gettid));
-    errno = 0;
-    const int jetzt = ::getpriority(PRIO_PROCESS, faden);
-    if (errno != 0) return;
-    ::setpriority(PRIO_PROCESS, faden, std::min(jetzt + 10, 19));
+    const sched_param parameter{};
+    // Nothing to do when the system refuses: the work then runs as any other.
+    (void)::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &parameter);
 }
 
 }  // namespace plattform::posix

@@ -1,10 +1,12 @@
 #pragma once
-// Work that nobody waits for yet gives the processor to what the user waits for.
+// Work that nobody waits for yet lets the threads that wake for the user run first.
 
 namespace plattform::posix {
 
-// Lowers the calling thread's priority (its own nice value, not the process's) for the rest of its
-// life: an unprivileged thread cannot raise it again, so run it on a thread of its own.
+// Puts the calling thread into the scheduler's batch class: it keeps its share of the processor,
+// so that whoever must wait for its work after all (a read, the program's end, which cannot break
+// off an engine's start) waits no longer than before, but a thread that wakes up, such as the
+// event loop's, takes the processor from it at once.
 void nebenbeiLaufen();
 
 }  // namespace plattform::posix

@@ -19,7 +19,7 @@ namespace scanner {
 class TesseractErkenner : public Texterkenner {
 public:
     // `datenpfad` empty: the system's tessdata folder. `nebenbei` runs on the thread that starts an
-    // engine no read waits for yet, before the start: the program lowers the thread's priority there.
+    // engine no read waits for yet, before the start: the program lets its event loop go first there.
     explicit TesseractErkenner(int engines = 1, std::string datenpfad = {}, std::string modell = "Latin",
                                std::function<void()> nebenbei = {});
     ~TesseractErkenner() override;
