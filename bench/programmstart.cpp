@@ -189,6 +189,22 @@ void BM_ProgrammBisGesetzeSichtbar(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgrammBisGesetzeSichtbar)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
 
+// SIGTERM as soon as "Gesetze" maps, until the program has ended: an end waits for an engine's
+// start that is under way.
+void BM_EndeGleichNachDemStart(benchmark::State& state) {
+    if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");
+    Programmlauf lauf;
+    if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+    lauf.beenden();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+        state.ResumeTiming();
+        lauf.beenden();
+    }
+}
+BENCHMARK(BM_EndeGleichNachDemStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
+
 void BM_ZweiterStartEndet(benchmark::State& state) {
     if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");
     Programmlauf lauf;
