@@ -3,19 +3,22 @@
 // tray menu and the law browser's model opening its last law, over stand-ins for the desktop and
 // with the offscreen platform. The library is packed from the federal XML of the test data.
 // And the built program itself on the X server of DISPLAY (run under xvfb-run), in a session of
-// its own with the library installed: from exec until "Gesetze" maps, and a second start beside a
-// running one until it has handed over and ended.
+// its own with the library installed: from exec until "Gesetze" maps, with the processor time the
+// program had used by then (counter cpu_ms, all its threads), and a second start beside a running
+// one until it has handed over and ended. Run under `taskset -c 6,7` for a start on two cores.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QThreadPool>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
 #include <signal.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "app/app_delegate.h"
@@ -139,8 +142,24 @@ struct Programmlauf {
             if (std::chrono::steady_clock::now() > ende) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        rechenzeitMs = rechenzeit(pid);
         return true;
     }
+    // The processor time of every thread of the process so far, from its /proc entry.
+    static double rechenzeit(qint64 pid) {
+        std::ifstream datei("/proc/" + std::to_string(pid) + "/stat");
+        std::string zeile;
+        std::getline(datei, zeile);
+        // The fields after the name, which may hold blanks, in brackets: utime and stime are the
+        // 12th and 13th of them.
+        std::istringstream rest(zeile.substr(zeile.rfind(')') + 2));
+        std::string feld;
+        double ticks = 0;
+        for (int i = 1; i <= 13 && rest >> feld; ++i)
+            if (i >= 12) ticks += std::stod(feld);
+        return ticks * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    }
+    double rechenzeitMs = 0;
     void beenden() {
         if (sitzung.programm().state() == QProcess::NotRunning) return;
         ::kill(static_cast<pid_t>(sitzung.pid()), SIGTERM);
@@ -158,14 +177,33 @@ void BM_ProgrammBisGesetzeSichtbar(benchmark::State& state) {
     // The first start installs the library; the measured ones find it current.
     if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
     lauf.beenden();
+    double rechenzeit = 0;
     for (auto _ : state) {
         if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
         state.PauseTiming();
+        rechenzeit += lauf.rechenzeitMs;
         lauf.beenden();
         state.ResumeTiming();
     }
+    state.counters["cpu_ms"] = benchmark::Counter(rechenzeit, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProgrammBisGesetzeSichtbar)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
+
+// SIGTERM as soon as "Gesetze" maps, until the program has ended: an end waits for an engine's
+// start that is under way.
+void BM_EndeGleichNachDemStart(benchmark::State& state) {
+    if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");
+    Programmlauf lauf;
+    if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+    lauf.beenden();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!lauf.bisGesetze()) return state.SkipWithError("Gesetze erscheint nicht");
+        state.ResumeTiming();
+        lauf.beenden();
+    }
+}
+BENCHMARK(BM_EndeGleichNachDemStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(10)->UseRealTime();
 
 void BM_ZweiterStartEndet(benchmark::State& state) {
     if (!hatAnzeige()) return state.SkipWithError("kein DISPLAY (unter xvfb-run starten)");

@@ -7,6 +7,7 @@
 #include "app/abgesichert.h"
 #include "app/einfuehrung/einfuehrung_model.h"
 #include "app/einstellungen/einstellungen_model.h"
+#include "app/erkenneranlauf.h"
 #include "app/probeaufnahme.h"
 #include "app/programmfenster.h"
 #include "app/programmmenues.h"
@@ -203,7 +204,12 @@ void AppDelegate::starten() {
     else
         bedienungEinrichten();
     einfuehrungVerbinden();
+    erstesFensterOeffnen();
+    nachDemErstenBildAufwaermen(umgebung_.erkenner, fenster_->titelfenster());
+}
 
+void AppDelegate::erstesFensterOeffnen() {
+    const auto grund = startgrund(umgebung_.argumente);
     if (!umgebung_.vorgaben.wahrheitswert(einfuehrungGesehenSchluessel).value_or(false)) {
         // The desktop's search starts us while the user types there; the guide waits for a start
         // of the user's own (`wiedereroeffnen`).

@@ -57,7 +57,8 @@ public:
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 
-    // The launch sequence; the event loop is not running yet.
+    // The launch sequence; the event loop is not running yet. The recognition engine warms up
+    // after it, once the first window is on the screen.
     void starten();
     // The program came to the front: a permission granted meanwhile leads to the relaunch offer.
     void aktiviert();
@@ -120,6 +121,8 @@ public:
     const QTimer& suchstille() const { return suchstille_; }
 
 private:
+    // The guide on a first run, the law browser on an ordinary start, or no window.
+    void erstesFensterOeffnen();
     void beendenSchritte();
     void linkOeffnen(const std::string& url);
     // A start by the desktop's search ends after a quiet spell; each of its questions begins the

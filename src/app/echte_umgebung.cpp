@@ -8,6 +8,7 @@
 #include "plattform/freedesktop/dbus_suchanbieter.h"
 #include "plattform/freedesktop/xdg_autostart.h"
 #include "plattform/posix/lokale_einzelinstanz.h"
+#include "plattform/posix/nebenbei.h"
 #include "plattform/posix/prozess_neustart.h"
 #include "app/hinweisfenster.h"
 #include "plattform/qt/einstellungs_vorgaben.h"
@@ -46,7 +47,9 @@ struct EchteUmgebung::Bleibende {
     plattform::TrayInfobereich infobereich;
     std::shared_ptr<plattform::x11::X11Bildschirmaufnahme> aufnahme =
         std::make_shared<plattform::x11::X11Bildschirmaufnahme>();
-    std::shared_ptr<scanner::TesseractErkenner> erkenner = std::make_shared<scanner::TesseractErkenner>();
+    // Warmed up once the first window shows, beside what the user waits for.
+    std::shared_ptr<scanner::TesseractErkenner> erkenner =
+        std::make_shared<scanner::TesseractErkenner>(1, std::string{}, "Latin", plattform::posix::nebenbeiLaufen);
     std::shared_ptr<plattform::x11::X11Fensterstapel> fensterstapel =
         std::make_shared<plattform::x11::X11Fensterstapel>();
     bool compositor = plattform::x11::compositorLaeuft();

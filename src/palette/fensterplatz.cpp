@@ -52,9 +52,14 @@ protected:
     }
 
 private:
+    // The frame around the window, or none while it is not known. Until the window manager names
+    // the frame's extents, Qt derives them from the window's parent, which may be a frame still
+    // being made: 1×1 at first, around a window of full size, it gives margins below zero that
+    // would shrink the window to that frame and put its corner on the screen's centre.
     QMargins rahmen() const {
         const QWindow* w = fenster_.windowHandle();
-        return w ? w->frameMargins() : QMargins();
+        const QMargins m = w ? w->frameMargins() : QMargins();
+        return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
     }
     bool rahmenBekannt() const { return !rahmen().isNull(); }
 

@@ -32,6 +32,9 @@ struct ErkannteZeile {
 class Texterkenner {
 public:
     virtual ~Texterkenner() = default;
+    // Starts the engine in the background, if it has one to start, and returns at once. A read
+    // starts it as well, and waits for it.
+    virtual void aufwaermen() {}
     // False when the engine cannot start (its model file is missing).
     virtual bool verfuegbar() = 0;
     // Nothing when recognition failed; otherwise the lines in the engine's order.

@@ -14,6 +14,8 @@
 #include "app/aktualisierung.h"
 #include "app_delegate_hilfe.h"
 #include "palette/deckkraft.h"
+#include "scanner/texterkenner.h"
+#include "testhilfe/geduld.h"
 
 namespace app {
 namespace {
@@ -93,6 +95,51 @@ TEST_F(AppDelegateTest, LaterLaunchesRefreshOfferTheRelaunchAndOpenTheBrowserOnl
         } else {
             EXPECT_EQ(a.fenster().gesetzesfenster(), nullptr);
         }
+    }
+}
+
+// Counts the requests to warm up, and sees what the screen showed at the first.
+class AnlaufErkenner : public scanner::Texterkenner {
+public:
+    bool verfuegbar() override { return true; }
+    std::optional<std::vector<scanner::ErkannteZeile>> erkennen(const QImage&) override { return std::nullopt; }
+    void aufwaermen() override {
+        if (++aufgewaermt == 1) beimErstenMal();
+    }
+    int aufgewaermt = 0;
+    std::function<void()> beimErstenMal;
+};
+
+TEST_F(AppDelegateTest, TheRecognitionEngineWarmsUpOnlyOnceTheFirstWindowIsOnTheScreen) {
+    const struct {
+        const char* name;
+        bool einfuehrungGesehen;
+        std::vector<std::string> argumente;
+        bool fenster;
+    } faelle[] = {
+        {"Gesetze", true, {}, true},
+        {"Kurzanleitung", false, {}, true},
+        {"kein Fenster", true, {"--anmeldeobjekt"}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        FakeDesktop e;
+        e.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, f.einfuehrungGesehen);
+        e.argumente = f.argumente;
+        auto erkenner = std::make_shared<AnlaufErkenner>();
+        AppUmgebung umgebung = e.umgebung();
+        umgebung.erkenner = erkenner;
+        AppDelegate a(std::move(umgebung));
+        std::optional<bool> fensterZuSehen;
+        erkenner->beimErstenMal = [&] {
+            const auto fenster = a.fenster().titelfenster();
+            fensterZuSehen = !fenster.empty() && fenster.front()->windowHandle()->isExposed();
+        };
+        a.starten();
+        EXPECT_EQ(erkenner->aufgewaermt, 0) << "during the start";
+        ASSERT_TRUE(testhilfe::wartenBis([&] { return erkenner->aufgewaermt > 0; }));
+        EXPECT_EQ(fensterZuSehen, f.fenster);
+        EXPECT_EQ(a.fenster().titelfenster().size(), f.fenster ? 1u : 0u);
     }
 }
 

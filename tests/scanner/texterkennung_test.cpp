@@ -3,12 +3,16 @@
 
 #include <QFont>
 #include <QPainter>
+#include <atomic>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
 #include "erkenner_der_suite.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
+#include "testhilfe/geduld.h"
 #include "testhilfe/umbrochener_absatz.h"
 
 namespace {
@@ -111,6 +115,40 @@ TEST_F(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
         ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis)) << faktor;
         const std::string& text = std::get<scanner::Reading>(ergebnis).text;
         EXPECT_EQ(text.substr(0, text.find('\n')), zeilen[0]) << faktor << ":\n" << text;
+    }
+}
+
+namespace {
+
+std::ptrdiff_t fadenzahl() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+}  // namespace
+
+// The engine's start costs a second and a half of the processor: made with the program, the object
+// starts nothing; a warm-up starts it beside the program, at the priority the program chooses, and
+// a read starts it at once, at the read's own.
+TEST_F(TexterkennungTest, AnEngineStartsOnlyWhenWarmedUpOrReadAndOnlyAWarmUpRunsBeside) {
+    const struct {
+        const char* name;
+        bool aufwaermen;
+        int nebenbei;
+    } faelle[] = {{"aufgewärmt", true, 1}, {"gleich gelesen", false, 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::atomic<int> nebenbei = 0;
+        const auto vorher = fadenzahl();
+        // Without a model the start fails at once, which is all this needs.
+        scanner::TesseractErkenner erkenner(1, "/nonexistent-tessdata", "Latin", [&nebenbei] { ++nebenbei; });
+        EXPECT_LE(fadenzahl(), vorher) << "a thread started with the object";
+        if (fall.aufwaermen) {
+            erkenner.aufwaermen();
+            erkenner.aufwaermen();
+            EXPECT_TRUE(testhilfe::wartenBis([&] { return nebenbei > 0; }));
+        }
+        EXPECT_FALSE(erkenner.verfuegbar());
+        EXPECT_EQ(nebenbei, fall.nebenbei);
     }
 }
 

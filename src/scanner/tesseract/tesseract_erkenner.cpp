@@ -179,10 +179,14 @@ std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api
 
 }  // namespace
 
-// One thread per engine: the engine is started on its thread and only ever used there.
+// One thread per engine: the engine is used only there, and started there or, while no read waits,
+// on a helper of that thread.
 struct TesseractErkenner::Impl {
     using Auftrag = std::function<void(tesseract::TessBaseAPI&)>;
 
+    std::string datenpfad;
+    std::string modell;
+    std::function<void()> nebenbei;
     std::mutex mutex;
     std::condition_variable gestartetSignal;
     std::condition_variable auftragSignal;
@@ -190,19 +194,41 @@ struct TesseractErkenner::Impl {
     int anzahl = 0;
     int gestartet = 0;  // engines whose start has ended, failed or not
     int erfolgreich = 0;
+    bool angeworfen = false;  // the threads are made
+    bool gewartet = false;    // a read waits for a start
     bool ende = false;
     std::vector<std::thread> arbeiter;
+
+    void anwerfen(bool wartend) {
+        std::lock_guard lock(mutex);
+        if (wartend) gewartet = true;
+        if (angeworfen) return;
+        angeworfen = true;
+        for (int i = 0; i < anzahl; ++i) arbeiter.emplace_back([this, i] { arbeiten(i); });
+    }
 
     // The engines start one after the other: the first is ready sooner than when all start at once,
     // and a program that ends early waits for one start at most, not for all of them (an engine's
     // start cannot be broken off).
-    void arbeiten(int nummer, const std::string& datenpfad, const std::string& modell) {
+    void arbeiten(int nummer) {
+        bool nebenher = false;
         {
             std::unique_lock lock(mutex);
             gestartetSignal.wait(lock, [&] { return ende || gestartet == nummer; });
             if (ende) return;
+            nebenher = nebenbei && !gewartet;
         }
-        auto api = starten(datenpfad, modell);
+        std::unique_ptr<tesseract::TessBaseAPI> api;
+        if (nebenher) {
+            // On a thread of its own, so that what `nebenbei` does to the thread ends with the start
+            // and the reads run as the program does.
+            std::thread([&] {
+                nebenbei();
+                api = starten(datenpfad, modell);
+            }).join();
+        } else {
+            api = starten(datenpfad, modell);
+        }
         {
             std::lock_guard lock(mutex);
             ++gestartet;
@@ -237,12 +263,13 @@ struct TesseractErkenner::Impl {
     }
 };
 
-TesseractErkenner::TesseractErkenner(int engines, std::string datenpfad, std::string modell)
+TesseractErkenner::TesseractErkenner(int engines, std::string datenpfad, std::string modell,
+                                     std::function<void()> nebenbei)
     : impl(std::make_unique<Impl>()) {
     impl->anzahl = std::max(1, engines);
-    for (int i = 0; i < impl->anzahl; ++i) {
-        impl->arbeiter.emplace_back([this, i, datenpfad, modell] { impl->arbeiten(i, datenpfad, modell); });
-    }
+    impl->datenpfad = std::move(datenpfad);
+    impl->modell = std::move(modell);
+    impl->nebenbei = std::move(nebenbei);
 }
 
 TesseractErkenner::~TesseractErkenner() {
@@ -255,7 +282,12 @@ TesseractErkenner::~TesseractErkenner() {
     for (auto& t : impl->arbeiter) t.join();
 }
 
+void TesseractErkenner::aufwaermen() {
+    impl->anwerfen(false);
+}
+
 bool TesseractErkenner::verfuegbar() {
+    impl->anwerfen(true);
     std::unique_lock lock(impl->mutex);
     impl->gestartetSignal.wait(lock, [&] { return impl->erfolgreich > 0 || impl->gestartet == impl->anzahl; });
     return impl->erfolgreich > 0;

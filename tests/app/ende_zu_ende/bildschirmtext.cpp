@@ -15,7 +15,8 @@ constexpr int kVergroesserung = 2;
 
 }  // namespace
 
-Bildschirmtext::Bildschirmtext() : erkenner_(std::make_unique<scanner::TesseractErkenner>()) {}
+// The engine starts while the test starts the program, not in the first read's time.
+Bildschirmtext::Bildschirmtext() : erkenner_(std::make_unique<scanner::TesseractErkenner>()) { erkenner_->aufwaermen(); }
 Bildschirmtext::~Bildschirmtext() = default;
 
 std::string Bildschirmtext::lesen(const QRect& bereich) {
