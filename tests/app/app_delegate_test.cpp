@@ -169,7 +169,7 @@ TEST_F(AppDelegateTest, TheTrayMenuHoldsItsTwelveRowsAndShowsTheShortcutsAsText)
     EXPECT_EQ(m.globaleBefehle.size(), 2u);
 
     m.popup({40, 40});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m, testhilfe::geduldMs));
     m.grab().save(QCoreApplication::applicationDirPath() + "/statusmenue.png");
     m.close();
 }

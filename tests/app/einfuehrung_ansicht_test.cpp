@@ -138,7 +138,7 @@ TEST(EinfuehrungAnsicht, AStepChangeEasesOutUnlessMotionIsReduced) {
         Bewegung bewegung(bewegt);
         s.bauen();
         s.ansicht->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.ansicht.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(s.ansicht.get(), testhilfe::geduldMs));
         s.model->setSchritt(Schritt::freigabe);
         const auto& animation = s.ansicht->schrittAnimation();
         EXPECT_EQ(animation.state() == QAbstractAnimation::Running, bewegt);

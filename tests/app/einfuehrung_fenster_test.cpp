@@ -16,6 +16,7 @@
 #include "einfuehrung_hilfe.h"
 #include "plattform/fake/fake_fensterstapel.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/geduld.h"
 
 namespace einfuehrung {
 namespace {
@@ -100,7 +101,7 @@ TEST(EinfuehrungFenster, PicturesOfTheFourPages) {
     QApplication::setEffectEnabled(Qt::UI_General, false);
     s.bauen();
     s.fenster->zeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.fenster.get(), testhilfe::geduldMs));
     const struct {
         Schritt schritt;
         const char* datei;

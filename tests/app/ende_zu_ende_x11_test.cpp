@@ -221,7 +221,7 @@ TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAnd
 
     // 2. A click on the icon opens the status menu; "Lupe einblenden" covers the screen.
     Textseite seite;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
     klicken(symbol->rahmen.center());
     std::optional<X11Fenster> menue;
     ASSERT_TRUE(warten(
@@ -484,7 +484,7 @@ TEST_F(EndeZuEnde, TheDarkPanelsEdgeStandsOutOnANearBlackPage) {
         return tray && suche.eingebettetIn(tray->id, s.pid());
     }));
     Flaeche seite(QColor(30, 30, 30));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
 
     zwischenablage("§ 823 Abs. 1 BGB");
     eingabe.zeigerBewegen(300, 300);

@@ -46,7 +46,7 @@ TEST(GesetzesfensterVomInfobereich, ZitatWortGliederungZurueckUndVorwaerts) {
     oeffnen->trigger();
     auto* fenster = delegat.fenster().gesetzesfenster();
     ASSERT_NE(fenster, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster, testhilfe::geduldMs));
     fenster->resize(1200, 800);
     const Fenstermodell& m = *delegat.fenster().gesetzesModel();
     auto* ansicht = fenster->ansicht();

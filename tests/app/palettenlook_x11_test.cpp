@@ -31,6 +31,7 @@
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/temporaerer_ordner.h"
+#include "testhilfe/geduld.h"
 
 namespace app {
 namespace {
@@ -153,7 +154,7 @@ TEST(PalettenlookX11, TooltipsWearThePalette) {
         QWidget fenster;
         fenster.setGeometry(300, 300, 300, 200);
         fenster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
         fenster.activateWindow();
         QWidget* tipp = nullptr;
         // Shown again while it is not on the screen, as a pointer resting on a control does.

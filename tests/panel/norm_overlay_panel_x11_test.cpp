@@ -22,6 +22,7 @@
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/x11_bildschirm.h"
+#include "testhilfe/geduld.h"
 
 namespace panel {
 
@@ -75,7 +76,7 @@ protected:
         testfenster.show();
         testfenster.activateWindow();
         feld->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&testfenster));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&testfenster, testhilfe::geduldMs));
         // The window manager keeps a new window from the focus while the user has just typed or
         // clicked elsewhere, as the test before did; then a click gives it the focus, as it would
         // to a user.
@@ -294,7 +295,7 @@ TEST(NormOverlayPanelMitRahmenX11, ShowsTheFramedContentMeasuredByItsMeasuringCo
     EXPECT_LT(panel.height(), 400);
     EXPECT_EQ(panel.pos(), QPoint(740, 490));
     ASSERT_TRUE(warten([&] { return panel.findChild<QWidget*>("message") != nullptr; }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
     QGuiApplication::sync();
     testhilfe::bildschirmSpeichern("norm_overlay_panel_rahmen.png", panel.geometry().adjusted(-10, -10, 10, 10));
 }
@@ -312,7 +313,7 @@ TEST(NormOverlayPanelMitRahmenX11, ItsButtonsShowTheirTooltipsOnHover) {
     m.setMelden([] {});
     panel.zeigen(QPointF(600, 400));
     ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<views::MeldeKnopf*>() != nullptr; }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
     // Where the pointer finds it: framed, and placed as the window manager's last word has it.
     ASSERT_TRUE(warten([&] { return vomFenstermanagerEingerahmt(eingabe, panel); }));
     zugestellt(eingabe);
@@ -406,7 +407,7 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
         seite.show();
         // Below every window the window manager stacks, as the page of another program lies.
         seite.lower();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
 
         NormOverlayPanel panel({}, true);
         panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
@@ -414,7 +415,7 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
         panel.deckkraftAnpassen(fall.gelesen);
         panel.zeigen(QPointF(600, 400));
         ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
         const int rand = palette::schattenBreite;
         const QRect papier = panel.geometry().adjusted(rand, rand, -rand, -rand);
         ASSERT_LT(papier.left(), 1000);
@@ -456,7 +457,7 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
         seite.setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
         seite.show();
         seite.lower();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
 
         // The compositor does not make its shadow at every first appearance: several panels.
         for (int nummer = 0; nummer < 3; ++nummer) {
@@ -464,7 +465,7 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
             panel.contentModel().setMessage(std::string("Keine Norm erkannt"));
             panel.zeigen(QPointF(600 + 40 * nummer, 400));
             ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
 
             // Inside the window's top and bottom edges, where the panel's own shadow is faint,
             // and just above the window, where a compositor's shadow reaches out.

@@ -1,4 +1,5 @@
 #include "plattform/x11/x11_fensterstapel.h"
+#include "testhilfe/geduld.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,11 @@ TEST(X11Fensterstapel, ListsShownWindowsFrontFirstWithTheirProcessBoundsAndLayer
     QWidget versteckt(nullptr, Qt::Window | Qt::FramelessWindowHint);
     versteckt.setGeometry(10, 10, 50, 50);
     hinten.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hinten));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hinten, testhilfe::geduldMs));
     oben.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&oben));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&oben, testhilfe::geduldMs));
     tipp.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tipp));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tipp, testhilfe::geduldMs));
 
     const auto liste = stapel.fenster();
     ASSERT_TRUE(liste);

@@ -62,7 +62,7 @@ protected:
         auto f = std::make_unique<BerichtFenster>(beispiel::bericht(), BerichtWirkungen::von(prozesse, desktop),
                                                   "berichte@beispiel.test");
         f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get(), testhilfe::geduldMs));
         return f;
     }
 

@@ -11,6 +11,7 @@
 #include "scanner/views/scanner_overlay_window.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "testhilfe/x11_bildschirm.h"
+#include "testhilfe/geduld.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ TEST(BildschirmaufnahmeX11Test, TheLensRectangleIsReadFromTheScreenAndNoOverlayP
     fenster.setPalette(palette);
     fenster.setGeometry(50, 100, 400, 200);
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
 
     plattform::x11::X11Bildschirmaufnahme standbild;
     scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), false, &standbild);
     overlay.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, testhilfe::geduldMs));
     QGuiApplication::sync();
     overlay.hide();
     // Painted again where the overlay lay; what the capture reads is then the window's alone.

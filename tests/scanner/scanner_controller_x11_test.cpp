@@ -25,6 +25,7 @@
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/x11_bildschirm.h"
+#include "testhilfe/geduld.h"
 
 namespace scanner {
 namespace {
@@ -49,7 +50,7 @@ protected:
         seite.setText(QString::fromUtf8("Nach § 823 Abs. 1 BGB haftet, wer schuldhaft verletzt."));
         seite.setGeometry(60, 200, 900, 60);
         seite.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
 
         c.onStateChange = [this] { ++zustandswechsel; };
     }
@@ -106,7 +107,7 @@ TEST_F(ScannerControllerX11Test, AClickOnRenderedTextShowsTheNormBelowAndRightOf
     c.starten();
     ASSERT_EQ(c.overlays.size(), QGuiApplication::screens().size());
     auto* overlay = c.overlays.front().data();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay, testhilfe::geduldMs));
     EXPECT_TRUE(overlay->cursorHidden());
     EXPECT_EQ(overlay->cursor().shape(), Qt::BlankCursor);
     EXPECT_FALSE(escFrei(eingabe));

@@ -14,6 +14,7 @@
 #include "plattform/xtest/xtest_eingabe.h"
 #include "scanner/views/scanner_overlay_window.h"
 #include "testhilfe/bildschirmfoto.h"
+#include "testhilfe/geduld.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::unique_ptr<QWidget> hintergrund(QColor farbe) {
     fenster->setPalette(palette);
     fenster->setGeometry(QGuiApplication::primaryScreen()->geometry());
     fenster->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get(), testhilfe::geduldMs));
     EXPECT_TRUE(testhilfe::warten([&] { return bildschirmpunkt(QPoint(5, 5)) == farbe; }));
     return fenster;
 }
@@ -53,7 +54,7 @@ TEST(ScannerOverlayX11Test, WithoutCompositorTheFarCornerIsTheScreenDimmedNotBla
     plattform::x11::X11Bildschirmaufnahme aufnahme;
     scanner::ScannerOverlayWindow overlay(QGuiApplication::primaryScreen(), plattform::x11::compositorLaeuft(), &aufnahme);
     overlay.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, testhilfe::geduldMs));
     // Until the overlay has painted the far corner.
     const auto gedimmt = [](QColor c) {
         return std::abs(c.red() - 160) <= 3 && std::abs(c.green() - 80) <= 3 && std::abs(c.blue() - 40) <= 3;
@@ -83,7 +84,7 @@ TEST(ScannerOverlayX11Test, ClicksAndTheWheelOnTheRealOverlayReachTheCallbacks) 
     overlay.onCancel = [&a] { ++a.abbruch; };
     overlay.onResize = [&a](QSizeF s) { a.groessen.push_back(s); };
     overlay.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, testhilfe::geduldMs));
 
     eingabe.zeigerBewegen(400, 300);
     eingabe.abgleichen();

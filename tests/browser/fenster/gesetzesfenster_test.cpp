@@ -13,6 +13,7 @@
 #include "fenster_hilfe.h"
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/bildschirmpunkte.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(GesetzesfensterTest, EinFensterMitTitelGroesseUndOhneMinimierknopf) {
 
 TEST_F(GesetzesfensterTest, WiederOeffnenZeigtDasselbeFensterAnSeinemOrtUndDerStelleDavor) {
     fenster->oeffnen(std::nullopt, "", std::nullopt, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get(), testhilfe::geduldMs));
     // The start routine opened the BGB; opening at a law keeps that place for Back.
     ASSERT_EQ(m->gesetz(), "BGB");
     fenster->move(30, 40);
@@ -72,7 +73,7 @@ TEST_F(GesetzesfensterTest, ZurueckFuehrtNurAnStellenDieDasFensterGezeigtHat) {
     EXPECT_TRUE(m->zurueckStellen().empty());
 
     // From there on the window has shown its place: the next law keeps it for Back.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get(), testhilfe::geduldMs));
     const auto gezeigt = m->aktuelleStelle();
     fenster->oeffnen("ZPO", "", "12", nullptr);
     EXPECT_EQ(m->zurueckStellen(), (std::vector<Lesestelle>{*gezeigt}));

@@ -13,6 +13,7 @@
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "plattform/xtest/zugestellt.h"
+#include "testhilfe/geduld.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(GesetzesfensterX11, DasPanelBleibtNachDemAnordnenLose) {
     Gesetzesfenster fenster(*m, {});
     fenster.setGeometry(100, 100, 700, 500);
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
 
     panel::NormOverlayPanel ergebnis;
     ergebnis.setInhalt(new QLabel(QStringLiteral("§ 823 BGB")));
@@ -53,7 +54,7 @@ TEST_F(GesetzesfensterX11, DieBlaseSchliesstBeiEinemKlickDanebenOderEscape) {
     Gesetzesfenster fenster(*m, {});
     fenster.setGeometry(100, 100, 760, 640);
     fenster.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
     fenster.activateWindow();
     auto* ansicht = fenster.ansicht();
     ASSERT_TRUE(warten([&] { return ansicht->schmal() && !m->gesetz().empty(); }));
