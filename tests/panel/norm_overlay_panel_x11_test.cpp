@@ -468,7 +468,9 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
 
             // Inside the window's top and bottom edges, where the panel's own shadow is faint,
-            // and just above the window, where a compositor's shadow reaches out.
+            // and just above the window, where a compositor's shadow reaches out. The box took a
+            // white page to 125-168 and a dark one of 30 to 15; the panel's own faint shadow
+            // darkens it a few levels, more so while a busy machine is still painting it.
             const QRect g = panel.geometry();
             const QPoint stellen[] = {{g.center().x(), g.top() + 2}, {g.center().x(), g.bottom() - 2},
                                       {g.center().x(), g.top() - 6}};
@@ -478,7 +480,7 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
                 const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
                 dunkelste = seitenwert;
                 for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
-                return dunkelste >= seitenwert * 0.95 - 1;
+                return dunkelste >= seitenwert * 0.8;
             });
             testhilfe::bildschirmSpeichern(fall.dunkel ? "norm_overlay_panel_fremder_schatten_dunkel.png"
                                                        : "norm_overlay_panel_fremder_schatten.png",
