@@ -94,7 +94,7 @@ TEST(PalettenlookX11, EveryAlertWearsThePaletteAndKeepsTheAddressOnOneLine) {
             const bool da = warten([&] {
                 alert = QApplication::activeModalWidget();
                 return alert && alert->windowHandle() && alert->windowHandle()->isExposed();
-            }, 10s);
+            });
             if (da) {
                 gesehen = true;
                 // Once the compositor shows the window's paper.
@@ -104,7 +104,7 @@ TEST(PalettenlookX11, EveryAlertWearsThePaletteAndKeepsTheAddressOnOneLine) {
                 EXPECT_TRUE(warten([&] {
                     bild = schirm();
                     return abstand(bild.pixelColor(innen), papier) <= 3;
-                }, 5s)) << "ground " << bild.pixelColor(innen).name().toStdString() << " for "
+                })) << "ground " << bild.pixelColor(innen).name().toStdString() << " for "
                         << papier.name().toStdString();
                 const QRect rahmen(alert->mapToGlobal(QPoint()), alert->size());
                 testhilfe::bildschirmSpeichern(dunkel ? "hinweis_dunkel.png" : "hinweis_hell.png",
@@ -146,9 +146,6 @@ TEST(PalettenlookX11, EveryAlertWearsThePaletteAndKeepsTheAddressOnOneLine) {
 
 // Tooltips on the card in the ink, light and dark, not on Qt's yellow.
 TEST(PalettenlookX11, TooltipsWearThePalette) {
-    // In the whole X11 phase its plain window is never exposed, while it passed alone; until the
-    // cause is found it would only fail the test command.
-    GTEST_SKIP() << "its window is not exposed in the whole X11 phase";
     for (const bool dunkel : {false, true}) {
         SCOPED_TRACE(dunkel ? "dunkel" : "hell");
         testhilfe::Compositor compositor;
@@ -168,14 +165,14 @@ TEST(PalettenlookX11, TooltipsWearThePalette) {
                 if (w->inherits("QTipLabel") && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed())
                     tipp = w;
             return tipp != nullptr;
-        }, 10s));
+        }));
         const QColor karte = palette::farbe(Marke::karte);
         const QPoint innen = tipp->mapToGlobal(QPoint(3, tipp->height() / 2));
         QColor gesehen;
         EXPECT_TRUE(warten([&] {
             gesehen = schirm().pixelColor(innen);
             return abstand(gesehen, karte) <= 3;
-        }, 5s)) << "the tip's ground " << gesehen.name().toStdString() << " for " << karte.name().toStdString();
+        })) << "the tip's ground " << gesehen.name().toStdString() << " for " << karte.name().toStdString();
         testhilfe::bildschirmSpeichern(dunkel ? "tooltip_dunkel.png" : "tooltip_hell.png",
                                        QRect(tipp->mapToGlobal(QPoint()), tipp->size()).adjusted(-10, -10, 10, 10));
         QToolTip::hideText();
@@ -227,7 +224,7 @@ TEST_F(PalettenKnoepfeX11, TheControlsOfTheSettingsAndTheHintCardAreCapsules) {
                 bild = schirm();
                 const QPoint mitte = teile.front().first->mapToGlobal(teile.front().first->rect().center());
                 return QGuiApplication::topLevelAt(mitte) == fenster.windowHandle();
-            }, 5s));
+            }));
             testhilfe::bildschirmSpeichern(
                 QString("%1_%2.png").arg(fenster.objectName().isEmpty() ? "fenster" : fenster.objectName(),
                                          dunkel ? "dunkel" : "hell"),

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -54,6 +55,7 @@ public:
         return b ? b->owner : xcb_window_t{XCB_NONE};
     }
     xcb_window_t wurzel() const { return wurzel_; }
+    xcb_connection_t* verbindung() const { return c_; }
 
 private:
     xcb_connection_t* c_;
@@ -69,8 +71,8 @@ Begleitprogramm::~Begleitprogramm() {
     ::waitpid(pid_, &status, 0);
 }
 
-void Begleitprogramm::starten(const std::vector<std::string>& befehl, bool (*bereit)()) {
-    if (bereit()) return;
+bool Begleitprogramm::starten(const std::vector<std::string>& befehl, bool (*bereit)()) {
+    if (bereit()) return false;
     std::vector<char*> argumente;
     for (const auto& teil : befehl) argumente.push_back(const_cast<char*>(teil.c_str()));
     argumente.push_back(nullptr);
@@ -79,11 +81,49 @@ void Begleitprogramm::starten(const std::vector<std::string>& befehl, bool (*ber
         throw std::runtime_error(befehl[0] + " lässt sich nicht starten (scripts/install-deps installiert es)");
     }
     if (!QTest::qWaitFor(bereit, geduldMs)) throw std::runtime_error(befehl[0] + " wird nicht bereit");
+    return true;
 }
+
+namespace {
+
+// Maps a small window of its own and waits `frist` for the manager to take it in (it sets the
+// window's WM_STATE when it does).
+bool probefensterAufgenommen(std::chrono::milliseconds frist) {
+    Frage f;
+    auto* c = f.verbindung();
+    const xcb_window_t probe = xcb_generate_id(c);
+    const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, f.wurzel(), 0, 0, 8, 8, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      schirm->root_visual, 0, nullptr);
+    xcb_map_window(c, probe);
+    xcb_flush(c);
+    const xcb_atom_t wmState = f.atom("WM_STATE");
+    const bool aufgenommen = QTest::qWaitFor(
+        [&] {
+            std::unique_ptr<xcb_get_property_reply_t, Frei> p(
+                xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, XCB_ATOM_ANY, 0, 1), nullptr));
+            return p && xcb_get_property_value_length(p.get()) > 0;
+        },
+        static_cast<int>(frist.count()));
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return aufgenommen;
+}
+
+}  // namespace
 
 Fenstermanager::Fenstermanager() {
     // The session manager's part is left out: a test's display has none.
-    starten({"openbox", "--sm-disable"}, &Fenstermanager::laeuft);
+    if (!starten({"openbox", "--sm-disable"}, &Fenstermanager::laeuft)) return;
+    // Openbox names itself on the root before it has loaded its configuration, and a window mapped
+    // in between is never taken in: it stays unmapped. So the manager counts as started once it has
+    // framed a window of its own; a probe it missed is tried again, each time with more time.
+    const auto beginn = std::chrono::steady_clock::now();
+    for (std::chrono::milliseconds frist{500};; frist *= 2) {
+        if (probefensterAufgenommen(frist)) return;
+        if (std::chrono::steady_clock::now() - beginn > std::chrono::milliseconds(geduldMs))
+            throw std::runtime_error("openbox nimmt keine Fenster auf");
+    }
 }
 
 bool Fenstermanager::laeuft() {

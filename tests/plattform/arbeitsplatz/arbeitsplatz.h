@@ -24,8 +24,9 @@ public:
 
 protected:
     // Starts the program unless `bereit` already holds (someone else runs one), then waits until it
-    // does; throws std::runtime_error when it does not within the tests' patience.
-    void starten(const std::vector<std::string>& befehl, bool (*bereit)());
+    // does; throws std::runtime_error when it does not within the tests' patience. Whether it was
+    // started here.
+    bool starten(const std::vector<std::string>& befehl, bool (*bereit)());
 
 private:
     pid_t pid_ = 0;
