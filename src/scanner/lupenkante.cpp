@@ -1,0 +1,111 @@
+#include "scanner/lupenkante.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace scanner::Lupenkante {
+
+namespace {
+
+// Below this the "ink" is noise of the smoothing, not a letter: a grey step of one in six.
+constexpr int kKleinsterKontrast = 40;
+
+// How much of a row's ink may lie beyond an edge. At the top only the tips of accents, umlaut dots
+// and round letters' overshoot; a cut through the capitals, digits and ascenders takes far more,
+// and even one pixel of them turns "5" into "9" and "f" into "t". At the bottom the descenders
+// ("g", "p", a "§" that reaches below the line), which only few letters have; a cut above the
+// baseline takes the foot of every letter.
+constexpr double kHoechstensOben = 0.02;
+constexpr double kHoechstensUnten = 0.15;
+
+// Half a point of the screen in pixels of the capture, at least one: the row beside an edge is
+// sampled in its middle, where the smoothing of the enlargement mixes the least of the other side in.
+int halbePunkte(double pixel) {
+    return std::max(1, static_cast<int>(std::ceil(pixel / 2.0)));
+}
+
+}  // namespace
+
+Tinte::Tinte(const QImage& bild, const QRect& band) : bild(bild) {
+    const QRect teil = band.intersected(bild.rect());
+    if (teil.isEmpty()) return;
+    std::array<int, 256> anzahl{};
+    for (int y = teil.top(); y <= teil.bottom(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int x = teil.left(); x <= teil.right(); ++x) ++anzahl[zeile[x]];
+    }
+    grund = static_cast<int>(std::max_element(anzahl.begin(), anzahl.end()) - anzahl.begin());
+    int kontrast = 0;
+    for (int wert = 0; wert < 256; ++wert)
+        if (anzahl[wert] > 0) kontrast = std::max(kontrast, std::abs(wert - grund));
+    if (kontrast >= kKleinsterKontrast) schwelle = kontrast / 2;
+}
+
+bool Tinte::an(int x, int y) const {
+    if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height()) return false;
+    return std::abs(bild.constScanLine(y)[x] - grund) > schwelle;
+}
+
+double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, int aussen) {
+    int spalten = 0;
+    for (int x = zeile.left(); x <= zeile.right(); ++x) {
+        for (int y = zeile.top(); y <= zeile.bottom(); ++y) {
+            if (!tinte.an(x, y)) continue;
+            ++spalten;
+            break;
+        }
+    }
+    if (spalten == 0) return 0;
+    int ueber = 0;
+    for (int x = zeile.left(); x <= zeile.right();) {
+        if (!tinte.an(x, aussen)) {
+            ++x;
+            continue;
+        }
+        const int anfang = x;
+        bool haelt = false;
+        for (; x <= zeile.right() && tinte.an(x, aussen); ++x)
+            haelt = haelt || tinte.an(x - 1, innen) || tinte.an(x, innen) || tinte.an(x + 1, innen);
+        if (haelt) ueber += x - anfang;
+    }
+    return static_cast<double>(ueber) / spalten;
+}
+
+bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lupe) {
+    const int halb = halbePunkte(lupe.pixel);
+    // Another row's ink at the edge is no matter of this one: only an edge its box reaches counts.
+    const bool raumOben = lupe.oben - halb >= 0 && zeile.top() <= lupe.oben + 2 * halb;
+    if (raumOben && anteilUeberDerKante(tinte, zeile, lupe.oben + halb - 1, lupe.oben - halb) > kHoechstensOben)
+        return true;
+    const bool raumUnten = lupe.unten + halb - 1 < tinte.hoehe() && zeile.bottom() >= lupe.unten - 1 - 2 * halb;
+    return raumUnten && anteilUeberDerKante(tinte, zeile, lupe.unten - halb, lupe.unten + halb - 1) > kHoechstensUnten;
+}
+
+std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweite, int luecke) {
+    const auto spalteMitTinte = [&](int x) {
+        for (int y = zeile.top(); y <= zeile.bottom(); ++y)
+            if (tinte.an(x, y)) return true;
+        return false;
+    };
+    const int breite = tinte.breite();
+    // The first ink within `reichweite` of the side: the row runs on beyond it, and that word may
+    // be cut or the citation's rest lie beyond. From there inwards while the gaps stay narrower
+    // than `luecke`. The last column with ink, or none.
+    const auto folgen = [&](int seite, int schritt) -> std::optional<int> {
+        int x = seite;
+        while (x >= 0 && x < breite && std::abs(x - seite) < reichweite && !spalteMitTinte(x)) x += schritt;
+        if (x < 0 || x >= breite || std::abs(x - seite) >= reichweite) return std::nullopt;
+        int letzte = x;
+        for (; x >= 0 && x < breite && std::abs(x - letzte) < luecke; x += schritt)
+            if (spalteMitTinte(x)) letzte = x;
+        return letzte;
+    };
+    const auto links = folgen(0, 1);
+    const auto rechts = folgen(breite - 1, -1);
+    return {links ? *links + 1 : 0, rechts ? *rechts : breite};
+}
+
+}  // namespace scanner::Lupenkante
