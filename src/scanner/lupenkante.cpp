@@ -29,14 +29,15 @@ int halbePunkte(double pixel) {
 
 }  // namespace
 
-Tinte::Tinte(const QImage& bild, const QRect& band) : bild(bild) {
-    const QRect teil = band.intersected(bild.rect());
+Tinte::Tinte(const QImage& bild, const QRect& band)
+    : bild(bild.format() == QImage::Format_RGB32 || bild.format() == QImage::Format_ARGB32
+               ? bild
+               : bild.convertToFormat(QImage::Format_RGB32)) {
+    const QRect teil = band.intersected(this->bild.rect());
     if (teil.isEmpty()) return;
     std::array<int, 256> anzahl{};
-    for (int y = teil.top(); y <= teil.bottom(); ++y) {
-        const uchar* zeile = bild.constScanLine(y);
-        for (int x = teil.left(); x <= teil.right(); ++x) ++anzahl[zeile[x]];
-    }
+    for (int y = teil.top(); y <= teil.bottom(); ++y)
+        for (int x = teil.left(); x <= teil.right(); ++x) ++anzahl[grau(x, y)];
     grund = static_cast<int>(std::max_element(anzahl.begin(), anzahl.end()) - anzahl.begin());
     int kontrast = 0;
     for (int wert = 0; wert < 256; ++wert)
@@ -44,9 +45,13 @@ Tinte::Tinte(const QImage& bild, const QRect& band) : bild(bild) {
     if (kontrast >= kKleinsterKontrast) schwelle = kontrast / 2;
 }
 
+int Tinte::grau(int x, int y) const {
+    return qGray(reinterpret_cast<const QRgb*>(bild.constScanLine(y))[x]);
+}
+
 bool Tinte::an(int x, int y) const {
     if (x < 0 || y < 0 || x >= bild.width() || y >= bild.height()) return false;
-    return std::abs(bild.constScanLine(y)[x] - grund) > schwelle;
+    return std::abs(grau(x, y) - grund) > schwelle;
 }
 
 double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, int aussen) {

@@ -2,7 +2,7 @@
 // What the capture shows at the lens's edges. The capture reaches a little beyond the lens above
 // and below, so that a row whose ink runs on across the lens's top or bottom edge can be told
 // from one that only touches it; and the ink that the capture's own left or right side cuts marks
-// the part of a row that is not whole. Images are grey (Format_Grayscale8), rectangles in pixels.
+// the part of a row that is not whole. Rectangles are in pixels.
 
 #include <QImage>
 #include <QRect>
@@ -14,7 +14,7 @@ namespace scanner::Lupenkante {
 // strongest contrast, light on dark as well as dark on light.
 class Tinte {
 public:
-    // `band` holds the row and its ground; the image must outlive the ink.
+    // `band` holds the row and its ground.
     Tinte(const QImage& bild, const QRect& band);
     // False outside the image.
     bool an(int x, int y) const;
@@ -22,7 +22,9 @@ public:
     int hoehe() const { return bild.height(); }
 
 private:
-    const QImage& bild;
+    int grau(int x, int y) const;
+
+    QImage bild;  // RGB32, as the capture gives it: grey values are taken where they are asked for
     int grund = 0;
     int schwelle = 256;  // no ink at all
 };

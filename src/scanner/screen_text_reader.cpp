@@ -209,22 +209,21 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
     return ergebnis;
 }
 
-std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis,
-                                                    Texterkenner& erkenner) {
-    auto erkannt = erkenner.erkennen(bild);
-    if (!erkannt) return std::nullopt;
-    const QImage grau = bild.convertToFormat(QImage::Format_Grayscale8);
+namespace {
+
+std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt, const QImage& bild, double von,
+                                      double bis) {
     const int breite = std::max(1, bild.width());
     std::vector<TextBand::Line> ergebnis;
-    for (const auto& ganzeZeile : *erkannt) {
+    for (const auto& ganzeZeile : erkannt) {
         // Ink in the side's own pixel column; and the word the side may cut or whose citation may go
         // on beyond it, with what the engine read of it: a cut "3" is often left out and "82"
         // read for "823", a gap from the side.
         double links = 0.5 / breite, rechts = 1.0 - 0.5 / breite;
         const QRect box = inPixeln(ganzeZeile.box, bild.width(), bild.height());
-        const Lupenkante::Tinte tinte(grau, box);
+        const Lupenkante::Tinte tinte(bild, box);
         const auto [linksBis, rechtsAb] =
-            Lupenkante::seitlichAngeschnitten(tinte, box, box.height(), std::max(2, box.height() / 5));
+            Lupenkante::seitlichAngeschnitten(tinte, box, box.height() / 3, std::max(2, box.height() / 5));
         const int reichweite = box.height() / 3;
         if (linksBis > 0) links = std::max(links, static_cast<double>(linksBis + reichweite) / breite);
         if (rechtsAb < bild.width()) rechts = std::min(rechts, static_cast<double>(rechtsAb - reichweite) / breite);
@@ -234,6 +233,15 @@ std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double v
         ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis)});
     }
     return ergebnis;
+}
+
+}  // namespace
+
+std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis,
+                                                    Texterkenner& erkenner) {
+    auto erkannt = erkenner.erkennen(bild);
+    if (!erkannt) return std::nullopt;
+    return zeilenAus(*erkannt, bild, von, bis);
 }
 
 QImage gepolstert(const QImage& bild, const Nachleserand& rand) {
@@ -249,8 +257,11 @@ QImage gepolstert(const QImage& bild, const Nachleserand& rand) {
 
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
                                                          Texterkenner& erkenner) {
-    auto erste = erkennen(bild, von, bis, erkenner);
-    if (!erste || !erste->empty()) return erste;
+    // Only when the engine found no line at all: lines it found whose words were all cut stay out.
+    const auto erkannt = erkenner.erkennen(bild);
+    if (!erkannt) return std::nullopt;
+    auto erste = zeilenAus(*erkannt, bild, von, bis);
+    if (!erkannt->empty()) return erste;
     const Nachleserand rand(bild.width(), bild.height());
     const QImage mitRand = gepolstert(bild, rand);
     if (mitRand.isNull()) return erste;
@@ -295,12 +306,11 @@ ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner) {
     auto zeilen = texterkennung(bild, von, bis, erkenner);
     if (!zeilen || zeilen->empty()) return NoText{bild};
 
-    const QImage grau = ganz.convertToFormat(QImage::Format_Grayscale8);
     for (auto& zeile : *zeilen) {
         const QRect box = inPixeln(zeile.box, bild.width(), bild.height()).translated(0, zeilenDerLupe.oben);
         // The row's ground and ink over its box and the capture's rows beyond the lens beside it.
         const QRect band = box.adjusted(0, -box.height() / 2, 0, box.height() / 2);
-        zeile.angeschnitten = Lupenkante::angeschnitten(Lupenkante::Tinte(grau, band), box, zeilenDerLupe);
+        zeile.angeschnitten = Lupenkante::angeschnitten(Lupenkante::Tinte(ganz, band), box, zeilenDerLupe);
     }
 
     const double seitenverhaeltnis = ausschnitt.width() / std::max(1.0, bild.height() / pixel);

@@ -125,7 +125,14 @@ Abgleich abgleichen(const GesetzteZeilen& seite, const QRect& lupe, const std::s
         const bool gehalten = erste >= lupe.top() && letzte <= lupe.bottom();
         for (const auto& z : zitate(seite.zeilen[i])) (gehalten ? abgleich.erwartet : moeglich).push_back(z);
     }
+    // The parser names a citation that a text repeats once.
+    const auto einmal = [](std::vector<std::string>& liste) {
+        std::sort(liste.begin(), liste.end());
+        liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    };
+    einmal(abgleich.erwartet);
     moeglich.insert(moeglich.end(), abgleich.erwartet.begin(), abgleich.erwartet.end());
+    einmal(moeglich);
     auto bekommen = zitate(gelesen);
     for (const auto& z : abgleich.erwartet) {
         const auto t = std::find(bekommen.begin(), bekommen.end(), z);
@@ -134,15 +141,9 @@ Abgleich abgleichen(const GesetzteZeilen& seite, const QRect& lupe, const std::s
             continue;
         }
         bekommen.erase(t);
-        moeglich.erase(std::find(moeglich.begin(), moeglich.end(), z));
     }
-    for (const auto& z : bekommen) {
-        if (const auto t = std::find(moeglich.begin(), moeglich.end(), z); t != moeglich.end()) {
-            moeglich.erase(t);
-            continue;
-        }
-        abgleich.falsch.push_back(z);
-    }
+    for (const auto& z : bekommen)
+        if (std::find(moeglich.begin(), moeglich.end(), z) == moeglich.end()) abgleich.falsch.push_back(z);
     return abgleich;
 }
 
