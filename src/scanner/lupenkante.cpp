@@ -54,25 +54,30 @@ bool Tinte::an(int x, int y) const {
     return std::abs(grau(x, y) - grund) > schwelle;
 }
 
+bool Tinte::buchstabe(int x, const QRect& zeile) const {
+    const int oben = std::max(0, zeile.top() - 1);
+    const int unten = std::min(hoehe() - 1, zeile.bottom() + 1);
+    int tintig = 0;
+    for (int y = oben; y <= unten; ++y)
+        if (an(x, y)) ++tintig;
+    return tintig > 0 && tintig <= unten - oben;
+}
+
 double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, int aussen) {
     int spalten = 0;
-    for (int x = zeile.left(); x <= zeile.right(); ++x) {
-        for (int y = zeile.top(); y <= zeile.bottom(); ++y) {
-            if (!tinte.an(x, y)) continue;
-            ++spalten;
-            break;
-        }
-    }
+    for (int x = zeile.left(); x <= zeile.right(); ++x)
+        if (tinte.buchstabe(x, zeile)) ++spalten;
     if (spalten == 0) return 0;
+    const auto ueberDerKante = [&](int x) { return tinte.an(x, aussen) && tinte.buchstabe(x, zeile); };
     int ueber = 0;
     for (int x = zeile.left(); x <= zeile.right();) {
-        if (!tinte.an(x, aussen)) {
+        if (!ueberDerKante(x)) {
             ++x;
             continue;
         }
         const int anfang = x;
         bool haelt = false;
-        for (; x <= zeile.right() && tinte.an(x, aussen); ++x)
+        for (; x <= zeile.right() && ueberDerKante(x); ++x)
             haelt = haelt || tinte.an(x - 1, innen) || tinte.an(x, innen) || tinte.an(x + 1, innen);
         if (haelt) ueber += x - anfang;
     }
@@ -90,11 +95,7 @@ bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lu
 }
 
 std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweite, int luecke) {
-    const auto spalteMitTinte = [&](int x) {
-        for (int y = zeile.top(); y <= zeile.bottom(); ++y)
-            if (tinte.an(x, y)) return true;
-        return false;
-    };
+    const auto spalteMitTinte = [&](int x) { return tinte.buchstabe(x, zeile); };
     const int breite = tinte.breite();
     // The first ink within `reichweite` of the side: the row runs on beyond it, and that word may
     // be cut or the citation's rest lie beyond. From there inwards while the gaps stay narrower

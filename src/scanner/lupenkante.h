@@ -18,6 +18,10 @@ public:
     Tinte(const QImage& bild, const QRect& band);
     // False outside the image.
     bool an(int x, int y) const;
+    // Whether column `x` holds ink of a letter of the row in `zeile`. A column inked over the row's
+    // whole box and on beyond it above and below, as far as the image goes, is no letter's but a
+    // shape's beside the text, as the desktop's dark ground or a window's frame.
+    bool buchstabe(int x, const QRect& zeile) const;
     int breite() const { return bild.width(); }
     int hoehe() const { return bild.height(); }
 
@@ -37,7 +41,7 @@ struct Lupenzeilen {
     double pixel = 1;
 };
 
-// The share of a row's ink columns in `zeile` whose ink runs on across the edge: the ink runs in
+// The share of a row's letters' columns in `zeile` whose ink runs on across the edge: the ink runs in
 // the pixel row `aussen` beyond the edge that meet ink in the pixel row `innen` inside it.
 double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, int aussen);
 

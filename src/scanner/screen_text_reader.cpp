@@ -191,8 +191,14 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         weg[static_cast<std::size_t>(w)] = true;
         return true;
     };
-    for (auto w = letztesLinks + 1; letztesLinks >= 0 && mitweg(w);) ++w;
-    for (auto w = erstesRechts - 1; erstesRechts < anzahl && mitweg(w);) --w;
+    // Only a cut word that may itself be a citation's part (a number, a law, a letter of either)
+    // takes its neighbours along: beside a cut plain word ("haftet") the citation is whole.
+    const auto teilEinesZitats = [&](std::ptrdiff_t w) {
+        const std::string_view kern = citations::ohneRandzeichen(textVon(static_cast<std::size_t>(w)), ",;:()");
+        return kern.size() == 1 || zitatteil(kern);
+    };
+    for (auto w = letztesLinks + 1; letztesLinks >= 0 && teilEinesZitats(letztesLinks) && mitweg(w);) ++w;
+    for (auto w = erstesRechts - 1; erstesRechts < anzahl && teilEinesZitats(erstesRechts) && mitweg(w);) --w;
     ErkannteZeile ergebnis{{}, zeile.box, {}};
     for (std::size_t w = 0; w < woerter.size(); ++w) {
         if (weg[w]) continue;
@@ -223,10 +229,10 @@ std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt,
         const QRect box = inPixeln(ganzeZeile.box, bild.width(), bild.height());
         const Lupenkante::Tinte tinte(bild, box);
         const auto [linksBis, rechtsAb] =
-            Lupenkante::seitlichAngeschnitten(tinte, box, box.height() / 3, std::max(2, box.height() / 5));
-        const int reichweite = box.height() / 3;
-        if (linksBis > 0) links = std::max(links, static_cast<double>(linksBis + reichweite) / breite);
-        if (rechtsAb < bild.width()) rechts = std::min(rechts, static_cast<double>(rechtsAb - reichweite) / breite);
+            Lupenkante::seitlichAngeschnitten(tinte, box, box.height() / 2, std::max(2, box.height() / 5));
+        // A character that begins left of the cut word's end (or ends right of its start) is a part of it.
+        if (linksBis > 0) links = std::max(links, (linksBis - 0.5) / breite);
+        if (rechtsAb < bild.width()) rechts = std::min(rechts, (rechtsAb + 0.5) / breite);
         const ErkannteZeile zeile = ohneAngeschnitteneWoerter(ganzeZeile, links, rechts);
         const std::string_view text = getrimmt(zeile.text);
         if (text.empty()) continue;

@@ -67,6 +67,9 @@ TEST(LupenkanteTest, ARowIsCutWhenItsInkRunsOnAcrossTheEdgeBeyondTipsAndDescende
          false},
         {"the bottom edge takes the letters' feet", reihe(36, 52), untenBox, true},
         {"light letters on a dark page, cut at the top", reihe(7, 22), obenBox, true, lupe},
+        // The desktop's dark ground beside a window, whose row the engine's box takes in.
+        {"a dark ground across the capture beside a row touching the top edge",
+         mit(reihe(10, 22), QRect(QPoint(0, 0), QPoint(6, 59))), QRect(QPoint(0, 10), QPoint(125, 22)), false},
     };
     for (const auto& fall : faelle) {
         const bool dunkel = std::string(fall.name).starts_with("light");
@@ -110,6 +113,10 @@ TEST(LupenkanteTest, TheWordAtASideReachesAcrossLetterGapsButNotWordGaps) {
          {0, 100}},
         {"a word further from the side than the reach is whole",
          {QRect(QPoint(20, 12), QPoint(60, 28)), QRect(QPoint(100, 12), QPoint(126, 28))},
+         {0, 140}},
+        {"a dark ground beside the text at the side is no cut word",
+         {QRect(QPoint(0, 0), QPoint(30, 39)), QRect(QPoint(33, 12), QPoint(60, 28)),
+          QRect(QPoint(100, 12), QPoint(110, 28))},
          {0, 140}},
         {"ink of another row at the side is none of this row's",
          {QRect(QPoint(0, 0), QPoint(8, 8)), QRect(QPoint(20, 12), QPoint(60, 28))},
