@@ -143,7 +143,8 @@ std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, s
     return zitat::Textbereich{start - fund, schluss - fund};
 }
 
-ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double linksGrenze, double rechtsGrenze) {
+ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double linksGrenze, double rechtsGrenze,
+                                        bool ungelesenLinks, bool ungelesenRechts) {
     const auto amRand = [&](const ErkanntesZeichen& z) {
         return (z.linksX && *z.linksX <= linksGrenze) || (z.rechtsX && *z.rechtsX >= rechtsGrenze);
     };
@@ -163,7 +164,7 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         wortEnde = z.bis;
         angeschnitten = angeschnitten || amRand(z);
     }
-    if (!angeschnitten) return zeile;
+    if (!angeschnitten && !ungelesenLinks && !ungelesenRechts) return zeile;
     // The cut words, and the citation's words beside them: "§ 280 Abs." before a cut "1 BGB" is
     // another norm's citation, or one whose law the parser takes from another line.
     const auto zeichenVon = [&](std::size_t w) {
@@ -197,8 +198,11 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         const std::string_view kern = citations::ohneRandzeichen(textVon(static_cast<std::size_t>(w)), ",;:()");
         return kern.size() == 1 || zitatteil(kern);
     };
-    for (auto w = letztesLinks + 1; letztesLinks >= 0 && teilEinesZitats(letztesLinks) && mitweg(w);) ++w;
-    for (auto w = erstesRechts - 1; erstesRechts < anzahl && teilEinesZitats(erstesRechts) && mitweg(w);) --w;
+    // A cut word of which nothing was read may have been any part of a citation.
+    const bool linksMit = letztesLinks >= 0 ? teilEinesZitats(letztesLinks) : ungelesenLinks;
+    const bool rechtsMit = erstesRechts < anzahl ? teilEinesZitats(erstesRechts) : ungelesenRechts;
+    for (auto w = letztesLinks + 1; linksMit && mitweg(w);) ++w;
+    for (auto w = erstesRechts - 1; rechtsMit && mitweg(w);) --w;
     ErkannteZeile ergebnis{{}, zeile.box, {}};
     for (std::size_t w = 0; w < woerter.size(); ++w) {
         if (weg[w]) continue;
@@ -233,7 +237,8 @@ std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt,
         // A character that begins left of the cut word's end (or ends right of its start) is a part of it.
         if (linksBis > 0) links = std::max(links, (linksBis - 0.5) / breite);
         if (rechtsAb < bild.width()) rechts = std::min(rechts, (rechtsAb + 0.5) / breite);
-        const ErkannteZeile zeile = ohneAngeschnitteneWoerter(ganzeZeile, links, rechts);
+        const ErkannteZeile zeile =
+            ohneAngeschnitteneWoerter(ganzeZeile, links, rechts, linksBis > 0, rechtsAb < bild.width());
         const std::string_view text = getrimmt(zeile.text);
         if (text.empty()) continue;
         ergebnis.push_back({std::string(text), zeile.box, teilUnterDerLupe(zeile, text, von, bis)});

@@ -64,7 +64,10 @@ std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double v
 // The line without the words that have a character left of `links` or right of `rechts` (0 to 1
 // across the image), and without the words of a citation beside them: the capture's side cut
 // them, and a cut letter or digit reads as another one.
-ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links, double rechts);
+// `ungelesenLinks`/`ungelesenRechts`: the capture shows a word cut at that side, which may be one
+// the engine read nothing of; then the citation's words at that end are left out too.
+ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links, double rechts,
+                                        bool ungelesenLinks = false, bool ungelesenRechts = false);
 // The part of the trimmed line text whose characters' centres lie in [von, bis].
 std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
                                                    double bis);

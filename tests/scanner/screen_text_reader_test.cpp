@@ -170,6 +170,12 @@ TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
             }
         }
     }
+    // The capture's ink shows a word cut at the side of which the engine read nothing: the
+    // citation before it may have lost its law there.
+    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("gilt § 280 Abs. 1", 0.5, 0.9), 0.005, 0.995, false, true).text,
+              "gilt");
+    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("Abs. 1 BGB gilt", 0.1, 0.5), 0.005, 0.995, true, false).text,
+              "gilt");
     // The lens part follows the shortened text: the lens over "in Kr" marks the "in".
     ListenErkenner erkenner;
     erkenner.antworten = {std::vector{ausgedehnt("Abs. 1 GG in Kr", 0.5, 1.0)}};
