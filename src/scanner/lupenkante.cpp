@@ -94,13 +94,14 @@ bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lu
     return raumUnten && anteilUeberDerKante(tinte, zeile, lupe.unten - halb, lupe.unten + halb - 1) > kHoechstensUnten;
 }
 
-std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweite, int luecke) {
+std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweiteLinks,
+                                          int reichweiteRechts, int luecke) {
     const auto spalteMitTinte = [&](int x) { return tinte.buchstabe(x, zeile); };
     const int breite = tinte.breite();
-    // The first ink within `reichweite` of the side: the row runs on beyond it, and that word may
+    // The first ink within reach of the side: the row runs on beyond it, and that word may
     // be cut or the citation's rest lie beyond. From there inwards while the gaps stay narrower
     // than `luecke`. The last column with ink, or none.
-    const auto folgen = [&](int seite, int schritt) -> std::optional<int> {
+    const auto folgen = [&](int seite, int schritt, int reichweite) -> std::optional<int> {
         int x = seite;
         while (x >= 0 && x < breite && std::abs(x - seite) < reichweite && !spalteMitTinte(x)) x += schritt;
         if (x < 0 || x >= breite || std::abs(x - seite) >= reichweite) return std::nullopt;
@@ -109,8 +110,8 @@ std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile
             if (spalteMitTinte(x)) letzte = x;
         return letzte;
     };
-    const auto links = folgen(0, 1);
-    const auto rechts = folgen(breite - 1, -1);
+    const auto links = folgen(0, 1, reichweiteLinks);
+    const auto rechts = folgen(breite - 1, -1, reichweiteRechts);
     return {links ? *links + 1 : 0, rechts ? *rechts : breite};
 }
 

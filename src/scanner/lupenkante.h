@@ -54,9 +54,10 @@ bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lu
 
 // The columns of the word at the image's left and right side that the side may cut, or whose
 // citation may go on beyond it, in the row `zeile`: the first column right of the left one and the
-// first column of the right one. A word counts when its ink comes closer to the side than
-// `reichweite`; it is followed inwards across gaps narrower than `luecke`. {0, width} when the
-// row's ink keeps that far from either side.
-std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweite, int luecke);
+// first column of the right one. A word counts when its ink comes closer to the left side than
+// `reichweiteLinks`, to the right one than `reichweiteRechts`; it is followed inwards across gaps
+// narrower than `luecke`. {0, width} when the row's ink keeps that far from either side.
+std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweiteLinks,
+                                          int reichweiteRechts, int luecke);
 
 }  // namespace scanner::Lupenkante

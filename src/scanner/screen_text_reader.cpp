@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -221,6 +222,24 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
 
 namespace {
 
+// In pixels of an image `breite` wide; 0 for a row of one word.
+int weitesterWortabstand(const ErkannteZeile& zeile, int breite) {
+    double weitester = 0;
+    std::optional<double> rechtsDavor;
+    std::optional<std::size_t> wortEnde;
+    for (const ErkanntesZeichen& z : zeile.zeichen) {
+        if (getrimmt(std::string_view(zeile.text).substr(z.von, z.bis - z.von)).empty()) {
+            wortEnde.reset();
+            continue;
+        }
+        // A new word where the text between the characters is a blank.
+        if (wortEnde != z.von && rechtsDavor && z.linksX) weitester = std::max(weitester, *z.linksX - *rechtsDavor);
+        wortEnde = z.bis;
+        if (z.rechtsX) rechtsDavor = z.rechtsX;
+    }
+    return static_cast<int>(std::ceil(weitester * breite));
+}
+
 std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt, const QImage& bild, double von,
                                       double bis) {
     const int breite = std::max(1, bild.width());
@@ -232,8 +251,13 @@ std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt,
         double links = 0.5 / breite, rechts = 1.0 - 0.5 / breite;
         const QRect box = inPixeln(ganzeZeile.box, bild.width(), bild.height());
         const Lupenkante::Tinte tinte(bild, box);
+        // A law wholly beyond the right side lies a word gap from the last ink shown, often more
+        // than half a row's height: "§ 280 Abs. 1" before it would take its law from another row.
+        // Beyond the left side lies a citation's "§" or "Art.", without which its rest is no citation.
+        const int hoehe = box.height();
+        const int rechtsWeit = std::clamp(weitesterWortabstand(ganzeZeile, breite) + 2, hoehe / 2, hoehe);
         const auto [linksBis, rechtsAb] =
-            Lupenkante::seitlichAngeschnitten(tinte, box, box.height() / 2, std::max(2, box.height() / 5));
+            Lupenkante::seitlichAngeschnitten(tinte, box, hoehe / 2, rechtsWeit, std::max(2, hoehe / 5));
         // A character that begins left of the cut word's end (or ends right of its start) is a part of it.
         if (linksBis > 0) links = std::max(links, (linksBis - 0.5) / breite);
         if (rechtsAb < bild.width()) rechts = std::min(rechts, (rechtsAb + 0.5) / breite);

@@ -124,6 +124,6 @@ TEST(LupenkanteTest, TheWordAtASideReachesAcrossLetterGapsButNotWordGaps) {
     };
     for (const auto& fall : faelle) {
         const QImage b = bild(140, 40, fall.striche);
-        EXPECT_EQ(seitlichAngeschnitten(Tinte(b, box), box, 12, 6), fall.erwartet) << fall.name;
+        EXPECT_EQ(seitlichAngeschnitten(Tinte(b, box), box, 12, 12, 6), fall.erwartet) << fall.name;
     }
 }
