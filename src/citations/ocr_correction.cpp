@@ -140,18 +140,19 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "§8", "§5", "§8§", "§5§" or "§58". The double sign comes back
+// The sans fonts' "§§" read as "88", "858", "§8", "§5", "§8§", "§5§" or "§58". The double sign comes back
 // only where a number and, further on, a law follow and several provisions are named, or where the
 // second sign was read as two characters: a number glued to the sign and another number after it
 // („§58 73 BGB“) is no single citation, while a real „§ 58 Abs. 1“ or „§58 Abs. 1“ has no second
 // number. A first number of ones only ("§8 11, 12") is left to the list repair's caution.
 std::string repairMisreadDoubleSign(std::string_view text) {
-    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|§[58]§|§58|§[58]) (\d{1,4}[a-z]?)(?!\d))");
+    static const basis::Regex regex(R"((?<![\p{L}\d§.,])(88|858|§[58]§|§58|§[58]) (\d{1,4}[a-z]?)(?!\d))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
-        const bool eindeutig = zeichen.size() > 3;  // "§8§", "§5§", "§58": the second sign read as two
+        // "§8§", "§5§", "§58": the second sign read as two; "858" may be a number of its own
+        const bool eindeutig = zeichen.size() > 3;
         if (!lawFollows(rest) || (!eindeutig && !severalFollow(rest))) return std::optional<std::string>();
         return std::optional(mitGruppe(t, 1, "§§"));
     });
@@ -258,6 +259,26 @@ std::string repairSectionSign(std::string_view text) {
     });
 }
 
+// A "§" read as "5" before a number and a paragraph's designator („5 92 Abs. 2 ZPO“). A five
+// before a number is common (amounts, lists, "Nr. 5"), one right before a cited paragraph number
+// and "Abs." is not; after a designator, another number or a list's comma it stays.
+std::string repairFiveAsSectionSign(std::string_view text) {
+    static const basis::Regex regex(
+        R"((?<![\p{L}\d§.,;])(?<![\d.,;] )(?<![Ss]atz )(?<!Nummer )(?<!Anlage )(?<!Artikel )5 (?=\d{1,4}[a-z]? (?:Abs\.|Absatz) \d))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer&, std::string_view) {
+        return std::optional<std::string>("§ ");
+    });
+}
+
+// A designator misread between a cited number and the next one: the full stop of "Abs." as a comma
+// („§ 92 Abs, 2“), the "r" of "Nr." as a "T" („Abs. 1 NT. 2“). No law writes either there.
+std::string repairMisreadDesignators(std::string_view text) {
+    static const basis::Regex regex(R"((?<=\d )(Abs,|NT\.)(?= \d))");
+    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        return std::optional<std::string>(t.gruppe(1) == "Abs," ? "Abs." : "Nr.");
+    });
+}
+
 std::string repairBarNumerals(std::string_view text) {
     static const basis::Regex regex(R"((?<=\d)(\s{0,2})([|Il](?:[|Il]){0,3})(?![\p{L}\d]))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
@@ -299,7 +320,9 @@ std::string repairLongNumbers(std::string_view text) {
 std::string correct(std::string_view text) {
     // The order matters: the "§" written by the first repair keeps the second from reading
     // "§8 12" again, and the numerals written by the last are not turned back into digits.
-    std::string ergebnis = repairMisreadDoubleSign(text);
+    std::string ergebnis = repairMisreadDesignators(text);
+    ergebnis = repairFiveAsSectionSign(ergebnis);
+    ergebnis = repairMisreadDoubleSign(ergebnis);
     ergebnis = repairDoubleSectionSign(ergebnis);
     ergebnis = repairSectionSign(ergebnis);
     ergebnis = repairSmallL(ergebnis);

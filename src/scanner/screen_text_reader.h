@@ -27,6 +27,10 @@ inline constexpr double kVergroesserungBeiEinfacherDichte = 2.0;
 // cuts is left out (`ohneAngeschnitteneWoerter`).
 inline constexpr double kRandNebenDerLupe = 4.0;
 
+// How far above and below the lens the screen is captured, in points: what lies there is not
+// read, but shows whether a row's ink runs on across the lens's edge (it is cut) or ends on it.
+inline constexpr double kRandUeberDerLupe = 2.0;
+
 // Either the image or the failure's result (NoText without image, NoPermission or AufnahmeFehlgeschlagen).
 using CaptureOutcome = std::variant<QImage, ReadResult>;
 
@@ -41,9 +45,10 @@ struct Erfasst {
 // `lens` in y-up points. Every failure becomes a result. Capture and recognition in one call;
 // `erfassen` and `auswerten` are the two halves for callers that must split them across threads.
 ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner);
-// GUI thread: the lens, a few points wider on either side, clipped to the screen holding most of it, captured.
+// GUI thread: the lens, a few points wider on every side, clipped to the screen holding most of it, captured.
 std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme);
-// Any thread: recognition, reading order and repair of a capture.
+// Any thread: recognition of the lens's rows in a capture, reading order and repair. The rows
+// that the lens's top or bottom edge cuts are left out.
 ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner);
 CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme);
 
@@ -56,9 +61,13 @@ std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschir
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
                                                          Texterkenner& erkenner);
 std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner);
-// The line without the words whose ink reaches the image's left or right edge, closer than
-// `toleranz`: the edge cut them, and a cut letter reads as another one.
-ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double toleranz);
+// The line without the words that have a character left of `links` or right of `rechts` (0 to 1
+// across the image), and without the words of a citation beside them: the capture's side cut
+// them, and a cut letter or digit reads as another one.
+// `ungelesenLinks`/`ungelesenRechts`: the capture shows a word cut at that side, which may be one
+// the engine read nothing of; then the citation's words at that end are left out too.
+ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links, double rechts,
+                                        bool ungelesenLinks = false, bool ungelesenRechts = false);
 // The part of the trimmed line text whose characters' centres lie in [von, bis].
 std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
                                                    double bis);

@@ -21,35 +21,6 @@ QRectF vereinigt(const QRectF& a, const QRectF& b) {
     return {links, unten, rechts - links, oben - unten};
 }
 
-bool vomRandAngeschnitten(const QRectF& box) {
-    return box.top() <= randToleranz || box.bottom() >= 1.0 - randToleranz;
-}
-
-// How high the letters of the rows the edges leave alone reach above their baselines: the least
-// of them, so that a row of umlaut capitals does not raise it.
-std::optional<double> oberlaengeGanzerZeilen(const std::vector<Line>& lines) {
-    std::optional<double> kleinste;
-    for (const auto& line : lines) {
-        if (vomRandAngeschnitten(line.box) || !line.grundlinie) continue;
-        const double oberlaenge = line.box.bottom() - *line.grundlinie;
-        if (!kleinste || oberlaenge < *kleinste) kleinste = oberlaenge;
-    }
-    return kleinste;
-}
-
-// Whether a row touching the top or bottom edge is whole: its baseline lies inside the lens, and
-// between the baseline and the edge or the top of its ink it reaches as high as the letters of
-// every whole row do. The edge then takes at most the tips of taller letters or umlaut dots (top)
-// or a part of the descenders (bottom), while a cut through the letters leaves less than that. A
-// baseline on the bottom edge is a cut there: the "g" without its tail reads as "a". The row's
-// height says nothing here: umlaut capitals and descenders make whole rows of one type differ by
-// a fifth.
-bool randzeileGanz(const Line& line, std::optional<double> oberlaenge) {
-    if (!oberlaenge || !line.grundlinie || *line.grundlinie <= randToleranz) return false;
-    const double toleranz = std::max(randToleranz, 0.1 * *oberlaenge);
-    return std::min(line.box.bottom(), 1.0) - *line.grundlinie >= *oberlaenge - toleranz;
-}
-
 void nachLinks(std::vector<Line>& lines) {
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& a, const Line& b) { return a.box.left() < b.box.left(); });
@@ -82,7 +53,7 @@ Line mergeBlock(std::vector<Line> block) {
             ergebnis.text += ' ';
             ergebnis.box = vereinigt(ergebnis.box, line.box);
         }
-        if (!ergebnis.grundlinie) ergebnis.grundlinie = line.grundlinie;
+        ergebnis.angeschnitten = ergebnis.angeschnitten || line.angeschnitten;
         const std::size_t versatz = ergebnis.text.size();
         ergebnis.text += line.text;
         if (!line.unterDerLupe) continue;
@@ -137,19 +108,16 @@ std::vector<Line> readingOrder(const std::vector<Line>& lines, double seitenverh
 
 std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& reparatur, double lupeVon,
                               double lupeBis, double seitenverhaeltnis) {
+    // A row cut by the lens's top or bottom edge shows only a part of its letters, and what is read
+    // there are wrong citations ("§ 199 BGB" for a cut "§ 195 BGB").
+    std::vector<Line> ganz;
+    for (const auto& line : lines)
+        if (!line.angeschnitten) ganz.push_back(line);
     std::vector<Line> kandidaten;
-    for (const auto& line : lines) {
+    for (const auto& line : ganz) {
         if (!line.unterDerLupe || !line.unterDerLupe->leer()) kandidaten.push_back(line);
     }
-    if (kandidaten.empty()) kandidaten = lines;
-    // A row cut by the capture's top or bottom edge shows only half its letters, and what is
-    // read there are wrong citations ("§ 195 RGA" for a cut "§ 195 BGB"): such lines are left
-    // out, unless nothing else was read. A row whose ink merely reaches the edge's pixels is whole.
-    std::vector<Line> ganz;
-    const auto oberlaenge = oberlaengeGanzerZeilen(kandidaten);
-    for (const auto& line : kandidaten)
-        if (!vomRandAngeschnitten(line.box) || randzeileGanz(line, oberlaenge)) ganz.push_back(line);
-    if (!ganz.empty()) kandidaten = std::move(ganz);
+    if (kandidaten.empty()) kandidaten = std::move(ganz);
 
     const std::vector<Line> geordnet = readingOrder(kandidaten, seitenverhaeltnis);
     if (geordnet.empty()) return std::nullopt;

@@ -20,8 +20,8 @@ struct Line {
     QRectF box;        // x, y = left, bottom edge
     // The part of `text` under the lens; absent when no character lay under it, possibly empty.
     std::optional<zitat::Textbereich> unterDerLupe;
-    // The height of the baseline, as the box's y; absent when recognition gave none.
-    std::optional<double> grundlinie = std::nullopt;
+    // The lens's top or bottom edge cuts its ink: what is read there are other letters.
+    bool angeschnitten = false;
 
     bool operator==(const Line&) const = default;
 };
@@ -36,14 +36,8 @@ struct Result {
 
 using Reparatur = std::function<std::string(std::string_view)>;
 
-// How close to the capture's top or bottom edge a line's box may come before it touches it:
-// less than a pixel of an enlarged lens capture. A row whose ink ends a pixel before the edge is
-// read as well as any other; one with ink in the edge's own pixels may be cut.
-inline constexpr double randToleranz = 0.003;
-
-// Nothing when the composed text is empty. Lines touching the capture's top or bottom edge are
-// left out while any other line was read, unless their baseline lies inside and their letters
-// reach as high above it as every other line's: then the edge only touched them. `lupeVon`/`lupeBis`
+// Nothing when the composed text is empty. Lines the lens's edge cuts are left out, whatever else
+// was read: the lens does not hold them whole. `lupeVon`/`lupeBis`
 // is the lens's vertical range in the image; `seitenverhaeltnis` the capture's width divided by
 // its height in points.
 std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& reparatur, double lupeVon,

@@ -25,8 +25,6 @@ struct ErkannteZeile {
     std::string text;  // untrimmed
     QRectF box;        // normalised, origin bottom-left, y up
     std::vector<ErkanntesZeichen> zeichen;
-    // The height of the line's baseline in the same units; absent when the engine gave none.
-    std::optional<double> grundlinie = std::nullopt;
 };
 
 class Texterkenner {

@@ -201,8 +201,8 @@ public:
         show();
         raise();
     }
-    // Left of the middle of "§ 823".
-    QPoint zitat() const { return geometry().topLeft() + QPoint(310, 30); }
+    // On "Abs.", where the lens holds the whole citation: one whose law its side cuts gives no norm.
+    QPoint zitat() const { return geometry().topLeft() + QPoint(390, 30); }
 };
 
 TEST_F(EndeZuEnde, TheUsersPathFromTheTrayIconThroughTheMagnifierToTheBrowserAndOut) {

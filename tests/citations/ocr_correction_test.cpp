@@ -95,6 +95,32 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§ 58 73 BGB", "§ 58 73 BGB"},
         {"§58 11 BGB", "§58 11 BGB"},                             // ones only
         {"§58 73 Personen", "§58 73 Personen"},                   // no law follows
+        // Both signs read as "858" (Noto Sans): the same proof as for "88".
+        {"Nach 858 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
+        {"858 929 ff. BGB", "§§ 929 ff. BGB"},
+        {"858 12 BGB", "858 12 BGB"},                             // one provision only
+        {"858 152,19 Euro an Hamburg", "858 152,19 Euro an Hamburg"},
+        {"1858 12, 13 BGB", "1858 12, 13 BGB"},
+    });
+}
+
+TEST(OCRCorrection, ASectionSignReadAsFiveBeforeAParagraphAndMisreadDesignatorsAfterANumber) {
+    pruefe({
+        {"§ 199 Abs. 1 NT. 2 BGB", "§ 199 Abs. 1 Nr. 2 BGB"},
+        {"NT. 2 BGB", "NT. 2 BGB"},
+        {"nach 5 92 Abs. 2 ZPO", "nach § 92 Abs. 2 ZPO"},
+        {"nach 5 92 Abs, 2 ZPO", "nach § 92 Abs. 2 ZPO"},
+        {"§ 92 Abs, 2 ZPO", "§ 92 Abs. 2 ZPO"},
+        {"5 92a Absatz 2", "§ 92a Absatz 2"},
+        // A five that counts or numbers stays.
+        {"Nr. 5 92 Abs. 2", "Nr. 5 92 Abs. 2"},
+        {"Satz 5 92 Abs. 2", "Satz 5 92 Abs. 2"},
+        {"§§ 4, 5 92 Abs. 2", "§§ 4, 5 92 Abs. 2"},
+        {"3 5 92 Abs. 2", "3 5 92 Abs. 2"},
+        {"5 92 Personen", "5 92 Personen"},
+        {"5 92 Abs. Text", "5 92 Abs. Text"},
+        {"Abs, 2", "Abs, 2"},                                     // no cited number before
+        {"§ 5 Nr, 3", "§ 5 Nr, 3"},                               // as a law writes it
     });
 }
 

@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "citations/norm_parser.h"
+#include "erkenner_der_suite.h"
 #include "plattform/fake/fake_bildschirmaufnahme.h"
 #include "scanner/screen_text_reader.h"
-#include "erkenner_der_suite.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
+#include "testhilfe/zeilen_unter_der_lupe.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ const char* const kZeilen[] = {
     "Nach § 626 Abs. 2 S. 1 BGB kann die Kündigung nur binnen zwei Wochen erfolgen.",
     "Ein Widerspruch ist nach § 70 Abs. 1 VwGO innerhalb eines Monats zu erheben.",
 };
-constexpr int kLupenbreite = 1200;
 constexpr int kLupenhoehe = 136;  // the four-row lens
 
 class LupenrandTest : public ErkennerDerSuite {};
@@ -41,58 +41,6 @@ std::vector<std::string> zitate(const std::string& text) {
     std::vector<std::string> liste;
     for (const auto& zitat : citations::NormParser::parse(text)) liste.push_back(zitat.description());
     return liste;
-}
-
-// Running text as the screen shows it, one pixel per point, and the first and last pixel row
-// that each row's ink reaches.
-struct Seite {
-    QImage bild;
-    std::vector<std::string> zeilen;
-    std::vector<std::pair<int, int>> tinte;
-};
-
-Seite seite(const char* schriftname, int groesse, int zeilenzahl) {
-    Seite seite;
-    const double abstand = groesse * 1.6;
-    seite.bild = QImage(kLupenbreite, static_cast<int>(abstand * (zeilenzahl + 1)), QImage::Format_RGB32);
-    seite.bild.fill(Qt::white);
-    QPainter maler(&seite.bild);
-    QFont schrift(schriftname);
-    schrift.setPixelSize(groesse);
-    maler.setFont(schrift);
-    maler.setPen(QColor(20, 20, 20));
-    for (int i = 0; i < zeilenzahl; ++i) {
-        seite.zeilen.emplace_back(kZeilen[i % std::size(kZeilen)]);
-        maler.drawText(QPointF(10, abstand * (i + 1)), QString::fromStdString(seite.zeilen.back()));
-    }
-    maler.end();
-    for (int i = 0; i < zeilenzahl; ++i) {
-        // Far enough above and below the baseline for any letter, short of the neighbours' ink.
-        const double grundlinie = abstand * (i + 1);
-        const int von = static_cast<int>(grundlinie - 1.1 * groesse), bis = static_cast<int>(grundlinie + 0.5 * groesse);
-        int erste = -1, letzte = -1;
-        for (int y = von; y < bis; ++y) {
-            const auto* punkte = reinterpret_cast<const QRgb*>(seite.bild.constScanLine(y));
-            if (std::any_of(punkte, punkte + kLupenbreite, [](QRgb p) { return qGray(p) < 255; })) {
-                if (erste < 0) erste = y;
-                letzte = y;
-            }
-        }
-        seite.tinte.emplace_back(erste, letzte);
-    }
-    return seite;
-}
-
-// The lens over the page, as wide as the screen, from pixel row `oben` down.
-std::string lesen(const Seite& seite, int oben, scanner::Texterkenner& erkenner) {
-    plattform::FakeBildschirmaufnahme aufnahme;
-    const int hoehe = seite.bild.height();
-    aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, kLupenbreite, hoehe), 1.0, 0u}};
-    aufnahme.schirm = seite.bild;
-    const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(0, hoehe - oben - kLupenhoehe, kLupenbreite, kLupenhoehe),
-                                                           aufnahme, erkenner);
-    if (const auto* reading = std::get_if<scanner::Reading>(&ergebnis)) return reading->text;
-    return {};
 }
 
 }  // namespace
@@ -109,11 +57,14 @@ TEST_F(LupenrandTest, ARowWhoseInkEndsExactlyOnTheLensEdgeIsRead) {
     int verloren = 0;
     for (const Schrift schrift : {Schrift{"DejaVu Serif", 15}, Schrift{"Liberation Sans", 16}}) {
         const int vorlauf = 6;
-        const Seite s = seite(schrift.name, schrift.groesse, static_cast<int>(std::size(kZeilen)) + 2 * vorlauf);
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < static_cast<int>(std::size(kZeilen)) + 2 * vorlauf; ++i)
+            zeilen.emplace_back(kZeilen[i % std::size(kZeilen)]);
+        const auto s = testhilfe::zeilenSetzen(schrift.name, schrift.groesse, zeilen, 1.0, false);
         for (int i = vorlauf; i < vorlauf + static_cast<int>(std::size(kZeilen)); ++i) {
             for (const bool oben : {true, false}) {
-                const int lupe = oben ? s.tinte[i].first : s.tinte[i].second + 1 - kLupenhoehe;
-                const std::string text = lesen(s, lupe, erkenner());
+                const QRect lupe = oben ? testhilfe::lupeOben(s, i, 0) : testhilfe::lupeUnten(s, i, 0);
+                const std::string text = testhilfe::lesen(s, lupe, erkenner());
                 const auto gelesen = zitate(text);
                 ++platzierungen;
                 for (const auto& zitat : zitate(s.zeilen[i])) {
@@ -157,11 +108,76 @@ TEST_F(LupenrandTest, ALetterTheLensSideCutsGivesNoOtherLaw) {
         const QRectF lens(100, 300 - grundlinie - 68, rechts - 100, kLupenhoehe);
         const auto ergebnis = scanner::ScreenTextReader::lesen(lens, aufnahme, erkenner());
         const auto* reading = std::get_if<scanner::Reading>(&ergebnis);
-        ASSERT_TRUE(reading) << rechts;
+        if (!reading) continue;  // the cut word and its citation left out: nothing read
         for (const auto& zitat : citations::NormParser::parseWithin(reading->text, reading->focusRanges)) {
             EXPECT_TRUE(zitat.gesetz == "GG" || zitat.gesetzVermutet)
                 << zitat.description() << " with the lens's right edge at " << rechts - gVon
                 << " points into the G, in:\n" << reading->text;
+        }
+    }
+}
+
+// Placements where the lens does not hold a row or a number whole, in fonts beside the ones the
+// edge rule was first measured on, light and dark, at one and two pixels per point: what comes
+// back is never another norm, and a row that only touches an edge is read.
+TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
+    ASSERT_TRUE(erkenner().verfuegbar());
+    enum class Kante { Oben, Unten, Links, Rechts };
+    struct Fall {
+        const char* schrift;
+        int groesse;
+        double dichte;
+        bool dunkel;
+        Kante kante;
+        int zeile;
+        int versatz;  // device pixels into the row at the top or bottom edge (negative: room)
+        const char* wort = "";  // what a side's lenses cross
+    };
+    const std::vector<std::string> zeilen = {
+        "Der Anspruch folgt aus § 823 Abs. 1 BGB in Verbindung mit § 249 BGB.",
+        "Im Übrigen gilt § 280 Abs. 1 BGB entsprechend für den Schuldner.",
+        "Art. 6 Abs. 1 lit. f DSGVO erlaubt die Verarbeitung zur Wahrung berechtigter Interessen.",
+        "Die Frist ergibt sich aus § 195 BGB und beginnt nach § 199 Abs. 1 BGB.",
+        "Die Strafbarkeit des Betrugs folgt aus § 263 Abs. 1 StGB.",
+        "Das bestimmt § 433 Abs. 1 BGB im Kaufrecht.",  // nothing below its baseline in sans fonts
+        "Ein Widerspruch ist nach § 70 Abs. 1 VwGO innerhalb eines Monats zu erheben.",
+        "Die Frist ergibt sich aus § 195 BGB und beginnt nach § 199 Abs. 1 BGB.",
+        "Nach § 626 Abs. 2 S. 1 BGB kann die Kündigung nur binnen zwei Wochen erfolgen.",
+        "Über die Kosten entscheidet das Gericht nach § 91 Abs. 1 ZPO.",
+    };
+    const std::vector<Fall> faelle = {
+        // The tops of digits and letters cut: "§ 195" read as "§ 199", "lit. f" as "lit. t".
+        {"DejaVu Serif", 13, 1.0, false, Kante::Oben, 3, 1},
+        {"DejaVu Serif", 16, 1.0, false, Kante::Oben, 2, 1},
+        {"FreeSerif", 16, 2.0, true, Kante::Oben, 2, 2},
+        {"Noto Sans", 13, 1.0, true, Kante::Oben, 2, 0},
+        // The feet cut, and a row whose baseline is the lens's last pixel row.
+        {"DejaVu Serif", 13, 1.0, false, Kante::Unten, 7, 1},
+        {"Noto Sans", 16, 1.0, false, Kante::Unten, 5, 0},
+        {"Liberation Sans", 13, 2.0, true, Kante::Unten, 5, 0},
+        // A number the side cuts: "§ 8" or "§ 82" for "§ 823".
+        {"Noto Sans", 16, 1.0, true, Kante::Rechts, 0, 0, "823"},
+        {"Noto Serif", 13, 2.0, false, Kante::Links, 0, 0, "§ 823"},
+    };
+    for (const auto& fall : faelle) {
+        const auto seite = testhilfe::zeilenSetzen(fall.schrift, fall.groesse, zeilen, fall.dichte, fall.dunkel);
+        std::vector<QRect> lupen;
+        if (fall.kante == Kante::Oben) lupen = {testhilfe::lupeOben(seite, fall.zeile, fall.versatz)};
+        if (fall.kante == Kante::Unten) lupen = {testhilfe::lupeUnten(seite, fall.zeile, fall.versatz)};
+        if (fall.kante == Kante::Links || fall.kante == Kante::Rechts) {
+            // Every other of the lenses across the word, for the suite's time.
+            const auto quer = testhilfe::lupenQuer(seite, fall.zeile, fall.wort, fall.kante == Kante::Rechts);
+            for (std::size_t i = 0; i < quer.size(); i += 2) lupen.push_back(quer[i]);
+        }
+        for (const QRect& lupe : lupen) {
+            const std::string text = testhilfe::lesen(seite, lupe, erkenner());
+            const auto abgleich = testhilfe::abgleichen(seite, lupe, text);
+            const std::string wo = std::string(fall.schrift) + " " + std::to_string(fall.groesse) + " px, " +
+                                   (fall.dunkel ? "dark" : "light") + ", " + std::to_string(fall.dichte) +
+                                   " pixels per point, lens " + std::to_string(lupe.x()) + ", " + std::to_string(lupe.y());
+            for (const auto& zitat : abgleich.falsch) ADD_FAILURE() << "wrong " << zitat << " (" << wo << ") in:\n" << text;
+            if (fall.versatz > 0 || fall.kante == Kante::Links || fall.kante == Kante::Rechts) continue;
+            for (const auto& zitat : abgleich.verloren) ADD_FAILURE() << zitat << " lost (" << wo << ") in:\n" << text;
         }
     }
 }

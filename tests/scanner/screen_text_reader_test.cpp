@@ -74,17 +74,13 @@ TEST(NachleserandTest, MarginSizeAndMappings) {
 
 TEST(ScreenTextReaderTest, SecondPassOnAnOpaquePaddedImageMapsBoxesBack) {
     ListenErkenner erkenner;
-    ErkannteZeile mitGrundlinie = zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5));
-    mitGrundlinie.grundlinie = 0.25;
-    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{mitGrundlinie}};
+    erkenner.antworten = {std::vector<ErkannteZeile>{}, std::vector{zeile("Text", QRectF(0.25, 0.25, 0.5, 0.5))}};
     const QImage dunkel = bild(20, 10, QColor(30, 30, 40));
     const auto zeilen = str::texterkennung(dunkel, 0, 1, erkenner);
     ASSERT_TRUE(zeilen);
     ASSERT_EQ(zeilen->size(), 1u);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.x(), 0.15);
     EXPECT_DOUBLE_EQ((*zeilen)[0].box.height(), 0.9);
-    // The baseline moves as the box's bottom does.
-    EXPECT_DOUBLE_EQ((*zeilen)[0].grundlinie.value_or(-1), 0.05);
     ASSERT_EQ(erkenner.bilder.size(), 2u);
     const QImage& gepolstert = erkenner.bilder[1];
     EXPECT_EQ(gepolstert.size(), QSize(28, 18));
@@ -148,14 +144,23 @@ TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
         std::string text;
     };
     const std::vector<Fall> faelle = {
-        {"the right side cuts the last word", ausgedehnt("Abs. 1 GC", 0.5, 1.0), "Abs. 1"},
-        {"the left side cuts the first word", ausgedehnt("rt. 3 Abs.", 0.0, 0.5), "3 Abs."},
-        {"both sides", ausgedehnt("rt. 3 Abs. 1 GC", 0.0, 1.0), "3 Abs. 1"},
+        {"the right side cuts the last word", ausgedehnt("Abs. 1 GG in Kr", 0.5, 1.0), "Abs. 1 GG in"},
+        {"the left side cuts the first word", ausgedehnt("rtikel die Abs.", 0.0, 0.5), "die Abs."},
+        {"both sides", ausgedehnt("rtikel nach Art. 3 in Kr", 0.0, 1.0), "nach Art. 3 in"},
+        // A citation beside a cut word lost its rest to the cut: the law or a number.
+        {"the right side cuts a citation's law", ausgedehnt("gilt § 280 Abs. 1 BG", 0.5, 1.0), "gilt"},
+        {"the right side cuts a citation's number", ausgedehnt("aus § 82", 0.5, 1.0), "aus"},
+        {"the left side cuts a citation's number", ausgedehnt("23 Abs. 1 BGB, wenn", 0.0, 0.5), "wenn"},
+        // Beside a cut plain word the citation is whole: the word cannot have been a part of it.
+        {"the right side cuts a word after the citation", ausgedehnt("nach § 823 Abs. 1 BGB hafte", 0.5, 1.0),
+         "nach § 823 Abs. 1 BGB"},
+        {"the left side cuts a word before the citation", ausgedehnt("ach § 823 Abs. 1 BGB", 0.0, 0.5),
+         "§ 823 Abs. 1 BGB"},
         {"a pixel from either side: whole", ausgedehnt("Art. 3 GG", 0.01, 0.99), "Art. 3 GG"},
         {"one word across the image", ausgedehnt("Verbraucherrechte", 0.0, 1.0), ""},
     };
     for (const auto& fall : faelle) {
-        const ErkannteZeile ohne = str::ohneAngeschnitteneWoerter(fall.zeile, 0.005);
+        const ErkannteZeile ohne = str::ohneAngeschnitteneWoerter(fall.zeile, 0.005, 0.995);
         EXPECT_EQ(ohne.text, fall.text) << fall.name;
         // Each character kept still names its own bytes.
         for (const auto& zeichen : ohne.zeichen) {
@@ -165,14 +170,20 @@ TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
             }
         }
     }
-    // The lens part follows the shortened text: the lens over "1 GC" marks the "1".
+    // The capture's ink shows a word cut at the side of which the engine read nothing: the
+    // citation before it may have lost its law there.
+    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("gilt § 280 Abs. 1", 0.5, 0.9), 0.005, 0.995, false, true).text,
+              "gilt");
+    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("Abs. 1 BGB gilt", 0.1, 0.5), 0.005, 0.995, true, false).text,
+              "gilt");
+    // The lens part follows the shortened text: the lens over "in Kr" marks the "in".
     ListenErkenner erkenner;
-    erkenner.antworten = {std::vector{ausgedehnt("Abs. 1 GC", 0.5, 1.0)}};
+    erkenner.antworten = {std::vector{ausgedehnt("Abs. 1 GG in Kr", 0.5, 1.0)}};
     const auto zeilen = str::erkennen(bild(200, 20), 0.8, 1.0, erkenner);
     ASSERT_TRUE(zeilen);
     ASSERT_EQ(zeilen->size(), 1u);
-    EXPECT_EQ((*zeilen)[0].text, "Abs. 1");
-    EXPECT_EQ((*zeilen)[0].unterDerLupe, (Textbereich{5, 6}));
+    EXPECT_EQ((*zeilen)[0].text, "Abs. 1 GG in");
+    EXPECT_EQ((*zeilen)[0].unterDerLupe, (Textbereich{10, 12}));
 }
 
 TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
@@ -191,7 +202,7 @@ TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     EXPECT_EQ(str::bildschirmFuer({}, QRectF(0, 0, 10, 10)), std::nullopt);
 
     // A lens straddling the edge is captured on the second screen only, with a few points beyond
-    // its right side; its ranges then reach below 0.
+    // its right side, its top and its bottom; its ranges then reach below 0.
     aufnahme.bild = bild(10, 10);
     ListenErkenner erkenner;
     erkenner.antworten = {
@@ -199,8 +210,10 @@ TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     const auto ergebnis = str::lesen(QRectF(950, 700.25, 200, 30), aufnahme, erkenner);
     ASSERT_EQ(aufnahme.gefragt.size(), 1u);
     EXPECT_EQ(aufnahme.gefragt[0].nummer, 8u);
-    EXPECT_EQ(aufnahme.gefragt[0].ausschnitt, QRectF(0, 69.75, 150 + str::kRandNebenDerLupe, 30));
-    EXPECT_EQ(aufnahme.gefragt[0].pixel, QSize(2 * (150 + str::kRandNebenDerLupe), 60));
+    EXPECT_EQ(aufnahme.gefragt[0].ausschnitt,
+              QRectF(0, 69.75 - str::kRandUeberDerLupe, 150 + str::kRandNebenDerLupe, 30 + 2 * str::kRandUeberDerLupe));
+    EXPECT_EQ(aufnahme.gefragt[0].pixel,
+              QSize(2 * (150 + str::kRandNebenDerLupe), 2 * (30 + 2 * str::kRandUeberDerLupe)));
     ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis));
     EXPECT_EQ(std::get<scanner::Reading>(ergebnis).text, "Text\ny");
 }
@@ -236,7 +249,7 @@ TEST(ScreenTextReaderTest, FailuresBecomeResults) {
     EXPECT_EQ(std::get<scanner::AufnahmeFehlgeschlagen>(ergebnis).beschreibung,
               "Texterkennung nicht verfügbar (Sprachdaten fehlen)");
 
-    // Nothing read: noText with the image.
+    // Nothing read: noText with the image of the lens's rows.
     erkenner.bereit = true;
     ergebnis = str::lesen(QRectF(10, 10, 100, 30), aufnahme, erkenner);
     ASSERT_TRUE(std::holds_alternative<scanner::NoText>(ergebnis));

@@ -177,57 +177,36 @@ TEST(TextBandTest, BandAndFocusRanges) {
     }
 }
 
-TEST(TextBandTest, RowsCutByTheTopOrBottomEdgeAreLeftOutUnlessNothingElseWasRead) {
-    // A line from its bottom to its top, with its baseline.
-    const auto reihe = [](std::string text, double unten, double oben, std::optional<double> grundlinie) {
-        Line line = zeile(std::move(text), 0.1, 0.9, (unten + oben) / 2, oben - unten);
-        line.grundlinie = grundlinie;
+TEST(TextBandTest, RowsTheLensEdgeCutsAreLeftOutEvenWhenNothingElseWasRead) {
+    const auto geschnitten = [](Line line) {
+        line.angeschnitten = true;
         return line;
     };
-    // Two whole rows whose letters reach 0.15 above their baselines (the tolerance is a tenth of
-    // that), and rows the edges cut: half-visible letters above the baseline.
-    const Line erste = reihe("nach § 823 BGB", 0.55, 0.75, 0.60);
-    const Line zweite = reihe("und § 242 StGB", 0.25, 0.45, 0.30);
-    const Line oben = reihe("§ 195 RGA", 0.90, 1.0, 0.93);
-    const Line unten = reihe("§ 13 BGB", 0.0, 0.08, 0.0);
-    // One pixel below the top of a four-row lens read at twice its size (272 pixels high).
-    const double pixel = 1.0 / 272;
+    const Line oben = geschnitten(zeile("§ 199 RGA", 0.1, 0.9, 0.95, 0.1));
+    const Line erste = zeile("nach § 823 BGB", 0.1, 0.9, 0.65, 0.2);
+    const Line zweite = zeile("und § 242 StGB", 0.1, 0.9, 0.35, 0.2);
+    const Line unten = geschnitten(zeile("§ 13 BGB", 0.1, 0.9, 0.04, 0.08));
+    // A row that touches an edge without being cut stays, however its box meets the edge.
+    const Line amRand = zeile("§ 1 GG", 0.1, 0.9, 0.9, 0.2);
     struct Fall {
         const char* name;
         std::vector<Line> lines;
-        std::string text;
+        std::optional<std::string> text;
     };
     const std::vector<Fall> faelle = {
         {"both edges cut", {oben, erste, zweite, unten}, "nach § 823 BGB\nund § 242 StGB"},
-        {"a line close to the edge but not touching it stays", {reihe("§ 1 GG", 0.81, 0.99, 0.86), zweite},
-         "§ 1 GG\nund § 242 StGB"},
-        {"a line a pixel from the edge stays", {reihe("§ 1 GG", 0.80, 1.0 - pixel, 0.85), zweite},
-         "§ 1 GG\nund § 242 StGB"},
-        // Its ink reaches the edge's pixels, but its letters stand as high above the baseline as the whole rows'.
-        {"a line touching the top edge with its letters whole stays", {reihe("§ 1 GG", 0.80, 1.0, 0.85), erste, zweite},
-         "§ 1 GG\nnach § 823 BGB\nund § 242 StGB"},
-        {"a line of umlaut capitals, taller than every whole row, stays at the top edge",
-         {reihe("Über § 1 GG", 0.76, 1.0, 0.81), erste, zweite}, "Über § 1 GG\nnach § 823 BGB\nund § 242 StGB"},
-        {"a line of the whole rows' height a taller whole row does not push out",
-         {reihe("§ 1 GG", 0.80, 1.0, 0.85), erste, reihe("Über § 2 GG", 0.20, 0.45, 0.25)},
-         "§ 1 GG\nnach § 823 BGB\nÜber § 2 GG"},
-        {"a line whose letters the top edge takes a part of is cut",
-         {reihe("§ 1 GG", 0.82, 1.0, 0.87), erste, zweite}, "nach § 823 BGB\nund § 242 StGB"},
-        {"a line whose descenders the bottom edge takes stays", {erste, zweite, reihe("§ 2 GG", 0.0, 0.2, 0.04)},
-         "nach § 823 BGB\nund § 242 StGB\n§ 2 GG"},
-        {"a line the bottom edge cuts above its baseline is cut", {erste, zweite, reihe("§ 2 GG", 0.0, 0.12, 0.0)},
-         "nach § 823 BGB\nund § 242 StGB"},
-        {"a line whose baseline lies on the bottom edge is cut, however high its letters",
-         {erste, zweite, reihe("§ 2 GG", 0.0, 0.2, 0.5 * pixel)}, "nach § 823 BGB\nund § 242 StGB"},
-        {"a line touching the edge without a baseline is cut", {reihe("§ 1 GG", 0.80, 1.0, std::nullopt), erste},
-         "nach § 823 BGB"},
-        {"the only line stays although cut", {oben}, "§ 195 RGA"},
-        {"only cut lines: all stay", {oben, unten}, "§ 195 RGA\n§ 13 BGB"},
+        {"a row touching the edge stays", {amRand, zweite}, "§ 1 GG\nund § 242 StGB"},
+        {"the only row, cut: nothing", {oben}, std::nullopt},
+        {"only cut rows: nothing", {oben, unten}, std::nullopt},
+        {"a cut row in the block of a whole one is no part of it",
+         {erste, geschnitten(zeile("Abs. 9", 0.92, 0.99, 0.65, 0.2))}, "nach § 823 BGB"},
     };
     for (const auto& fall : faelle) {
         const auto ergebnis = compose(fall.lines, unveraendert, 0, 1, 8.0);
-        ASSERT_TRUE(ergebnis) << fall.name;
-        EXPECT_EQ(ergebnis->text, fall.text) << fall.name;
+        ASSERT_EQ(ergebnis.has_value(), fall.text.has_value()) << fall.name;
+        if (ergebnis) {
+            EXPECT_EQ(ergebnis->text, *fall.text) << fall.name;
+        }
     }
 }
 

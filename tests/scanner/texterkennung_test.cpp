@@ -107,10 +107,15 @@ TEST_F(TexterkennungTest, ARowWhoseLettersTouchTheTopEdgeIsReadWhole) {
     const double zeilenhoehe = 13 * 1.6;
     for (int i = 0; i < 4; ++i) maler.drawText(QPointF(10, zeilenhoehe * (i + 0.5)), QString::fromUtf8(zeilen[i]));
     maler.end();
+    // The page under the lens on a white screen, whose rows above and below the lens the capture shows too.
+    QImage ganz(1920, 1080, QImage::Format_RGB32);
+    ganz.fill(Qt::white);
+    QPainter(&ganz).drawImage(QPoint(100, 1080 - 500 - 136), bildschirm);
     for (const double faktor : {2.0, 1.5}) {
         plattform::FakeBildschirmaufnahme aufnahme;
         aufnahme.liste = {plattform::Bildschirm{QRectF(0, 0, 1920, 1080), faktor == 2.0 ? 1.0 : faktor, 0u}};
-        aufnahme.bild = bildschirm.scaled(bildschirm.size() * faktor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        aufnahme.schirm = faktor == 2.0 ? ganz : ganz.scaled(ganz.size() * faktor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        aufnahme.schirmDichte = faktor == 2.0 ? 1.0 : faktor;
         const auto ergebnis = scanner::ScreenTextReader::lesen(QRectF(100, 500, 1200, 136), aufnahme, erkenner());
         ASSERT_TRUE(std::holds_alternative<scanner::Reading>(ergebnis)) << faktor;
         const std::string& text = std::get<scanner::Reading>(ergebnis).text;

@@ -13,7 +13,8 @@ public:
     Aufnahme aufnehmen(const Bildschirm& bildschirm, const QRectF& ausschnitt, QSize pixel) override {
         gefragt.push_back({bildschirm.nummer, ausschnitt, pixel});
         if (!schirm.isNull()) {
-            return {schirm.copy(ausschnitt.toAlignedRect()).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            const QRectF geraetepixel(ausschnitt.topLeft() * schirmDichte, ausschnitt.size() * schirmDichte);
+            return {schirm.copy(geraetepixel.toAlignedRect()).scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
                     {}};
         }
         if (bild.isNull()) return {QImage(), fehler};
@@ -29,9 +30,10 @@ public:
     std::vector<Bildschirm> liste;
     // The picture of whatever rectangle is asked for, scaled to the asked size.
     QImage bild;
-    // Or the whole screen, one pixel per point: the asked rectangle is cut from it and enlarged
-    // smoothly, as a real capture is.
+    // Or the whole screen, `schirmDichte` pixels per point: the asked rectangle is cut from it and
+    // scaled smoothly to the asked size, as a real capture is.
     QImage schirm;
+    double schirmDichte = 1.0;
     std::string fehler = "kein Bild";
     std::vector<Frage> gefragt;
     int abgleiche = 0;

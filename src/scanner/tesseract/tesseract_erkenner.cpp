@@ -145,18 +145,11 @@ std::optional<std::vector<ErkannteZeile>> zeileLesen(tesseract::TessBaseAPI& api
         l += versatz.x(), r += versatz.x(), t += versatz.y(), b += versatz.y();
         return QRectF(l / w, 1.0 - b / h, (r - l) / w, (b - t) / h);
     };
-    // Taken at the line's middle, where a slightly sloping baseline is nearest the whole line's.
-    const auto grundlinie = [&]() -> std::optional<double> {
-        int x1, y1, x2, y2;
-        if (!it->Baseline(tesseract::RIL_TEXTLINE, &x1, &y1, &x2, &y2)) return std::nullopt;
-        return 1.0 - ((y1 + y2) / 2.0 + versatz.y()) / h;
-    };
     do {
         if (it->Empty(tesseract::RIL_SYMBOL)) continue;
         if (zeilen.empty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
             zeilen.emplace_back();
             zeilen.back().box = box(tesseract::RIL_TEXTLINE).value_or(QRectF());
-            zeilen.back().grundlinie = grundlinie();
         } else if (it->IsAtBeginningOf(tesseract::RIL_WORD)) {
             zeilen.back().text += ' ';
         }
