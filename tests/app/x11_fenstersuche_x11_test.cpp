@@ -3,7 +3,9 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/ende_zu_ende/x11_fenstersuche.h"
@@ -43,6 +45,10 @@ TEST(X11Fenstersuche, AWindowEmbeddedInAnotherClientsWindowIsNoWindowOfTheProgra
     QWidget symbol(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     symbol.resize(22, 22);
     const auto eigenes = static_cast<xcb_window_t>(symbol.winId());
+    // Qt's connection may still hold the request that creates our window; a reparent from the other
+    // client that reaches the server first finds no window and is lost.
+    auto* unsere = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    std::free(xcb_get_input_focus_reply(unsere, xcb_get_input_focus(unsere), nullptr));
     xcb_reparent_window(c, eigenes, sockel, 0, 0);
     xcb_map_window(c, eigenes);
     fremd.abgleichen();
