@@ -303,7 +303,11 @@ TEST_F(EndeZuEnde, AFirstStartShowsTheGuideAndStrgQEndsTheProgram) {
     ASSERT_TRUE(anleitung);
     EXPECT_FALSE(suche.fensterNamens(s.pid(), "Gesetze"));
     testhilfe::bildschirmSpeichern("ende_zu_ende_kurzanleitung.png");
-    ASSERT_TRUE(tastenGeben(*anleitung));
+    // Its title where the window manager has put it for good: a title read before may lie where the
+    // window stood before it was centred, and a click there gives it no keys.
+    const auto still = ruhig("Tessaluma");
+    ASSERT_TRUE(still);
+    ASSERT_TRUE(tastenGeben(*still));
     eingabe.tippen({XK_Control_L, XK_q});
     ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
     EXPECT_EQ(s.programm().exitStatus(), QProcess::NormalExit);
