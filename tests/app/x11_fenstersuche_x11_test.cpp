@@ -18,7 +18,6 @@ using testhilfe::warten;
 // A window of another client that the window manager does not frame (a panel, a tray that has
 // just mapped), holding one of our windows embedded in a socket of its own, as a tray holds an icon.
 TEST(X11Fenstersuche, AWindowEmbeddedInAnotherClientsWindowIsNoWindowOfTheProgram) {
-    GTEST_SKIP() << "fails now and then: the embedded window is not found; the cause is not known yet";
     testhilfe::XTestEingabe fremd;
     auto* c = fremd.verbindung();
     const auto atom = [c](const char* name) {

@@ -25,6 +25,8 @@ struct Frei {
     void operator()(void* p) const { std::free(p); }
 };
 
+}  // namespace
+
 // One short connection per question: the helpers are asked rarely, and a connection of their own
 // never mixes with the one the test's QApplication holds.
 class Frage {
@@ -62,8 +64,6 @@ private:
     xcb_window_t wurzel_ = 0;
 };
 
-}  // namespace
-
 Begleitprogramm::~Begleitprogramm() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
@@ -87,9 +87,8 @@ bool Begleitprogramm::starten(const std::vector<std::string>& befehl, bool (*ber
 namespace {
 
 // Maps a small window of its own and waits `frist` for the manager to take it in (it sets the
-// window's WM_STATE when it does).
-bool probefensterAufgenommen(std::chrono::milliseconds frist) {
-    Frage f;
+// window's WM_STATE when it does), then destroys it.
+bool probefensterAufgenommen(Frage& f, std::chrono::milliseconds frist) {
     auto* c = f.verbindung();
     const xcb_window_t probe = xcb_generate_id(c);
     const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -118,13 +117,19 @@ Fenstermanager::Fenstermanager() {
     // Openbox names itself on the root before it has loaded its configuration, and a window mapped
     // in between is never taken in: it stays unmapped. So the manager counts as started once it has
     // framed a window of its own; a probe it missed is tried again, each time with more time.
+    // The probes' connection stays open while the manager runs. The server hands the window ids of
+    // a closed connection to the next client, and a busy manager, still taking in or letting go of
+    // a probe, would unmap, move and resize that client's window of the same id.
+    proben_ = std::make_unique<Frage>();
     const auto beginn = std::chrono::steady_clock::now();
     for (std::chrono::milliseconds frist{500};; frist *= 2) {
-        if (probefensterAufgenommen(frist)) return;
+        if (probefensterAufgenommen(*proben_, frist)) return;
         if (std::chrono::steady_clock::now() - beginn > std::chrono::milliseconds(geduldMs))
             throw std::runtime_error("openbox nimmt keine Fenster auf");
     }
 }
+
+Fenstermanager::~Fenstermanager() = default;
 
 bool Fenstermanager::laeuft() {
     Frage f;

@@ -9,6 +9,7 @@
 
 #include <QProcessEnvironment>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,17 @@ private:
     pid_t pid_ = 0;
 };
 
+class Frage;
+
 class Fenstermanager : public Begleitprogramm {
 public:
     Fenstermanager();
+    ~Fenstermanager();
     // Whether a window manager that follows the desktop conventions manages the display now.
     static bool laeuft();
+
+private:
+    std::unique_ptr<Frage> proben_;
 };
 
 class Compositor : public Begleitprogramm {
