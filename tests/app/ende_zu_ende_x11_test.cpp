@@ -302,11 +302,12 @@ TEST_F(EndeZuEnde, AFirstStartShowsTheGuideAndStrgQEndsTheProgram) {
     const auto anleitung = fenster("Tessaluma");
     ASSERT_TRUE(anleitung);
     EXPECT_FALSE(suche.fensterNamens(s.pid(), "Gesetze"));
-    testhilfe::bildschirmSpeichern("ende_zu_ende_kurzanleitung.png");
     // Its title where the window manager has put it for good: a title read before may lie where the
     // window stood before it was centred, and a click there gives it no keys.
     const auto still = ruhig("Tessaluma");
     ASSERT_TRUE(still);
+    EXPECT_TRUE(zeigt([&] { return still->rahmen; }, "wo sie zitiert sind"));
+    testhilfe::bildschirmSpeichern("ende_zu_ende_kurzanleitung.png");
     ASSERT_TRUE(tastenGeben(*still));
     eingabe.tippen({XK_Control_L, XK_q});
     ASSERT_TRUE(s.programm().waitForFinished(testhilfe::geduldMs));
