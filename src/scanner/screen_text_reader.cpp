@@ -194,14 +194,28 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         return true;
     };
     // Only a cut word that may itself be a citation's part (a number, a law, a letter of either)
-    // takes its neighbours along: beside a cut plain word ("haftet") the citation is whole.
+    // takes its neighbours along: beside a cut plain word ("haftet") the citation is whole. Of a cut
+    // word read as punctuation alone (a ":" for the stroke of a "1" or a "B") nothing tells what it
+    // was. At the right side a cut word that begins with a capital may be a law cut anywhere ("B!"
+    // for "BG"), unless the citation before it already names its law (a noun after "§ 823 Abs. 1
+    // BGB"); at the left side the capital is the start of a plain word ("Nach" before "§ 823").
+    const auto kernVon = [&](std::ptrdiff_t w) {
+        return citations::ohneRandzeichen(textVon(static_cast<std::size_t>(w)), ",;:()");
+    };
     const auto teilEinesZitats = [&](std::ptrdiff_t w) {
-        const std::string_view kern = citations::ohneRandzeichen(textVon(static_cast<std::size_t>(w)), ",;:()");
-        return kern.size() == 1 || zitatteil(kern);
+        const std::string_view kern = kernVon(w);
+        return kern.size() <= 1 || zitatteil(kern);
+    };
+    const auto gesetzRechtsAbgeschnitten = [&](std::ptrdiff_t w) {
+        const std::string_view kern = kernVon(w);
+        return kern[0] >= 'A' && kern[0] <= 'Z' &&
+               !(w > 0 && citations::NormParser::siehtAusWieGesetz(kernVon(w - 1)));
     };
     // A cut word of which nothing was read may have been any part of a citation.
     const bool linksMit = letztesLinks >= 0 ? teilEinesZitats(letztesLinks) : ungelesenLinks;
-    const bool rechtsMit = erstesRechts < anzahl ? teilEinesZitats(erstesRechts) : ungelesenRechts;
+    const bool rechtsMit = erstesRechts < anzahl
+                               ? teilEinesZitats(erstesRechts) || gesetzRechtsAbgeschnitten(erstesRechts)
+                               : ungelesenRechts;
     for (auto w = letztesLinks + 1; linksMit && mitweg(w);) ++w;
     for (auto w = erstesRechts - 1; rechtsMit && mitweg(w);) --w;
     ErkannteZeile ergebnis{{}, zeile.box, {}};
@@ -253,9 +267,11 @@ std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt,
         const Lupenkante::Tinte tinte(bild, box);
         // A law wholly beyond the right side lies a word gap from the last ink shown, often more
         // than half a row's height: "§ 280 Abs. 1" before it would take its law from another row.
+        // After a digit the gap is wider than the row's widest by the digit's own room beside its ink
+        // (a "1" stands in a digit's width), up to a quarter of the row's height.
         // Beyond the left side lies a citation's "§" or "Art.", without which its rest is no citation.
         const int hoehe = box.height();
-        const int rechtsWeit = std::clamp(weitesterWortabstand(ganzeZeile, breite) + 2, hoehe / 2, hoehe);
+        const int rechtsWeit = std::clamp(weitesterWortabstand(ganzeZeile, breite) + hoehe / 4, hoehe / 2, hoehe);
         const auto [linksBis, rechtsAb] =
             Lupenkante::seitlichAngeschnitten(tinte, box, hoehe / 2, rechtsWeit, std::max(2, hoehe / 5));
         // A character that begins left of the cut word's end (or ends right of its start) is a part of it.

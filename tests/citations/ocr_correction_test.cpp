@@ -79,6 +79,9 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"nach §8§ 323, 326 BGB", "nach §§ 323, 326 BGB"},
         {"§8§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
         {"Nach §5§ 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
+        {"Nach §§8§ 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
+        {"§§5§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
+        {"§§8§ 12 Personen", "§§8§ 12 Personen"},                 // no law follows
         {"der §5 929 ff. BGB regeln", "der §§ 929 ff. BGB regeln"},
         {"§5 929 BGB", "§5 929 BGB"},                             // one provision only
         {"88 12 und 13 StGB", "§§ 12 und 13 StGB"},

@@ -132,6 +132,7 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         int zeile;
         int versatz;  // device pixels into the row at the top or bottom edge (negative: room)
         const char* wort = "";  // what a side's lenses cross
+        std::size_t jede = 2;   // of those lenses every n-th, for the suite's time
     };
     const std::vector<std::string> zeilen = {
         "Der Anspruch folgt aus § 823 Abs. 1 BGB in Verbindung mit § 249 BGB.",
@@ -144,6 +145,9 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         "Die Frist ergibt sich aus § 195 BGB und beginnt nach § 199 Abs. 1 BGB.",
         "Nach § 626 Abs. 2 S. 1 BGB kann die Kündigung nur binnen zwei Wochen erfolgen.",
         "Über die Kosten entscheidet das Gericht nach § 91 Abs. 1 ZPO.",
+        // A citation whose law lies beyond the right side, below another law's.
+        "Art. 6 Abs. 1 lit. f DSGVO erlaubt die Verarbeitung zur Wahrung berechtigter Interessen.",
+        "Im Übrigen gilt § 280 Abs. 1 BGB entsprechend für den Schuldner.",
     };
     const std::vector<Fall> faelle = {
         // The tops of digits and letters cut: "§ 195" read as "§ 199", "lit. f" as "lit. t".
@@ -158,6 +162,9 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         // A number the side cuts: "§ 8" or "§ 82" for "§ 823".
         {"Noto Sans", 16, 1.0, true, Kante::Rechts, 0, 0, "823"},
         {"Noto Serif", 13, 2.0, false, Kante::Links, 0, 0, "§ 823"},
+        // The side in the gap before "BGB" or across its "B": "§ 280 Abs. 1" took "DSGVO" from above.
+        {"Noto Serif", 13, 1.0, true, Kante::Rechts, 11, 0, "1 BGB", 1},
+        {"FreeSans", 13, 2.0, false, Kante::Rechts, 11, 0, "1 BGB", 1},
     };
     for (const auto& fall : faelle) {
         const auto seite = testhilfe::zeilenSetzen(fall.schrift, fall.groesse, zeilen, fall.dichte, fall.dunkel);
@@ -165,9 +172,8 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         if (fall.kante == Kante::Oben) lupen = {testhilfe::lupeOben(seite, fall.zeile, fall.versatz)};
         if (fall.kante == Kante::Unten) lupen = {testhilfe::lupeUnten(seite, fall.zeile, fall.versatz)};
         if (fall.kante == Kante::Links || fall.kante == Kante::Rechts) {
-            // Every other of the lenses across the word, for the suite's time.
             const auto quer = testhilfe::lupenQuer(seite, fall.zeile, fall.wort, fall.kante == Kante::Rechts);
-            for (std::size_t i = 0; i < quer.size(); i += 2) lupen.push_back(quer[i]);
+            for (std::size_t i = 0; i < quer.size(); i += fall.jede) lupen.push_back(quer[i]);
         }
         for (const QRect& lupe : lupen) {
             const std::string text = testhilfe::lesen(seite, lupe, erkenner());
