@@ -3,8 +3,9 @@
 // and dark, on screens of one and two pixels per point, read through the real capture, recognition,
 // repairs and parser. Counters per placement: the citations of the rows the lens holds whole, those
 // read back, and wrong records (a citation that no row under the lens holds, whole or cut); each
-// wrong record is printed. Run with OMP_THREAD_LIMIT=1; TESSALUMA_LUPENKANTEN_SCHRIFTEN="DejaVu
-// Serif,Noto Sans" narrows the fonts.
+// wrong record is printed, and with TESSALUMA_LUPENKANTEN_VERLOREN=1 each citation not read back.
+// Run with OMP_THREAD_LIMIT=1; TESSALUMA_LUPENKANTEN_SCHRIFTEN="DejaVu Serif,Noto Sans" narrows the
+// fonts.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ void messen(benchmark::State& state, const Platzierung& platzierung, double dich
     }
     if (!geteilterErkenner) geteilterErkenner = std::make_unique<scanner::TesseractErkenner>(4);
     geteilterErkenner->verfuegbar();
+    const bool verloreneZeigen = std::getenv("TESSALUMA_LUPENKANTEN_VERLOREN") != nullptr;
     int platzierungen = 0, erwartet = 0, gelesen = 0, falsch = 0;
     for (auto _ : state) {
         struct Auftrag {
@@ -97,6 +99,8 @@ void messen(benchmark::State& state, const Platzierung& platzierung, double dich
                     abgleiche[k] = testhilfe::abgleichen(*a.seite, a.lupe, text);
                     std::lock_guard lock(ausgabe);
                     for (const auto& z : abgleiche[k].falsch) std::cout << "wrong " << z << " (" << a.wo << ") in:\n" << text << "\n";
+                    if (verloreneZeigen)
+                        for (const auto& z : abgleiche[k].verloren) std::cout << "lost " << z << " (" << a.wo << ") in:\n" << text << "\n";
                 }
             });
         }
