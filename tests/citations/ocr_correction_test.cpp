@@ -66,7 +66,7 @@ TEST(OCRCorrection, DoubleSectionSignBeforeAListOfNumbers) {
         {"§$ 12, 13 BGB", "§§ 12, 13 BGB"},
         {"[§8 11, 12 BGB]", "[§8 11, 12 BGB]"},     // a first number of ones only is left alone
         {"§S 1, 2 BGB", "§S 1, 2 BGB"},
-        {"§8 12 BGB", "§8 12 BGB"},                 // no list follows, and the "8" stands after a "§"
+        {"§8 12 BGB", "§ 12 BGB"},                  // no list follows: one sign, its curve read as "8"
         {"§8 12, 13 Personen", "§8 12, 13 Personen"},
         {"x§8 12, 13 BGB", "x§8 12, 13 BGB"},
     });
@@ -83,12 +83,13 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§§5§ 323 Abs. 1 BGB", "§§ 323 Abs. 1 BGB"},
         {"§§8§ 12 Personen", "§§8§ 12 Personen"},                 // no law follows
         {"der §5 929 ff. BGB regeln", "der §§ 929 ff. BGB regeln"},
-        {"§5 929 BGB", "§5 929 BGB"},                             // one provision only
+        {"§5 929 BGB", "§ 929 BGB"},                              // one provision: one sign
+        {"nach §8 70 Abs. 1 VwGO innerhalb", "nach § 70 Abs. 1 VwGO innerhalb"},
+        {"§8 70 Abs. 1 der Satzung", "§8 70 Abs. 1 der Satzung"}, // no law follows
         {"88 12 und 13 StGB", "§§ 12 und 13 StGB"},
         {"88 187 ff. der Satzung", "88 187 ff. der Satzung"},     // no law follows
         {"Seite 88 12, Band 3", "Seite 88 12, Band 3"},
         {"Es waren 88 12 BGB-Fälle", "Es waren 88 12 BGB-Fälle"},  // nothing plural
-        {"§8 12 BGB", "§8 12 BGB"},
         {"88 11, 12 BGB", "88 11, 12 BGB"},                       // ones only
         {"1988 12, 13 BGB", "1988 12, 13 BGB"},
         // The second sign read as "58": a number glued to the sign with another one after it.
@@ -104,6 +105,15 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"858 12 BGB", "858 12 BGB"},                             // one provision only
         {"858 152,19 Euro an Hamburg", "858 152,19 Euro an Hamburg"},
         {"1858 12, 13 BGB", "1858 12, 13 BGB"},
+        // "85" (Noto Sans 13 px) only with "ff." or a list right after the number: it stands in amounts.
+        {"Die Vorschriften der 85 929 ff. BGB regeln", "Die Vorschriften der §§ 929 ff. BGB regeln"},
+        {"85 12, 13 BGB", "§§ 12, 13 BGB"},
+        {"jährlich 85 200 Euro und monatlich 7 100 Euro.Die Anlage 2 zum Sechsten Buch Sozialgesetzbuch",
+         "jährlich 85 200 Euro und monatlich 7 100 Euro.Die Anlage 2 zum Sechsten Buch Sozialgesetzbuch"},
+        {"bis 85 000 BRZ305 Euro,", "bis 85 000 BRZ305 Euro,"},
+        // "§$" (FreeSerif 20 px): no text puts a "$" after a "§".
+        {"der §$ 929 ff. BGB regeln", "der §§ 929 ff. BGB regeln"},
+        {"§$ 929 Personen", "§$ 929 Personen"},                   // no law follows
     });
 }
 
