@@ -193,12 +193,12 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         weg[static_cast<std::size_t>(w)] = true;
         return true;
     };
-    // Only a cut word that may itself be a citation's part (a number, a law, a letter of either)
-    // takes its neighbours along: beside a cut plain word ("haftet") the citation is whole. Of a cut
-    // word read as punctuation alone (a ":" for the stroke of a "1" or a "B") nothing tells what it
-    // was. At the right side a cut word that begins with a capital may be a law cut anywhere ("B!"
-    // for "BG"), unless the citation before it already names its law (a noun after "§ 823 Abs. 1
-    // BGB"); at the left side the capital is the start of a plain word ("Nach" before "§ 823").
+    // At the left side only a cut word that may itself be a citation's part (a number, a law, a
+    // letter of either) takes its neighbours along: beside a cut plain word ("haftet", "Nach") the
+    // citation after it is whole. Of a cut word read as punctuation alone (a ":" for the stroke of a
+    // "1" or a "B") nothing tells what it was. At the right side any cut word may be the citation's
+    // rest cut anywhere ("B!" for "BG", "fi" for "ff."), and its law may lie beyond: the citation
+    // before it goes unless it already names its law (a noun after "§ 823 Abs. 1 BGB").
     const auto kernVon = [&](std::ptrdiff_t w) {
         return citations::ohneRandzeichen(textVon(static_cast<std::size_t>(w)), ",;:()");
     };
@@ -206,15 +206,13 @@ ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links
         const std::string_view kern = kernVon(w);
         return kern.size() <= 1 || zitatteil(kern);
     };
-    const auto gesetzRechtsAbgeschnitten = [&](std::ptrdiff_t w) {
-        const std::string_view kern = kernVon(w);
-        return kern[0] >= 'A' && kern[0] <= 'Z' &&
-               !(w > 0 && citations::NormParser::siehtAusWieGesetz(kernVon(w - 1)));
+    const auto gesetzGenannt = [&](std::ptrdiff_t w) {
+        return w > 0 && citations::NormParser::siehtAusWieGesetz(kernVon(w - 1));
     };
     // A cut word of which nothing was read may have been any part of a citation.
     const bool linksMit = letztesLinks >= 0 ? teilEinesZitats(letztesLinks) : ungelesenLinks;
     const bool rechtsMit = erstesRechts < anzahl
-                               ? teilEinesZitats(erstesRechts) || gesetzRechtsAbgeschnitten(erstesRechts)
+                               ? teilEinesZitats(erstesRechts) || !gesetzGenannt(erstesRechts)
                                : ungelesenRechts;
     for (auto w = letztesLinks + 1; linksMit && mitweg(w);) ++w;
     for (auto w = erstesRechts - 1; rechtsMit && mitweg(w);) --w;

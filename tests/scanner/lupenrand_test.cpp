@@ -148,6 +148,11 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         // A citation whose law lies beyond the right side, below another law's.
         "Art. 6 Abs. 1 lit. f DSGVO erlaubt die Verarbeitung zur Wahrung berechtigter Interessen.",
         "Im Übrigen gilt § 280 Abs. 1 BGB entsprechend für den Schuldner.",
+        // Below it one whose "ff. BGB" lies beyond the same side, above another law.
+        "Über die Kosten entscheidet das Gericht nach § 92 Abs. 2 ZPO; die Vorschriften gelten.",
+        "Der Schuldner ist nach § 242 ff. BGB verpflichtet, die Leistung so zu bewirken.",
+        "Nach § 35 S. 1 VwVfG ist ein Verwaltungsakt jede hoheitliche Maßnahme.",
+        "Ein Widerspruch ist nach § 70 Abs. 1 VwGO innerhalb eines Monats zu erheben.",
     };
     const std::vector<Fall> faelle = {
         // The tops of digits and letters cut: "§ 195" read as "§ 199", "lit. f" as "lit. t".
@@ -159,6 +164,8 @@ TEST_F(LupenrandTest, NoOtherNormFromARowOrANumberTheLensDoesNotHoldWhole) {
         {"DejaVu Serif", 13, 1.0, false, Kante::Unten, 7, 1},
         {"Noto Sans", 16, 1.0, false, Kante::Unten, 5, 0},
         {"Liberation Sans", 13, 2.0, true, Kante::Unten, 5, 0},
+        // Only the tip of the "§" below the line cut: read "§8 70", which gave "§ 8 VwVfG".
+        {"Noto Sans", 16, 2.0, true, Kante::Unten, 15, 1},
         // A number the side cuts: "§ 8" or "§ 82" for "§ 823".
         {"Noto Sans", 16, 1.0, true, Kante::Rechts, 0, 0, "823"},
         {"Noto Serif", 13, 2.0, false, Kante::Links, 0, 0, "§ 823"},

@@ -151,7 +151,9 @@ TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
         {"the right side cuts a citation's law", ausgedehnt("gilt § 280 Abs. 1 BG", 0.5, 1.0), "gilt"},
         {"the right side cuts a citation's number", ausgedehnt("aus § 82", 0.5, 1.0), "aus"},
         {"the left side cuts a citation's number", ausgedehnt("23 Abs. 1 BGB, wenn", 0.0, 0.5), "wenn"},
-        // Beside a cut plain word the citation is whole: the word cannot have been a part of it.
+        // At the right side a cut word after a citation without its law may be its rest ("fi" for a
+        // cut "ff."), and the law lies beyond; a citation that names its law is whole.
+        {"the right side cuts the rest of a citation", ausgedehnt("nach § 242 fi", 0.5, 1.0), "nach"},
         {"the right side cuts a word after the citation", ausgedehnt("nach § 823 Abs. 1 BGB hafte", 0.5, 1.0),
          "nach § 823 Abs. 1 BGB"},
         {"the left side cuts a word before the citation", ausgedehnt("ach § 823 Abs. 1 BGB", 0.0, 0.5),
