@@ -99,6 +99,8 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"§ 58 73 BGB", "§ 58 73 BGB"},
         {"§58 11 BGB", "§58 11 BGB"},                             // ones only
         {"§58 73 Personen", "§58 73 Personen"},                   // no law follows
+        {"Die Vorschriften der §85 929 ff. BGB regeln", "Die Vorschriften der §§ 929 ff. BGB regeln"},
+        {"§85 Abs. 1 BGB", "§85 Abs. 1 BGB"},
         // Both signs read as "858" (Noto Sans): the same proof as for "88".
         {"Nach 858 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
         {"858 929 ff. BGB", "§§ 929 ff. BGB"},
