@@ -140,8 +140,8 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "85", "858", "§8", "§5", "§8§", "§5§", "§58", "§85", "§§8§"
-// or "§$". The double sign comes back only where a number and, further on, a law follow and
+// The sans fonts' "§§" read as "88", "85", "58", "858", "§8", "§5", "§8§", "§5§", "§58", "§85",
+// "§§8§" or "§$". The double sign comes back only where a number and, further on, a law follow and
 // several provisions are named, or where the second sign was read as two characters or more, or as
 // a character that never follows a "§": a number glued to the sign and another number after it
 // („§58 73 BGB“) is no single citation, while a real „§ 58 Abs. 1“ or „§58 Abs. 1“ has no second
@@ -152,19 +152,19 @@ bool severalFollow(std::string_view rest) {
 // cited is the number after it, never the glued digit.
 std::string repairMisreadDoubleSign(std::string_view text) {
     static const basis::Regex regex(
-        R"((?<![\p{L}\d§.,])(88|858|85|§§[58]§|§[58]§|§58|§85|§[58]|§\$) (\d{1,4}[a-z]?)(?!\d))");
+        R"((?<![\p{L}\d§.,])(88|858|85|58|§§[58]§|§[58]§|§58|§85|§[58]|§\$) (\d{1,4}[a-z]?)(?!\d))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
         if (!lawFollows(rest)) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
         // "§8§", "§5§", "§58", "§85", "§§8§", "§$": the second sign read as two or three characters, or as one
-        // no text puts there; "858" and "85" may be numbers of their own
+        // no text puts there; "858", "85" and "58" may be numbers of their own
         const bool eindeutig = zeichen.size() > 3 || zeichen == "§$";
-        // "85" stands in amounts too („85 200 Euro und …“): only "ff." or a list right after the
-        // number proves it a sign.
-        static const basis::Regex gleichDanach(R"(^(?:\s*ff?\.|\s*,\s*\d))");
-        if (zeichen == "85" && !gleichDanach.findet(rest)) return std::optional<std::string>();
+        // "85" and "58" stand in amounts too („85 200 Euro und …“, „58 200,00“): only "ff." or a list
+        // right after the number proves them a sign.
+        static const basis::Regex gleichDanach(R"(^(?:\s*ff?\.|\s*,\s+\d))");
+        if ((zeichen == "85" || zeichen == "58") && !gleichDanach.findet(rest)) return std::optional<std::string>();
         if (eindeutig || severalFollow(rest)) return std::optional(mitGruppe(t, 1, "§§"));
         if (zeichen == "§8" || zeichen == "§5") return std::optional(mitGruppe(t, 1, "§"));
         return std::optional<std::string>();

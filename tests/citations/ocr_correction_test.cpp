@@ -107,8 +107,11 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         {"858 12 BGB", "858 12 BGB"},                             // one provision only
         {"858 152,19 Euro an Hamburg", "858 152,19 Euro an Hamburg"},
         {"1858 12, 13 BGB", "1858 12, 13 BGB"},
-        // "85" (Noto Sans 13 px) only with "ff." or a list right after the number: it stands in amounts.
+        // "85" and "58" (Noto Sans) only with "ff." or a list right after the number: they stand in amounts.
         {"Die Vorschriften der 85 929 ff. BGB regeln", "Die Vorschriften der §§ 929 ff. BGB regeln"},
+        {"Die Vorschriften der 58 929 ff. BGB regeln", "Die Vorschriften der §§ 929 ff. BGB regeln"},
+        {"58 200 Euro und 7 100 Euro nach dem BGB", "58 200 Euro und 7 100 Euro nach dem BGB"},
+        {"Biozidproduktfamilie 58 200,00 nach § 5 BGB", "Biozidproduktfamilie 58 200,00 nach § 5 BGB"},
         {"85 12, 13 BGB", "§§ 12, 13 BGB"},
         {"jährlich 85 200 Euro und monatlich 7 100 Euro.Die Anlage 2 zum Sechsten Buch Sozialgesetzbuch",
          "jährlich 85 200 Euro und monatlich 7 100 Euro.Die Anlage 2 zum Sechsten Buch Sozialgesetzbuch"},
