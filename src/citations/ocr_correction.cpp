@@ -35,6 +35,16 @@ const std::unordered_set<std::string_view>& nonLawWords() {
     return woerter;
 }
 
+// Words after which a number counts a margin, a page, a footnote or an item, not a provision: a
+// misread sign never stands there ("Rn. 58 12, 13", "Seite 85 929 ff.").
+const std::unordered_set<std::string_view>& stellenWoerter() {
+    static const std::unordered_set<std::string_view> woerter{
+        "Rn.", "Rdn.", "Rdnr.", "Rnr.", "Randnr.", "Randnummer", "Randnummern", "Rz.", "Randziffer", "Randziffern",
+        "Tz.", "Textziffer", "Textziffern", "Anm.", "Anmerkung", "Fn.", "Fußnote", "Fußnoten", "S.", "Seite", "Seiten",
+        "Bl.", "Blatt", "Nr.", "Nummer", "Ziff.", "Ziffer", "Az.", "Aktenzeichen"};
+    return woerter;
+}
+
 // Longer tails first, so "5111" becomes "5 III" rather than "511 I".
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> numeralTails{{
     {"111", "III"}, {"11", "II"}, {"1", "I"}, {"4", "IV"}}};
@@ -84,6 +94,27 @@ std::vector<std::string_view> ersteWoerter(std::string_view rest, std::size_t ho
     return woerter;
 }
 
+// The last word of a text, split at Unicode white space.
+std::string_view letztesWort(std::string_view text) {
+    std::string_view wort;
+    for (std::string_view w : ersteWoerter(text, std::string_view::npos)) wort = w;
+    return wort;
+}
+
+// Whether the word before a match counts a margin, a page or a footnote: "(Rn. 58 12, 13)".
+bool nachStellenwort(std::string_view davor) {
+    return stellenWoerter().contains(ohneRandzeichen(letztesWort(davor), ",;:()["));
+}
+
+// A misread paragraph sign is repaired only where the number after it is no margin, page or
+// footnote number.
+std::string ersetzeZeichenRueckwaerts(const basis::Regex& regex, std::string_view eingabe, const Reparatur& reparatur) {
+    return ersetzeRueckwaerts(regex, eingabe, [&](const basis::Treffer& t, std::string_view rest) {
+        if (nachStellenwort(eingabe.substr(0, t.bereich().von))) return std::optional<std::string>();
+        return reparatur(t, rest);
+    });
+}
+
 // Whether one of the next three words shows that the number before them is cited.
 bool citationFollows(std::string_view rest) {
     for (std::string_view roh : ersteWoerter(rest, 3)) {
@@ -115,7 +146,7 @@ std::optional<std::string> splitNumeralTail(std::string_view ziffern) {
 std::string repairDoubleSectionSign(std::string_view text) {
     static const basis::Regex regex(
         R"((?<![\p{L}\d§])§([58&$S]) (\d{1,4}[a-z]?)(?=\s*,\s*\d{1,4}[a-z]?(?![\p{L}\d])))");
-    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
+    return ersetzeZeichenRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         // "§S 1, 2" is more likely a list of ones than a misread "§§".
         std::string_view nummer = t.gruppe(2);
         bool nurEinsen = nummer.find_first_not_of('1') == std::string_view::npos;
@@ -123,11 +154,27 @@ std::string repairDoubleSectionSign(std::string_view text) {
     });
 }
 
-// Whether a law's name stands among the next words of the same line.
-bool lawFollows(std::string_view rest) {
-    for (std::string_view roh : ersteWoerter(rest.substr(0, rest.find('\n')), 10)) {
-        const std::string_view wort = ohneRandzeichen(roh, ",;:()");
-        if (!nonLawWords().contains(wort) && NormParser::siehtAusWieGesetz(wort)) return true;
+// Whether the words after a cited number go on as its citation up to a law's name, on the same
+// line: numbers, designators and what joins provisions, and then the law ("187 ff. BGB", "280 Abs.
+// 1, 241 Abs. 2 BGB", "70 Abs. 1 VwGO"). Amounts ("85 000, 12 000 und 3 000 Euro"), a number that
+// begins with a nought or is followed by a group of three digits, another citation's sign and any
+// other word end it without a law: "58 12, 13 und § 242 BGB" may be marginal numbers whose "Rn."
+// the lens's side cut off.
+bool gesetzSchliesst(std::string_view rest) {
+    static const std::unordered_set<std::string_view> verbindungen{
+        "und", "oder", "bis", "ff.", "f.", "UAbs.", "Unterabs.", "Halbs.", ","};
+    static const basis::Regex nummer(R"(^(?:[1-9]\d{0,3}[a-z]?|[IVX]{1,4}|[a-z])$)");
+    static const basis::Regex tausender(R"(^\d{3}(?:[,.;:)]|$))");
+    const auto woerter = ersteWoerter(rest.substr(0, rest.find('\n')), 16);
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        const std::string_view wort = ohneRandzeichen(woerter[i], ",;:()");
+        if (wort.empty() || verbindungen.contains(wort) || designatorWords().contains(wort)) continue;
+        if (nummer.findet(wort)) {
+            const bool gruppe = woerter[i] == wort && i + 1 < woerter.size() && tausender.findet(woerter[i + 1]);
+            if (gruppe) return false;
+            continue;
+        }
+        return !nonLawWords().contains(wort) && NormParser::siehtAusWieGesetz(wort);
     }
     return false;
 }
@@ -152,14 +199,14 @@ bool severalFollow(std::string_view rest) {
 // cited is the number after it, never the glued digit.
 std::string repairMisreadDoubleSign(std::string_view text) {
     static const basis::Regex regex(
-        R"((?<![\p{L}\d§.,])(88|858|85|58|§§[58]§|§[58]§|§58|§85|§[58]|§\$) (\d{1,4}[a-z]?)(?!\d))");
-    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
+        R"((?<![\p{L}\d§.,])(88|858|85|58|§§[58]§|§[58]§|§58|§85|§88|§§[58]|§[58]|§\$) ([1-9]\d{0,3}[a-z]?)(?!\d))");
+    return ersetzeZeichenRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         std::string_view nummer = t.gruppe(2);
         if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
-        if (!lawFollows(rest)) return std::optional<std::string>();
+        if (!gesetzSchliesst(rest)) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
-        // "§8§", "§5§", "§58", "§85", "§§8§", "§$": the second sign read as two or three characters, or as one
-        // no text puts there; "858", "85" and "58" may be numbers of their own
+        // "§8§", "§5§", "§58", "§85", "§88", "§§8", "§§8§", "§$": the second sign read as two or three
+        // characters, or as one no text puts there; "858", "85" and "58" may be numbers of their own
         const bool eindeutig = zeichen.size() > 3 || zeichen == "§$";
         // "85" and "58" stand in amounts too („85 200 Euro und …“, „58 200,00“): only "ff." or a list
         // right after the number proves them a sign.
@@ -172,7 +219,7 @@ std::string repairMisreadDoubleSign(std::string_view text) {
 }
 
 // A small "l" read as a capital "I" inside a law's abbreviation right after the cited number
-// („§ 8 Abs. 1 PoIG NRW“): no abbreviation has a capital I after a small letter.
+// („§ 8 Abs. 1 PoIG NRW“): where the word with a small "l" is a known law and the word as read is not.
 std::string repairSmallL(std::string_view text) {
     static const basis::Regex regex(R"((?<=\d |\d[a-z] )(\p{Lu}\p{L}*\p{Ll}I\p{L}*)(?![\p{L}\d]))");
     static const basis::Regex grossesI(R"((?<=\p{Ll})I)");
@@ -180,7 +227,9 @@ std::string repairSmallL(std::string_view text) {
         std::string wort(t.gruppe(1));
         // One byte for one: the places found stay valid.
         for (const auto& i : grossesI.alle(t.gruppe(1))) wort[i.bereich().von] = 'l';
-        return NormParser::siehtAusWieGesetz(wort) ? std::optional(wort) : std::nullopt;
+        // Only into a law the parser knows: "WpIG" is a law of its own, whatever "WplG" looks like.
+        const bool bekannt = NormParser::bekanntesGesetz(wort) && !NormParser::bekanntesGesetz(t.gruppe(1));
+        return bekannt ? std::optional(wort) : std::nullopt;
     });
 }
 
@@ -267,7 +316,7 @@ std::string repairSplitActYear(std::string_view text) {
 
 std::string repairSectionSign(std::string_view text) {
     static const basis::Regex regex(R"((?<![\p{L}\d§.,])([8&$S]) (\d{1,4}[a-z]?)(?![\d.]))");
-    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
+    return ersetzeZeichenRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
         return citationFollows(rest) ? std::optional(mitGruppe(t, 1, "§")) : std::nullopt;
     });
 }
@@ -278,16 +327,20 @@ std::string repairSectionSign(std::string_view text) {
 std::string repairFiveAsSectionSign(std::string_view text) {
     static const basis::Regex regex(
         R"((?<![\p{L}\d§.,;])(?<![\d.,;] )(?<![Ss]atz )(?<!Nummer )(?<!Anlage )(?<!Artikel )5 (?=\d{1,4}[a-z]? (?:Abs\.|Absatz) \d))");
-    return ersetzeRueckwaerts(regex, text, [](const basis::Treffer&, std::string_view) {
+    return ersetzeZeichenRueckwaerts(regex, text, [](const basis::Treffer&, std::string_view) {
         return std::optional<std::string>("§ ");
     });
 }
 
 // A designator misread between a cited number and the next one: the full stop of "Abs." as a comma
-// („§ 92 Abs, 2“), the "r" of "Nr." as a "T" („Abs. 1 NT. 2“). No law writes either there.
+// („§ 92 Abs, 2“), the "r" of "Nr." as a "T" („Abs. 1 NT. 2“). No law writes either there. And a
+// list's comma read as a full stop after the first number of a "§§" („§§ 73. 73c StGB“): the double
+// sign promises another provision, and no sentence goes on with a number.
 std::string repairMisreadDesignators(std::string_view text) {
-    static const basis::Regex regex(R"((?<=\d )(Abs,|NT\.)(?= \d))");
+    static const basis::Regex regex(
+        R"((?<=\d )(Abs,|NT\.)(?= \d)|(?<=§§ \d{1,4}|§§ \d{1,4}[a-z])(\.)(?= \d{1,4}[a-z]?(?![\d.,])))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
+        if (t.hat(2)) return std::optional<std::string>(",");
         return std::optional<std::string>(t.gruppe(1) == "Abs," ? "Abs." : "Nr.");
     });
 }

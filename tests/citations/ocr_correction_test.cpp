@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -119,12 +120,60 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         // "§$" (FreeSerif 20 px): no text puts a "$" after a "§".
         {"der §$ 929 ff. BGB regeln", "der §§ 929 ff. BGB regeln"},
         {"§$ 929 Personen", "§$ 929 Personen"},                   // no law follows
+        // "§88" (Noto Sans 20 px) and "§§8" (24 px): a third sign read as digits.
+        {"richtet sich nach §88 929 ff. BGB im", "richtet sich nach §§ 929 ff. BGB im"},
+        {"Die Einziehung folgt aus §§8 73, 73c StGB.", "Die Einziehung folgt aus §§ 73, 73c StGB."},
+        {"§88 Abs. 1 BGB", "§88 Abs. 1 BGB"},
+        // The law must close the citation itself, not stand somewhere further on.
+        {"88 280, 281 der Akte, vgl. § 249 BGB", "88 280, 281 der Akte, vgl. § 249 BGB"},
+        {"58 12, 13 und § 242 BGB", "58 12, 13 und § 242 BGB"},
     });
+}
+
+// Amounts, marginal numbers, pages and footnotes of decisions and articles beside a law: no
+// repair makes a citation of them.
+TEST(OCRCorrection, AmountsMarginalNumbersAndPagesStayAsTheyStand) {
+    for (const char* zeile : {
+             "Streitwert: 85 000, 12 000 und 3 000 Euro (§ 3 ZPO).",
+             "Mieten von 85 929, 500 und 1 000 Euro (§ 535 BGB)",
+             "Beträge 58 200, 300 und 400 Euro gemäß § 488 BGB.",
+             "Tz. 58 12, 13 BGB",
+             "Anm. 58 12, 13 zu § 242 BGB",
+             "(Rn. 58 12, 13) und § 242 BGB",
+             "Randnummer 85 929 ff. BGB",
+             "Seite 58 929 ff. der Akte zu § 433 BGB",
+             "vgl. Fn. 88 12, 13 BGB",
+             "S. 85 12 ff. BGB",
+             "Forderungen über 88 000, 12 500 und 7 000 EUR nach § 286 BGB",
+             "im Jahr 85 012 Fälle nach § 263 StGB",
+         }) {
+        EXPECT_EQ(correct(zeile), zeile);
+    }
+}
+
+// Sentences as decisions and commentaries write them, with amounts, marginal numbers, dates, case
+// numbers and pages beside the laws they cite: none holds a misreading, so none may change.
+TEST(OCRCorrection, TextOfDecisionsAndArticlesComesBackUnchanged) {
+    std::ifstream datei(std::string(TESSALUMA_FIXTURES) + "/zitat2_ocr_korpus/entscheidungstext.txt");
+    ASSERT_TRUE(datei);
+    int zeilen = 0;
+    for (std::string zeile; std::getline(datei, zeile);) {
+        if (zeile.empty() || zeile.starts_with('#')) continue;
+        ++zeilen;
+        EXPECT_EQ(correct(zeile), zeile);
+    }
+    EXPECT_GT(zeilen, 50);
 }
 
 TEST(OCRCorrection, ASectionSignReadAsFiveBeforeAParagraphAndMisreadDesignatorsAfterANumber) {
     pruefe({
         {"§ 199 Abs. 1 NT. 2 BGB", "§ 199 Abs. 1 Nr. 2 BGB"},
+        // A list's comma read as a full stop after the first number of a "§§".
+        {"Die Einziehung folgt aus §§ 73. 73c StGB.", "Die Einziehung folgt aus §§ 73, 73c StGB."},
+        {"§§ 73a. 74 StGB", "§§ 73a, 74 StGB"},
+        {"nach § 73. 74 Personen", "nach § 73. 74 Personen"},
+        {"§§ 73. Danach", "§§ 73. Danach"},
+        {"§§ 73. 74.5 StGB", "§§ 73. 74.5 StGB"},
         {"NT. 2 BGB", "NT. 2 BGB"},
         {"nach 5 92 Abs. 2 ZPO", "nach § 92 Abs. 2 ZPO"},
         {"nach 5 92 Abs, 2 ZPO", "nach § 92 Abs. 2 ZPO"},
@@ -150,6 +199,7 @@ TEST(OCRCorrection, ASmallLReadAsCapitalIInALawAfterTheCitedNumber) {
         {"Art. 1 IfSG", "Art. 1 IfSG"},
         {"nach PoIG NRW", "nach PoIG NRW"},      // no number before it
         {"im Jahr 2020 MaIs", "im Jahr 2020 MaIs"},  // no law's abbreviation either way
+        {"§§ 3 und 4 WpIG", "§§ 3 und 4 WpIG"},      // a law's own capital I: no known law with an "l"
     });
 }
 
