@@ -10,17 +10,15 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/anwendung.h"
+#include "bench/lupenlesungen.h"
 #include "scanner/tesseract/tesseract_erkenner.h"
 #include "testhilfe/zeilen_unter_der_lupe.h"
 
@@ -57,7 +55,6 @@ std::vector<std::string> schriften() {
     return liste;
 }
 
-std::mutex ausgabe;
 std::unique_ptr<scanner::TesseractErkenner> geteilterErkenner;
 
 // A placement: the lenses for row `i` of a page, none where it has no such place.
@@ -73,12 +70,7 @@ void messen(benchmark::State& state, const Platzierung& platzierung, double dich
     const bool verloreneZeigen = std::getenv("TESSALUMA_LUPENKANTEN_VERLOREN") != nullptr;
     int platzierungen = 0, erwartet = 0, gelesen = 0, falsch = 0;
     for (auto _ : state) {
-        struct Auftrag {
-            std::shared_ptr<GesetzteZeilen> seite;
-            QRect lupe;
-            std::string wo;
-        };
-        std::vector<Auftrag> auftraege;
+        std::vector<bench::Lupenauftrag> auftraege;
         for (const auto& name : schriften()) {
             for (const int groesse : {13, 16, 20}) {
                 auto s = std::make_shared<GesetzteZeilen>(testhilfe::zeilenSetzen(name, groesse, kZeilen, dichte, dunkel));
@@ -88,23 +80,7 @@ void messen(benchmark::State& state, const Platzierung& platzierung, double dich
                 }
             }
         }
-        std::vector<testhilfe::Abgleich> abgleiche(auftraege.size());
-        std::atomic<std::size_t> naechster = 0;
-        std::vector<std::thread> leser;
-        for (int t = 0; t < 4; ++t) {
-            leser.emplace_back([&] {
-                for (std::size_t k; (k = naechster++) < auftraege.size();) {
-                    const auto& a = auftraege[k];
-                    const std::string text = testhilfe::lesen(*a.seite, a.lupe, *geteilterErkenner);
-                    abgleiche[k] = testhilfe::abgleichen(*a.seite, a.lupe, text);
-                    std::lock_guard lock(ausgabe);
-                    for (const auto& z : abgleiche[k].falsch) std::cout << "wrong " << z << " (" << a.wo << ") in:\n" << text << "\n";
-                    if (verloreneZeigen)
-                        for (const auto& z : abgleiche[k].verloren) std::cout << "lost " << z << " (" << a.wo << ") in:\n" << text << "\n";
-                }
-            });
-        }
-        for (auto& t : leser) t.join();
+        const auto abgleiche = bench::lupenLesen(auftraege, *geteilterErkenner, verloreneZeigen);
         platzierungen += static_cast<int>(auftraege.size());
         for (const auto& a : abgleiche) {
             erwartet += static_cast<int>(a.erwartet.size());
