@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace scanner::Lupenkante {
 
@@ -54,13 +56,24 @@ bool Tinte::an(int x, int y) const {
     return std::abs(grau(x, y) - grund) > schwelle;
 }
 
+bool Tinte::form(int x) const {
+    if (formen.empty()) formen.assign(static_cast<std::size_t>(bild.width()), -1);
+    signed char& bekannt = formen[static_cast<std::size_t>(x)];
+    if (bekannt < 0) {
+        bekannt = 1;
+        for (int y = 0; y < bild.height() && bekannt; ++y)
+            if (!an(x, y)) bekannt = 0;
+    }
+    return bekannt == 1;
+}
+
 bool Tinte::buchstabe(int x, const QRect& zeile) const {
+    if (x < 0 || x >= breite()) return false;
     const int oben = std::max(0, zeile.top() - 1);
     const int unten = std::min(hoehe() - 1, zeile.bottom() + 1);
-    int tintig = 0;
-    for (int y = oben; y <= unten; ++y)
-        if (an(x, y)) ++tintig;
-    return tintig > 0 && tintig <= unten - oben;
+    bool tintig = false;
+    for (int y = oben; y <= unten && !tintig; ++y) tintig = an(x, y);
+    return tintig && !form(x);
 }
 
 double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, int aussen) {
@@ -94,25 +107,83 @@ bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lu
     return raumUnten && anteilUeberDerKante(tinte, zeile, lupe.unten - halb, lupe.unten + halb - 1) > kHoechstensUnten;
 }
 
-std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweiteLinks,
-                                          int reichweiteRechts, int luecke) {
-    const auto spalteMitTinte = [&](int x) { return tinte.buchstabe(x, zeile); };
-    const int breite = tinte.breite();
-    // The first ink within reach of the side: the row runs on beyond it, and that word may
-    // be cut or the citation's rest lie beyond. From there inwards while the gaps stay narrower
-    // than `luecke`. The last column with ink, or none.
-    const auto folgen = [&](int seite, int schritt, int reichweite) -> std::optional<int> {
-        int x = seite;
-        while (x >= 0 && x < breite && std::abs(x - seite) < reichweite && !spalteMitTinte(x)) x += schritt;
-        if (x < 0 || x >= breite || std::abs(x - seite) >= reichweite) return std::nullopt;
-        int letzte = x;
-        for (; x >= 0 && x < breite && std::abs(x - letzte) < luecke; x += schritt)
-            if (spalteMitTinte(x)) letzte = x;
-        return letzte;
+namespace {
+
+// Per pixel row of `box`, how many of its columns that hold letters have ink there.
+std::vector<int> tintenprofil(const Tinte& tinte, const QRect& box) {
+    std::vector<int> spalten;
+    for (int x = box.left(); x <= box.right(); ++x)
+        if (tinte.buchstabe(x, box)) spalten.push_back(x);
+    std::vector<int> profil;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int anzahl = 0;
+        for (const int x : spalten)
+            if (tinte.an(x, y)) ++anzahl;
+        profil.push_back(anzahl);
+    }
+    return profil;
+}
+
+// Runs of inked entries of a profile, as first and last index.
+std::vector<std::pair<int, int>> baender(const std::vector<int>& profil) {
+    std::vector<std::pair<int, int>> liste;
+    for (int i = 0; i < static_cast<int>(profil.size()); ++i) {
+        if (profil[static_cast<std::size_t>(i)] == 0) continue;
+        if (liste.empty() || liste.back().second != i - 1) liste.emplace_back(i, i);
+        liste.back().second = i;
+    }
+    return liste;
+}
+
+}  // namespace
+
+QImage zumLesen(const QImage& ganz, const Lupenzeilen& lupe) {
+    const QRect lupenzeilen(0, lupe.oben, ganz.width(), lupe.unten - lupe.oben);
+    QImage bild = ganz.copy(lupenzeilen).convertToFormat(QImage::Format_RGB32);
+    if (lupenzeilen.isEmpty()) return bild;
+    const Tinte tinte(ganz, lupenzeilen);
+    // The page's ground: the colour most of the lens shows.
+    std::map<QRgb, int> farben;
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x) ++farben[zeile[x]];
+    }
+    const QRgb grund = std::max_element(farben.begin(), farben.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    const auto malen = [&](int erste, int letzte, const auto& wo) {
+        for (int y = erste; y <= letzte; ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+            for (int x = 0; x < bild.width(); ++x)
+                if (wo(x)) zeile[x] = grund;
+        }
     };
-    const auto links = folgen(0, 1, reichweiteLinks);
-    const auto rechts = folgen(breite - 1, -1, reichweiteRechts);
-    return {links ? *links + 1 : 0, rechts ? *rechts : breite};
+    const auto teile = baender(tintenprofil(tinte, lupenzeilen));
+    if (teile.size() >= 2) {
+        for (const auto& [erste, letzte] : teile) {
+            const QRect band(0, lupe.oben + erste, ganz.width(), letzte - erste + 1);
+            if (angeschnitten(tinte, band, lupe)) malen(erste, letzte, [&](int x) { return !tinte.form(x); });
+        }
+    }
+    // Only a shape beside the page: where it covers most of the lens, the page is what lies beside it.
+    int formen = 0;
+    for (int x = 0; x < bild.width(); ++x) formen += tinte.form(x) ? 1 : 0;
+    if (2 * formen < bild.width()) malen(0, bild.height() - 1, [&](int x) { return tinte.form(x); });
+    return bild;
+}
+
+QRect eigeneZeilen(const Tinte& tinte, const QRect& box) {
+    const auto profil = tintenprofil(tinte, box);
+    const auto teile = baender(profil);
+    if (teile.empty()) return box;
+    const auto summe = [&](const std::pair<int, int>& band) {
+        int tinte = 0;
+        for (int y = band.first; y <= band.second; ++y) tinte += profil[static_cast<std::size_t>(y)];
+        return tinte;
+    };
+    const auto [erste, letzte] =
+        *std::max_element(teile.begin(), teile.end(), [&](const auto& a, const auto& b) { return summe(a) < summe(b); });
+    return QRect(box.left(), box.top() + erste, box.width(), letzte - erste + 1);
 }
 
 }  // namespace scanner::Lupenkante

@@ -2,11 +2,11 @@
 // What the capture shows at the lens's edges. The capture reaches a little beyond the lens above
 // and below, so that a row whose ink runs on across the lens's top or bottom edge can be told
 // from one that only touches it; and the ink that the capture's own left or right side cuts marks
-// the part of a row that is not whole. Rectangles are in pixels.
+// the part of a row that is not whole (`Lupenregel`). Rectangles are in pixels.
 
 #include <QImage>
 #include <QRect>
-#include <utility>
+#include <vector>
 
 namespace scanner::Lupenkante {
 
@@ -18,10 +18,12 @@ public:
     Tinte(const QImage& bild, const QRect& band);
     // False outside the image.
     bool an(int x, int y) const;
-    // Whether column `x` holds ink of a letter of the row in `zeile`. A column inked over the row's
-    // whole box and on beyond it above and below, as far as the image goes, is no letter's but a
-    // shape's beside the text, as the desktop's dark ground or a window's frame.
+    // Whether column `x` holds ink of a letter of the row in `zeile`. A column inked from the
+    // image's top to its bottom is no letter's but a shape's beside the text, as the desktop's dark
+    // ground or a window's frame: a letter's stroke, however tall, ends within the capture.
     bool buchstabe(int x, const QRect& zeile) const;
+    // Whether column `x` is such a shape.
+    bool form(int x) const;
     int breite() const { return bild.width(); }
     int hoehe() const { return bild.height(); }
 
@@ -31,6 +33,7 @@ private:
     QImage bild;  // RGB32, as the capture gives it: grey values are taken where they are asked for
     int grund = 0;
     int schwelle = 256;  // no ink at all
+    mutable std::vector<signed char> formen;  // per column: unknown (-1), no (0), yes (1)
 };
 
 // Where the lens lies in the capture: its first pixel row, the first row below it, and how many
@@ -52,12 +55,18 @@ double anteilUeberDerKante(const Tinte& tinte, const QRect& zeile, int innen, in
 // capture shows nothing beyond (the screen ends there).
 bool angeschnitten(const Tinte& tinte, const QRect& zeile, const Lupenzeilen& lupe);
 
-// The columns of the word at the image's left and right side that the side may cut, or whose
-// citation may go on beyond it, in the row `zeile`: the first column right of the left one and the
-// first column of the right one. A word counts when its ink comes closer to the left side than
-// `reichweiteLinks`, to the right one than `reichweiteRechts`; it is followed inwards across gaps
-// narrower than `luecke`. {0, width} when the row's ink keeps that far from either side.
-std::pair<int, int> seitlichAngeschnitten(const Tinte& tinte, const QRect& zeile, int reichweiteLinks,
-                                          int reichweiteRechts, int luecke);
+// The capture's lens rows as the engine is to read them: the rows of ink that the lens's top or
+// bottom edge cuts, and shapes beside the text such as the desktop's dark ground, painted over in
+// the page's ground. Cut rows are not read (`angeschnitten`), and their slivers beside a whole row
+// lead the engine's page layout astray: it reads them as lines of their own, or takes the whole row
+// and them together for one line it cannot read; a dark ground beside the text it reads as letters.
+// A band of ink is a run of pixel rows with ink between blank ones; a band that is all the lens
+// holds stays, whatever the edge does to it.
+QImage zumLesen(const QImage& ganz, const Lupenzeilen& lupe);
+
+// The pixel rows of `box` that hold the row's own ink: the unbroken run of inked rows with the
+// most ink. Ink of the rows above and below that the engine's box took in lies apart from it,
+// and so does the blank the box holds above and below.
+QRect eigeneZeilen(const Tinte& tinte, const QRect& box);
 
 }  // namespace scanner::Lupenkante

@@ -24,7 +24,7 @@ inline constexpr double kVergroesserungBeiEinfacherDichte = 2.0;
 // How far beyond the lens's left and right edges the screen is read, in points: a letter the
 // lens's edge cuts through is read whole („GG“, not „GC“) when it ends within them, while the
 // characters beyond the edge still count as outside the lens. A word the capture's side still
-// cuts is left out (`ohneAngeschnitteneWoerter`).
+// cuts is left out (`Lupenregel`).
 inline constexpr double kRandNebenDerLupe = 4.0;
 
 // How far above and below the lens the screen is captured, in points: what lies there is not
@@ -47,8 +47,8 @@ struct Erfasst {
 ReadResult lesen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme, Texterkenner& erkenner);
 // GUI thread: the lens, a few points wider on every side, clipped to the screen holding most of it, captured.
 std::variant<Erfasst, ReadResult> erfassen(const QRectF& lens, plattform::Bildschirmaufnahme& aufnahme);
-// Any thread: recognition of the lens's rows in a capture, reading order and repair. The rows
-// that the lens's top or bottom edge cuts are left out.
+// Any thread: recognition of the lens's rows in a capture, reading order and repair, with what the
+// lens's edges and sides cut left out (`Lupenregel`).
 ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner);
 CaptureOutcome aufnehmen(const QRectF& rechteck, plattform::Bildschirmaufnahme& aufnahme);
 
@@ -61,13 +61,6 @@ std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschir
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
                                                          Texterkenner& erkenner);
 std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner);
-// The line without the words that have a character left of `links` or right of `rechts` (0 to 1
-// across the image), and without the words of a citation beside them: the capture's side cut
-// them, and a cut letter or digit reads as another one.
-// `ungelesenLinks`/`ungelesenRechts`: the capture shows a word cut at that side, which may be one
-// the engine read nothing of; then the citation's words at that end are left out too.
-ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, double links, double rechts,
-                                        bool ungelesenLinks = false, bool ungelesenRechts = false);
 // The part of the trimmed line text whose characters' centres lie in [von, bis].
 std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
                                                    double bis);

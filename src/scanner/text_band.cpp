@@ -45,6 +45,8 @@ Line mergeBlock(std::vector<Line> block) {
     Line ergebnis;
     if (block.empty()) return ergebnis;
     ergebnis.box = block.front().box;
+    ergebnis.linksOffen = block.front().linksOffen;
+    ergebnis.rechtsOffen = block.back().rechtsOffen;
     std::optional<zitat::Textbereich> teil;
     bool irgendeinTeil = false;
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -140,6 +142,10 @@ std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& r
     auto& text = ergebnis.text;
     for (const auto& line : geordnet) {
         if (!text.empty() && text.back() != '\n') text += '\n';
+        const std::size_t anfang = text.size();
+        const auto zeileMerken = [&] {
+            if (text.size() > anfang) ergebnis.zeilen.push_back({{anfang, text.size()}, line.linksOffen, line.rechtsOffen});
+        };
         const bool imBand = band.contains(line.text);
         if (imBand && line.unterDerLupe) {
             const std::size_t von = std::min(line.unterDerLupe->von, line.text.size());
@@ -152,12 +158,14 @@ std::optional<Result> compose(const std::vector<Line>& lines, const Reparatur& r
             text += teil;
             text += reparatur(ganz.substr(bis));
             if (text.size() == vorher && !text.empty() && text.back() == '\n') text.pop_back();
+            zeileMerken();
             continue;
         }
         const std::string repariert = reparatur(line.text);
         if (!repariert.empty()) {
             if (imBand) ergebnis.focusRanges.push_back({text.size(), text.size() + repariert.size()});
             text += repariert;
+            zeileMerken();
         } else if (!text.empty() && text.back() == '\n') {
             text.pop_back();
         }

@@ -22,14 +22,27 @@ struct Line {
     std::optional<zitat::Textbereich> unterDerLupe;
     // The lens's top or bottom edge cuts its ink: what is read there are other letters.
     bool angeschnitten = false;
+    // The row may go on beyond the capture's left or right side.
+    bool linksOffen = false;
+    bool rechtsOffen = false;
 
     bool operator==(const Line&) const = default;
+};
+
+// One row of the composed text: where it stands and whether it may go on beyond either side.
+struct Zeile {
+    zitat::Textbereich bereich;
+    bool linksOffen = false;
+    bool rechtsOffen = false;
+
+    bool operator==(const Zeile&) const = default;
 };
 
 struct Result {
     std::string text;  // repaired lines, separated by "\n"
     zitat::Textbereich focus;
     std::vector<zitat::Textbereich> focusRanges;
+    std::vector<Zeile> zeilen;  // in text order
 
     bool operator==(const Result&) const = default;
 };

@@ -7,7 +7,6 @@
 
 using scanner::Lupenkante::angeschnitten;
 using scanner::Lupenkante::Lupenzeilen;
-using scanner::Lupenkante::seitlichAngeschnitten;
 using scanner::Lupenkante::Tinte;
 
 namespace {
@@ -91,39 +90,28 @@ TEST(LupenkanteTest, TheSmoothingOfTheEnlargementIsNoInkBeyondTheEdge) {
     }
 }
 
-TEST(LupenkanteTest, TheWordAtASideReachesAcrossLetterGapsButNotWordGaps) {
-    const QRect box(QPoint(0, 10), QPoint(139, 30));
-    struct Fall {
-        const char* name;
-        std::vector<QRect> striche;
-        std::pair<int, int> erwartet;
+// The engine reads the lens's rows with what the lens cuts painted over: rows whose ink runs on
+// across its top or bottom edge, and the desktop's dark ground beside the page. A row alone stays.
+TEST(LupenkanteTest, TheEngineReadsTheLensWithCutRowsAndShapesPaintedOver) {
+    const Lupenzeilen lupe{10, 50, 2.0};
+    const QRect ganzeReihe(QPoint(20, 24), QPoint(125, 35));
+    const QRect obenGeschnitten(QPoint(20, 4), QPoint(125, 13));
+    const QRect untenGeschnitten(QPoint(20, 46), QPoint(125, 55));
+    const QRect desktop(QPoint(0, 0), QPoint(8, 59));
+    const auto gelesen = [&](const std::vector<QRect>& striche) {
+        return scanner::Lupenkante::zumLesen(bild(140, 60, striche), lupe).convertToFormat(QImage::Format_RGB32);
     };
-    const std::vector<Fall> faelle = {
-        {"nothing at either side", {QRect(QPoint(20, 12), QPoint(50, 28)), QRect(QPoint(90, 12), QPoint(120, 28))},
-         {0, 140}},
-        {"a word cut on the left, letters 3 apart, then a word gap",
-         {QRect(QPoint(0, 12), QPoint(8, 28)), QRect(QPoint(12, 12), QPoint(20, 28)), QRect(QPoint(40, 12), QPoint(60, 28))},
-         {21, 140}},
-        {"a word cut on the right",
-         {QRect(QPoint(20, 12), QPoint(60, 28)), QRect(QPoint(100, 12), QPoint(110, 28)),
-          QRect(QPoint(113, 12), QPoint(139, 28))},
-         {0, 100}},
-        {"a word that ends closer to the side than the reach may go on beyond it",
-         {QRect(QPoint(20, 12), QPoint(60, 28)), QRect(QPoint(100, 12), QPoint(128, 28))},
-         {0, 100}},
-        {"a word further from the side than the reach is whole",
-         {QRect(QPoint(20, 12), QPoint(60, 28)), QRect(QPoint(100, 12), QPoint(126, 28))},
-         {0, 140}},
-        {"a dark ground beside the text at the side is no cut word",
-         {QRect(QPoint(0, 0), QPoint(30, 39)), QRect(QPoint(33, 12), QPoint(60, 28)),
-          QRect(QPoint(100, 12), QPoint(110, 28))},
-         {0, 140}},
-        {"ink of another row at the side is none of this row's",
-         {QRect(QPoint(0, 0), QPoint(8, 8)), QRect(QPoint(20, 12), QPoint(60, 28))},
-         {0, 140}},
-    };
-    for (const auto& fall : faelle) {
-        const QImage b = bild(140, 40, fall.striche);
-        EXPECT_EQ(seitlichAngeschnitten(Tinte(b, box), box, 12, 12, 6), fall.erwartet) << fall.name;
-    }
+    const QRgb weiss = QColor(Qt::white).rgb();
+    const QImage b = gelesen({ganzeReihe, obenGeschnitten, untenGeschnitten, desktop});
+    ASSERT_EQ(b.size(), QSize(140, 40));
+    EXPECT_EQ(b.pixel(60, 0), weiss);         // the row cut at the top
+    EXPECT_EQ(b.pixel(60, 38), weiss);        // the row cut at the bottom
+    EXPECT_NE(b.pixel(60, 20), weiss);        // the whole row
+    EXPECT_EQ(b.pixel(3, 20), weiss);         // the dark ground beside the page
+    // A cut row that is all the lens holds is left to the engine's own rows.
+    EXPECT_NE(gelesen({obenGeschnitten}).pixel(60, 0), weiss);
+    // The row's own ink rows within a box that took in the others' slivers.
+    const QImage seite = bild(140, 60, {ganzeReihe, obenGeschnitten, untenGeschnitten});
+    const QRect box(QPoint(0, 10), QPoint(139, 49));
+    EXPECT_EQ(scanner::Lupenkante::eigeneZeilen(Tinte(seite, box), box), QRect(QPoint(0, 24), QPoint(139, 35)));
 }

@@ -126,68 +126,6 @@ TEST(ScreenTextReaderTest, LensPartOfALine) {
     EXPECT_EQ(str::teilUnterDerLupe(zeile("", QRectF()), "", 0, 1), std::nullopt);
 }
 
-TEST(ScreenTextReaderTest, WordsWhoseInkReachesTheImagesSideAreLeftOut) {
-    // Characters, one byte each, side by side across [links, rechts] of the image.
-    const auto ausgedehnt = [](const std::string& text, double links, double rechts) {
-        auto z = zeile(text, QRectF(links, 0.4, rechts - links, 0.2), links, rechts);
-        const double breite = (rechts - links) / text.size();
-        for (auto& zeichen : z.zeichen) {
-            if (!zeichen.mitteX) continue;
-            zeichen.linksX = *zeichen.mitteX - breite / 2;
-            zeichen.rechtsX = *zeichen.mitteX + breite / 2;
-        }
-        return z;
-    };
-    struct Fall {
-        const char* name;
-        ErkannteZeile zeile;
-        std::string text;
-    };
-    const std::vector<Fall> faelle = {
-        {"the right side cuts the last word", ausgedehnt("Abs. 1 GG in Kr", 0.5, 1.0), "Abs. 1 GG in"},
-        {"the left side cuts the first word", ausgedehnt("rtikel die Abs.", 0.0, 0.5), "die Abs."},
-        {"both sides", ausgedehnt("rtikel nach Art. 3 in Kr", 0.0, 1.0), "nach Art. 3 in"},
-        // A citation beside a cut word lost its rest to the cut: the law or a number.
-        {"the right side cuts a citation's law", ausgedehnt("gilt § 280 Abs. 1 BG", 0.5, 1.0), "gilt"},
-        {"the right side cuts a citation's number", ausgedehnt("aus § 82", 0.5, 1.0), "aus"},
-        {"the left side cuts a citation's number", ausgedehnt("23 Abs. 1 BGB, wenn", 0.0, 0.5), "wenn"},
-        // At the right side a cut word after a citation without its law may be its rest ("fi" for a
-        // cut "ff."), and the law lies beyond; a citation that names its law is whole.
-        {"the right side cuts the rest of a citation", ausgedehnt("nach § 242 fi", 0.5, 1.0), "nach"},
-        {"the right side cuts a word after the citation", ausgedehnt("nach § 823 Abs. 1 BGB hafte", 0.5, 1.0),
-         "nach § 823 Abs. 1 BGB"},
-        {"the left side cuts a word before the citation", ausgedehnt("ach § 823 Abs. 1 BGB", 0.0, 0.5),
-         "§ 823 Abs. 1 BGB"},
-        {"a pixel from either side: whole", ausgedehnt("Art. 3 GG", 0.01, 0.99), "Art. 3 GG"},
-        {"one word across the image", ausgedehnt("Verbraucherrechte", 0.0, 1.0), ""},
-    };
-    for (const auto& fall : faelle) {
-        const ErkannteZeile ohne = str::ohneAngeschnitteneWoerter(fall.zeile, 0.005, 0.995);
-        EXPECT_EQ(ohne.text, fall.text) << fall.name;
-        // Each character kept still names its own bytes.
-        for (const auto& zeichen : ohne.zeichen) {
-            ASSERT_LE(zeichen.bis, ohne.text.size()) << fall.name;
-            if (zeichen.mitteX) {
-                EXPECT_NE(ohne.text[zeichen.von], ' ') << fall.name;
-            }
-        }
-    }
-    // The capture's ink shows a word cut at the side of which the engine read nothing: the
-    // citation before it may have lost its law there.
-    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("gilt § 280 Abs. 1", 0.5, 0.9), 0.005, 0.995, false, true).text,
-              "gilt");
-    EXPECT_EQ(str::ohneAngeschnitteneWoerter(ausgedehnt("Abs. 1 BGB gilt", 0.1, 0.5), 0.005, 0.995, true, false).text,
-              "gilt");
-    // The lens part follows the shortened text: the lens over "in Kr" marks the "in".
-    ListenErkenner erkenner;
-    erkenner.antworten = {std::vector{ausgedehnt("Abs. 1 GG in Kr", 0.5, 1.0)}};
-    const auto zeilen = str::erkennen(bild(200, 20), 0.8, 1.0, erkenner);
-    ASSERT_TRUE(zeilen);
-    ASSERT_EQ(zeilen->size(), 1u);
-    EXPECT_EQ((*zeilen)[0].text, "Abs. 1 GG in");
-    EXPECT_EQ((*zeilen)[0].unterDerLupe, (Textbereich{10, 12}));
-}
-
 TEST(ScreenTextReaderTest, ScreenChoiceAndCaptureRectangle) {
     plattform::FakeBildschirmaufnahme aufnahme;
     aufnahme.liste = {Bildschirm{QRectF(0, 0, 1000, 800), 1.0, 7u}, Bildschirm{QRectF(1000, 0, 1000, 800), 2.0, 8u}};

@@ -230,3 +230,17 @@ TEST(TextBandTest, RepairsPerPieceAndLinesRepairedAway) {
     EXPECT_FALSE(compose({}, reparatur, 0, 1, 1));
     EXPECT_FALSE(compose({zeile("weg", 0, 1, 0.5, 0.1)}, reparatur, 0, 1, 1));
 }
+
+// The composed text names its rows and whether each may go on beyond either side; a row of two
+// blocks goes on where its outer blocks do.
+TEST(TextBandTest, TheComposedTextNamesItsRowsAndTheirOpenSides) {
+    Line links = zeile("A B", 0.0, 0.3, 0.8, 0.1);
+    links.linksOffen = true;
+    Line rechts = zeile("C", 0.32, 1.0, 0.8, 0.1);
+    rechts.rechtsOffen = true;
+    Line unten = zeile("D", 0.1, 0.9, 0.5, 0.1);
+    const auto ergebnis = compose({unten, rechts, links}, unveraendert, 0, 1, 4.0);
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(ergebnis->text, "A B C\nD");
+    EXPECT_EQ(ergebnis->zeilen, (std::vector<scanner::TextBand::Zeile>{{{0, 5}, true, true}, {{6, 7}, false, false}}));
+}

@@ -1,0 +1,127 @@
+// Rule 3 of the lens: a citation takes its law from its own row, or from the next where its row
+// plainly goes on there.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "basis/text.h"
+#include "citations/gesetzesnamen.h"
+#include "citations/norm_parser.h"
+#include "citations/randzeichen.h"
+#include "scanner/lupenregel.h"
+
+namespace scanner::Lupenregel {
+
+namespace {
+
+using zitat::NormReference;
+using zitat::Textbereich;
+
+// Whether the citation's own words end with its law ("§ 823 Abs. 1 BGB", "§ 1 SGB V"), rather than
+// the parser having taken it from elsewhere or assumed it.
+bool nenntGesetz(std::string_view text, const NormReference& zitat) {
+    if (zitat.gesetzVermutet) return false;
+    const std::string_view kern = citations::ohneRandzeichen(text);
+    const std::size_t blank = kern.find_last_of(" \n");
+    const std::string_view letztes = blank == std::string_view::npos ? kern : kern.substr(blank + 1);
+    if (citations::NormParser::siehtAusWieGesetz(letztes)) return true;
+    const std::string gesetz = basis::gross(zitat.gesetz);
+    return basis::gross(std::string(kern)).ends_with(gesetz);
+}
+
+// Only blanks and punctuation between `von` and `bis`.
+bool nurSatzzeichen(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\n' || citations::satzzeichen.find(c) != std::string_view::npos;
+    });
+}
+
+// The chains' first records: the records of one chain share its range.
+std::vector<NormReference> ketten(std::vector<NormReference> zitate) {
+    std::vector<NormReference> erste;
+    for (auto& zitat : zitate)
+        if (erste.empty() || erste.back().range != zitat.range) erste.push_back(std::move(zitat));
+    return erste;
+}
+
+// The places to leave out: chains that name no law at a side their row may go on past, and
+// chains whose law in the whole text is another than in their own row. A chain at the end of a row
+// that ends inside the capture may take its law from the next row, where that starts inside it: the
+// text plainly goes on there ("nach § 823 Abs. 1" / "BGB haftet").
+std::vector<Textbereich> fremdeGesetze(const TextBand::Result& ergebnis) {
+    const std::string_view text = ergebnis.text;
+    const auto& zeilen = ergebnis.zeilen;
+    std::vector<Textbereich> weg;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Textbereich zeile = zeilen[i].bereich;
+        const auto eigene = ketten(citations::NormParser::parse(text.substr(zeile.von, zeile.bis - zeile.von)));
+        for (std::size_t k = 0; k < eigene.size(); ++k) {
+            const NormReference& zitat = eigene[k];
+            const Textbereich stelle{zitat.range.von + zeile.von, zitat.range.bis + zeile.von};
+            const std::string_view eigenerText = text.substr(stelle.von, stelle.bis - stelle.von);
+            const bool ohneGesetz = !nenntGesetz(eigenerText, zitat);
+            const bool amEnde = k + 1 == eigene.size() && nurSatzzeichen(text.substr(stelle.bis, zeile.bis - stelle.bis));
+            if (amEnde && ohneGesetz && zeilen[i].rechtsOffen) {
+                weg.push_back(stelle);
+                continue;
+            }
+            // What the chain is to cite: as its row gives it, or with the next row where the text goes on there.
+            const bool weiter = amEnde && ohneGesetz && i + 1 < zeilen.size() && !zeilen[i + 1].linksOffen;
+            const Textbereich umfang{zeile.von, weiter ? zeilen[i + 1].bereich.bis : zeile.bis};
+            const auto soll = weiter ? ketten(citations::NormParser::parse(text.substr(umfang.von, umfang.bis - umfang.von)))
+                                     : eigene;
+            const auto gleicheStelle = [&](std::size_t versatz) {
+                return [&, versatz](const NormReference& z) { return z.range.von + versatz == stelle.von; };
+            };
+            const auto gesollt = std::find_if(soll.begin(), soll.end(), gleicheStelle(umfang.von));
+            // Asked about its own place, so that a citation the text repeats is not taken for its first.
+            const auto imGanzen = citations::NormParser::parseWithin(text, stelle);
+            const auto gelesen = std::find_if(imGanzen.begin(), imGanzen.end(), gleicheStelle(0));
+            const bool gleich = gesollt != soll.end() && gelesen != imGanzen.end() && gelesen->gesetz == gesollt->gesetz &&
+                                gelesen->gesetzVermutet == gesollt->gesetzVermutet;
+            if (!gleich) weg.push_back(stelle);
+        }
+    }
+    return weg;
+}
+
+// The position `stelle` once the bytes [von, bis) are gone.
+std::size_t verschoben(std::size_t stelle, std::size_t von, std::size_t bis) {
+    if (stelle <= von) return stelle;
+    if (stelle >= bis) return stelle - (bis - von);
+    return von;
+}
+
+void entfernen(TextBand::Result& ergebnis, Textbereich bereich) {
+    std::string& text = ergebnis.text;
+    // With one blank beside it, so that no two stand together.
+    if (bereich.bis < text.size() && text[bereich.bis] == ' ')
+        ++bereich.bis;
+    else if (bereich.von > 0 && text[bereich.von - 1] == ' ')
+        --bereich.von;
+    text.erase(bereich.von, bereich.bis - bereich.von);
+    const auto schieben = [&](Textbereich& b) {
+        b = {verschoben(b.von, bereich.von, bereich.bis), verschoben(b.bis, bereich.von, bereich.bis)};
+    };
+    for (auto& b : ergebnis.focusRanges) schieben(b);
+    for (auto& z : ergebnis.zeilen) schieben(z.bereich);
+}
+
+}  // namespace
+
+std::optional<TextBand::Result> nurEigeneGesetze(TextBand::Result ergebnis) {
+    // Leaving a citation out may leave another without the law it took from it; a few rounds settle it.
+    for (int runde = 0; runde < 4; ++runde) {
+        auto weg = fremdeGesetze(ergebnis);
+        if (weg.empty()) break;
+        std::sort(weg.begin(), weg.end(), [](const Textbereich& a, const Textbereich& b) { return a.von > b.von; });
+        for (const Textbereich& bereich : weg) entfernen(ergebnis, bereich);
+    }
+    if (basis::trimmen(ergebnis.text).empty()) return std::nullopt;
+    const std::size_t von = ergebnis.focusRanges.empty() ? 0 : ergebnis.focusRanges.front().von;
+    const std::size_t bis = ergebnis.focusRanges.empty() ? ergebnis.text.size() : ergebnis.focusRanges.back().bis;
+    ergebnis.focus = {von, std::max(von, bis)};
+    return ergebnis;
+}
+
+}  // namespace scanner::Lupenregel
