@@ -233,9 +233,10 @@ std::string repairSmallL(std::string_view text) {
     });
 }
 
-// What the recogniser reads for what is printed in a law's abbreviation.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> verwechslungen{{
-    {"Y", "V"}, {"I", "l"}, {"l", "I"}, {"0", "O"}, {"rn", "m"}}};
+// What the recogniser reads for what is printed in a law's abbreviation: a serif "V" read twice
+// ("VY") before it is read as another letter.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> verwechslungen{{
+    {"VY", "V"}, {"Y", "V"}, {"I", "l"}, {"l", "I"}, {"0", "O"}, {"rn", "m"}}};
 
 // Every spelling of `wort` with any of its confusable places read back, the word itself first.
 // Abbreviations are short; a word with more places than a few is left as it stands.
@@ -267,11 +268,11 @@ std::vector<std::string> lesarten(std::string_view wort) {
     return ergebnis;
 }
 
-// An abbreviation right after the cited number that names no law the parser knows, but exactly one
-// once the recogniser's usual confusions are read back („§ 23 Nr. 1 GYG“, „§ 91 ZP0“,
-// „§ 20 UrnwG“), is that law's.
+// An abbreviation right after the cited number (or its letter, "lit. f") that names no law the
+// parser knows, but exactly one once the recogniser's usual confusions are read back („§ 23 Nr. 1
+// GYG“, „§ 91 ZP0“, „§ 20 UrnwG“), is that law's.
 std::string repairConfusedLaw(std::string_view text) {
-    static const basis::Regex regex(R"((?<=\d |\d[a-z] )([\p{Lu}0][\p{L}\d]*)(?![\p{L}\d-]))");
+    static const basis::Regex regex(R"((?<=\d |\d[a-z] |lit\. [a-z] )([\p{Lu}0][\p{L}\d]*)(?![\p{L}\d-]))");
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
         const std::string_view wort = t.gruppe(1);
         if (NormParser::bekanntesGesetz(wort)) return std::optional<std::string>();

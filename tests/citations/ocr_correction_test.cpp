@@ -211,6 +211,7 @@ TEST(OCRCorrection, AnUnknownLawThatTheRecognisersConfusionsMakeAKnownOneIsThatO
         {"§ 20 UrnwG", "§ 20 UmwG"},
         {"§ 5 Abs. 1 BlmSchG", "§ 5 Abs. 1 BImSchG"},
         {"§ 12a GYG.", "§ 12a GVG."},
+        {"Art. 6 Abs. 1 lit. f DSGVYO", "Art. 6 Abs. 1 lit. f DSGVO"},
         {"§ 1 GVG", "§ 1 GVG"},                    // known as it stands
         {"§ 1 IfSG", "§ 1 IfSG"},                  // unknown either way
         {"§ 1 GYM", "§ 1 GYM"},
