@@ -20,6 +20,7 @@
 #include "library/bibliothek_manifest.h"
 #include "library/bibliothek_stand.h"
 #include "library/seed_database.h"
+#include "library/unbrauchbar.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/bildschirmfreigabe.h"
 #include "scanner/dockpraesenz.h"
@@ -236,11 +237,21 @@ void AppDelegate::bedienungEinrichten() {
 }
 
 void AppDelegate::bibliothekBereitstellen() {
+    // One line per fault: a failed installation names its cause, which also explains a library
+    // that is missing or unusable after it.
+    if (!mitgelieferteInstallieren()) return;
+    if (const auto grund = library::unbrauchbarWeil(umgebung_.bibliothek)) {
+        qCWarning(protokoll).noquote() << QString::fromStdString(
+            "Gesetzesbibliothek: nicht nutzbar: " + umgebung_.bibliothek + " (" + *grund + ")");
+    }
+}
+
+bool AppDelegate::mitgelieferteInstallieren() {
     const auto& daten = umgebung_.mitgelieferteDaten;
     auto paket = vorhanden(daten / "normen.sqlite3.lzfse");
     if (!paket) paket = vorhanden(daten / "normen.sqlite3");
-    // A program without a shipped library keeps whatever is installed, and says nothing.
-    if (!paket) return;
+    // A program without a shipped library keeps whatever is installed.
+    if (!paket) return true;
     const auto manifest = vorhanden(daten / library::BibliothekManifest::dateiname);
     try {
         if (library::SeedDatabase::bereitstellen(umgebung_.bibliothek, paket, manifest)) {
@@ -250,9 +261,11 @@ void AppDelegate::bibliothekBereitstellen() {
                 text += " (Version " + stand->version + ", " + std::to_string(stand->normen) + " Normen)";
             qCInfo(protokoll).noquote() << QString::fromStdString(text);
         }
+        return true;
     } catch (const std::exception& e) {
         // The launch goes on with the library that is there; the lookups say when there is none.
         qCWarning(protokoll).noquote() << "Gesetzesbibliothek:" << QString::fromStdString(basis::fehlertext(e));
+        return false;
     }
 }
 

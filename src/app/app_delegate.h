@@ -64,6 +64,8 @@ public:
     void aktiviert();
     // A later start handed over its arguments.
     void wiedereroeffnen(const std::vector<std::string>& argumente);
+    // Installs the shipped library when it is newer; one line in the log names what keeps the
+    // installed library from use.
     void bibliothekBereitstellen();
 
     // ---- the launch steps that tie the objects together ----
@@ -129,6 +131,8 @@ private:
     // spell anew.
     void suchstilleAbwarten();
     void gefragt();
+    // False when installing the shipped library failed; the log names why.
+    bool mitgelieferteInstallieren();
 
     AppUmgebung umgebung_;
     // Installed while the delegate lives, so that every menu of the program names its keys alike.

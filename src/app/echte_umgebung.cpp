@@ -93,13 +93,15 @@ AppUmgebung EchteUmgebung::umgebung() {
 std::filesystem::path mitgelieferteDaten() {
     std::array<char, 4096> puffer{};
     const auto laenge = readlink("/proc/self/exe", puffer.data(), puffer.size() - 1);
-    if (laenge > 0) {
-        const auto installiert =
-            std::filesystem::path(std::string(puffer.data(), static_cast<std::size_t>(laenge))).parent_path() / ".." /
-            "share" / "tessaluma";
-        std::error_code fehler;
-        if (std::filesystem::is_directory(installiert, fehler)) return installiert;
-    }
+    if (laenge <= 0) return TESSALUMA_BAUORDNER_DATEN;
+    return mitgelieferteDaten(std::string(puffer.data(), static_cast<std::size_t>(laenge)));
+}
+
+std::filesystem::path mitgelieferteDaten(const std::filesystem::path& programm) {
+    std::error_code fehler;
+    // Canonical, so that the log names the folder as the user finds it, not as ".../bin/../share".
+    const auto installiert = std::filesystem::canonical(programm.parent_path() / ".." / "share" / "tessaluma", fehler);
+    if (!fehler && std::filesystem::is_directory(installiert, fehler)) return installiert;
     return TESSALUMA_BAUORDNER_DATEN;
 }
 

@@ -31,8 +31,10 @@ private:
     std::vector<std::string> argumente_;
 };
 
-// The shipped resources: "share/tessaluma" beside the installed program's "bin", else the build
-// tree's, where `scripts/run` puts a library built from the test data.
+// The shipped resources: "share/tessaluma" beside the installed program's "bin" (canonical), else
+// the build tree's, where `scripts/run` puts a library built from the test data.
 std::filesystem::path mitgelieferteDaten();
+// The same for the program file at `programm`.
+std::filesystem::path mitgelieferteDaten(const std::filesystem::path& programm);
 
 }  // namespace app

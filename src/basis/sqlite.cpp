@@ -93,8 +93,24 @@ std::string unlesbarWeil(const SQLite::Exception& fehler) {
             return "keine SQLite-Datenbank";
         case SQLITE_CORRUPT:
             return "beschädigt";
+        case SQLITE_CANTOPEN:
+            return "nicht zu öffnen";
+        case SQLITE_IOERR:
+            return "Ein-/Ausgabefehler";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "Keine Berechtigung";
+        case SQLITE_READONLY:
+            return "schreibgeschützt";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "gesperrt";
+        case SQLITE_FULL:
+            return "Kein Platz mehr auf dem Datenträger";
+        case SQLITE_NOMEM:
+            return "Kein Speicher mehr";
         default:
-            return fehler.what();
+            return "SQLite-Fehler " + std::to_string(fehler.getErrorCode());
     }
 }
 

@@ -46,7 +46,7 @@ std::string likeMaskieren(std::string_view text);
 std::string globMaskieren(std::string_view text);
 
 // Why SQLite cannot read a file as a database, in German: "keine SQLite-Datenbank", "beschädigt",
-// or SQLite's own text for a cause without a German word.
+// "nicht zu öffnen", …; a cause without a German word is "SQLite-Fehler <Code>".
 std::string unlesbarWeil(const SQLite::Exception& fehler);
 
 // Column helpers: SQLiteCpp reads NULL as "" or 0, which hides the difference.

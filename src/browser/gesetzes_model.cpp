@@ -5,6 +5,7 @@
 #include "basis/abgefangen.h"
 #include "basis/leerraum.h"
 #include "library/bibliothek_stand.h"
+#include "library/unbrauchbar.h"
 #include "plattform/hintergrundarbeit.h"
 
 namespace browser {
@@ -98,8 +99,14 @@ void GesetzesModel::registerLaden() {
     plattform::imHintergrund(
         this, "Gesetzesverzeichnis laden",
         [pfad = dbPfad_] {
-            auto db = Verzeichnis::oeffnen(pfad);
-            return std::make_shared<const library::Gesetzesregister>(library::Gesetzesregister::gesetzeLesen(*db));
+            try {
+                auto db = Verzeichnis::oeffnen(pfad);
+                return std::make_shared<const library::Gesetzesregister>(library::Gesetzesregister::gesetzeLesen(*db));
+            } catch (...) {
+                // The launch has named an unusable library already.
+                if (library::unbrauchbarWeil(pfad)) return std::shared_ptr<const library::Gesetzesregister>{};
+                throw;
+            }
         },
         // An unreadable library gives no register; the model then stays as without one.
         [] { return std::shared_ptr<const library::Gesetzesregister>{}; },

@@ -1,6 +1,7 @@
 #include "library/seed_database.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,19 @@ void arbeitsdateienEntfernen(const std::filesystem::path& einlesen) {
     for (const char* endung : {"", ".teil", "-wal", "-shm", "-journal"}) entfernenWennDa(nebenDatei(einlesen, endung));
 }
 
+// SQLite's finding ("On tree page 47 cell 0: …", "Page 5: never used", …) in the program's
+// words: the first page it names is what a German line can say of it.
+std::string beschaedigtBefund(const std::string& befund) {
+    std::string klein = befund;
+    std::transform(klein.begin(), klein.end(), klein.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto stelle = klein.find("page ");
+    if (stelle == std::string::npos) return "beschädigt";
+    std::string seite;
+    for (auto i = stelle + 5; i < klein.size() && std::isdigit(static_cast<unsigned char>(klein[i])); ++i)
+        seite += klein[i];
+    return seite.empty() ? "beschädigt" : "beschädigt auf Seite " + seite;
+}
+
 // LZFSE carries no checksum: a damaged package that no manifest vouched for can unpack into
 // bytes that are no sound database, and those must not replace the library. SQLite's finding
 // names the cause; its first line is enough to tell a damaged page from a file of another kind.
@@ -55,10 +69,7 @@ void datenbankPruefen(const std::filesystem::path& einlesen, const std::filesyst
         throw SeedFehler::paketBeschaedigt(basis::unlesbarWeil(e), paket);
     }
     if (befund == "ok") return;
-    constexpr std::string_view kopf = "*** in database main ***\n";
-    if (befund.starts_with(kopf)) befund.erase(0, kopf.size());
-    std::replace(befund.begin(), befund.end(), '\n', ' ');
-    throw SeedFehler::paketBeschaedigt(befund.empty() ? "beschädigt" : "beschädigt, SQLite meldet: " + befund, paket);
+    throw SeedFehler::paketBeschaedigt(beschaedigtBefund(befund), paket);
 }
 
 [[noreturn]] void nichtLesbar(const std::filesystem::path& paket, std::error_code fehler) {

@@ -20,7 +20,8 @@ public:
     enum class Fall { paketBeschaedigt };
 
     // The shipped file does not match its manifest (`grund` is the manifest check's reason), or
-    // it unpacks to no sound database (`grund` is SQLite's finding).
+    // it unpacks to no sound database (`grund` is SQLite's finding in German: "keine
+    // SQLite-Datenbank", "beschädigt auf Seite 47", …).
     static SeedFehler paketBeschaedigt(std::string grund, const std::filesystem::path& paket) {
         return SeedFehler(Fall::paketBeschaedigt, std::move(grund), paket);
     }

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sstream>
 
 #include "app/app_delegate.h"
@@ -14,6 +16,7 @@
 #include "plattform/posix/beendigungssignale.h"
 #include "scanner/bildschirmfreigabe.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/hintergrund.h"
 #include "tooling/treiber.h"
 
 namespace app {
@@ -168,6 +171,74 @@ TEST_F(Bibliothekspaket, ADamagedPackageLeavesTheInstalledLibraryByteForByteAndT
     EXPECT_EQ(basis::dateiLesen(d.bibliothek), vorher);
     EXPECT_NE(delegat.scanner(), nullptr);
     EXPECT_NE(d.infobereich.menue.data(), nullptr);
+}
+
+// Whatever keeps the installed library from use is named in one German line; the law list and
+// the register that load in the background at launch add none of their own.
+TEST_F(Bibliothekspaket, AnUnusableLibraryIsNamedInOneGermanLine) {
+    namespace fs = std::filesystem;
+    struct Fall {
+        const char* name;
+        std::function<void(FakeDesktop&)> einrichten;
+        // The line about the library begins so.
+        std::function<std::string(const FakeDesktop&)> zeile;
+    };
+    const auto nichtNutzbar = [](const std::string& grund) {
+        return [grund](const FakeDesktop& f) {
+            return "Gesetzesbibliothek: nicht nutzbar: " + f.bibliothek + " (" + grund + ")";
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"a folder where the library belongs, a package shipped",
+         [](FakeDesktop& f) {
+             fs::copy(ordner->pfad() / "1.0", f.ordner.pfad() / "share");
+             fs::create_directories(f.bibliothek);
+         },
+         [](const FakeDesktop& f) {
+             return "Gesetzesbibliothek: Nicht umzubenennen: " + f.ordner.datei("normen.einlesen.sqlite3") + " → " +
+                    f.bibliothek + " (Ist ein Ordner)";
+         }},
+        {"a folder, nothing shipped", [](FakeDesktop& f) { fs::create_directories(f.bibliothek); },
+         nichtNutzbar("Ist ein Ordner")},
+        {"no library, nothing shipped", [](FakeDesktop&) {}, nichtNutzbar("Keine Datenbank vorhanden")},
+        {"no database, nothing shipped",
+         [](FakeDesktop& f) { basis::dateiAtomarSchreiben(f.bibliothek, std::string(8192, 'x')); },
+         nichtNutzbar("keine SQLite-Datenbank")},
+        {"a damaged library shipped without a manifest",
+         [](FakeDesktop& f) {
+             std::string bytes = *basis::dateiLesen(ordner->pfad() / "bestand" / "normen.sqlite3");
+             const std::size_t seite = 4096 * (bytes.size() / 4096 / 2);
+             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(seite), 4096, '\xff');
+             fs::create_directories(f.ordner.pfad() / "share");
+             basis::dateiAtomarSchreiben(f.ordner.pfad() / "share" / "normen.sqlite3", bytes);
+         },
+         [](const FakeDesktop& f) {
+             return "Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: " +
+                    (f.ordner.pfad() / "share" / "normen.sqlite3").string() + " (beschädigt auf Seite ";
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FakeDesktop f;
+        fall.einrichten(f);
+        f.vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true);
+        testing::internal::CaptureStderr();
+        {
+            AppDelegate delegat(f.umgebung());
+            delegat.starten();
+            ASSERT_NE(delegat.fenster().gesetzesModel(), nullptr);
+            testhilfe::hintergrundAbwarten();
+        }
+        const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+        std::vector<std::string> bibliothek;
+        for (const auto& zeile : f.ablauf)
+            if (zeile.starts_with("Gesetzesbibliothek:")) bibliothek.push_back(zeile);
+        ASSERT_EQ(bibliothek.size(), 1u) << ::testing::PrintToString(f.ablauf);
+        EXPECT_TRUE(bibliothek.front().starts_with(fall.zeile(f))) << bibliothek.front();
+        EXPECT_EQ(fehlerausgabe.find("Gesetzliste vorladen"), std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find("Gesetzesverzeichnis laden"), std::string::npos) << fehlerausgabe;
+        EXPECT_EQ(fehlerausgabe.find("database"), std::string::npos) << fehlerausgabe;
+    }
 }
 
 }  // namespace

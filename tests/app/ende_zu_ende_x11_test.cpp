@@ -438,7 +438,10 @@ TEST_F(EndeZuEnde, ADamagedShippedPackageLeavesTheOldLibraryAndTheProgramLooksUp
     s.starten();
     ASSERT_TRUE(fenster("Gesetze"));
     EXPECT_EQ(basis::dateiLesen(s.installierteBibliothek()), vorher);
-    EXPECT_NE(s.ausgaben().find("Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: "), std::string::npos)
+    // The package by the path the user finds it at, not by "bin/../share".
+    EXPECT_NE(s.ausgaben().find("Gesetzesbibliothek: Der mitgelieferte Bestand ist unbrauchbar: " + daten.string() +
+                                " (Prüfsumme stimmt nicht)"),
+              std::string::npos)
         << s.ausgaben();
 
     zwischenablage("§ 823 Abs. 1 BGB");

@@ -313,7 +313,7 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
     const std::vector<Fall> faelle = {
         {"no database", std::string(8192, 'x'), "keine SQLite-Datenbank"},
         {"database cut in half", gut.substr(0, gut.size() / 2), "beschädigt"},
-        {"a page overwritten", seiteKaputt, "beschädigt, SQLite meldet: Page "},
+        {"a page overwritten", seiteKaputt, "beschädigt auf Seite "},
         {"sound database", gut, std::nullopt},
     };
     struct Weg {
@@ -343,7 +343,7 @@ TEST_F(SeedDatabaseTest, WithoutCheckDataOnlyASoundDatabaseIsInstalled) {
                     weg.einsetzen();
                     ADD_FAILURE() << "installed";
                 } catch (const SeedFehler& e) {
-                    // One line in the program's words that names the package and SQLite's finding.
+                    // One German line that names the package and SQLite's finding.
                     EXPECT_TRUE(e.grund().starts_with(*f.grund)) << e.grund();
                     EXPECT_EQ(e.grund().find('\n'), std::string::npos) << e.grund();
                     EXPECT_EQ(std::string(e.what()), "Der mitgelieferte Bestand ist unbrauchbar: " + paket().string() +

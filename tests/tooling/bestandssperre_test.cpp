@@ -12,12 +12,15 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "basis/dateien.h"
 #include "basis/sqlite.h"
 #include "library/bibliothek_manifest.h"
+#include "library/bibliothek_stand.h"
 #include "quelldatenbank.h"
+#include "testhilfe/abbruchstellen.h"
 #include "testhilfe/temporaerer_ordner.h"
 #include "tooling/treiber.h"
 
@@ -69,6 +72,26 @@ std::int64_t normenIn(const fs::path& datei) {
     return db->execAndGet("SELECT COUNT(*) FROM normen").getInt64();
 }
 
+// What a process killed while it wrote the file leaves beside it: "-journal", a hot journal (the
+// transaction's pages were spilled into the file before its commit); "-wal", a write-ahead log
+// not yet copied back.
+void nebendateiHinterlassen(const fs::path& datei, const std::string& art) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const auto db = basis::oeffne(datei, basis::Zugriff::aendern);
+        db->exec(art == "-wal" ? "PRAGMA journal_mode = WAL" : "PRAGMA cache_size = 1");
+        db->exec("BEGIN");
+        db->exec("UPDATE normen SET inhalt = 'Aus dem alten Lauf.'");
+        db->exec(
+            "CREATE TABLE ballast AS WITH RECURSIVE z(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM z WHERE i < 500) "
+            "SELECT i, zeroblob(1000) AS b FROM z");
+        if (art == "-wal") db->exec("COMMIT");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+}
+
 class Bestandssperre : public ::testing::Test {
 protected:
     Bestandssperre() {
@@ -78,6 +101,17 @@ protected:
 
     std::vector<std::string> paket() const {
         return {"paket", "--bestand", bestand.string(), "--ziel", ziel.string(), "--teilbestand"};
+    }
+
+    // A run after killed ones removes what they left and ships a package its manifest describes.
+    void wiederPacken() const {
+        const Treiberergebnis wieder = starten(paket());
+        ASSERT_EQ(wieder.rueckgabe, 0) << wieder.text;
+        EXPECT_EQ(laufreste(bestand), std::vector<std::string>{});
+        EXPECT_EQ(laufreste(ziel), std::vector<std::string>{});
+        EXPECT_EQ(normenIn(bestand / "normen.sqlite3"), 4);
+        const auto manifest = library::BibliothekManifest::laden(ziel / "bibliothek.json");
+        EXPECT_EQ(manifest.pruefen(ziel / "normen.sqlite3.lzfse"), std::nullopt);
     }
 
     testhilfe::TemporaererOrdner ordner;
@@ -178,14 +212,59 @@ TEST_F(Bestandssperre, AbgebrochenePaketlaeufeHinterlassenNichts) {
     }
     RecordProperty("abgebrochen", abgebrochen);
 
-    const Treiberergebnis wieder = starten(paket());
-    ASSERT_EQ(wieder.rueckgabe, 0) << wieder.text;
-    EXPECT_EQ(laufreste(bestand), std::vector<std::string>{});
-    EXPECT_EQ(laufreste(ziel), std::vector<std::string>{});
-    EXPECT_EQ(normenIn(bestand / "normen.sqlite3"), 4);
-    const auto manifest = library::BibliothekManifest::laden(ziel / "bibliothek.json");
-    EXPECT_EQ(manifest.pruefen(ziel / "normen.sqlite3.lzfse"), std::nullopt);
+    wiederPacken();
 }
+
+// A run killed while it wrote the bestand's library left SQLite's side file beside it; the next
+// merge replaces the file with them, and nothing of the old run comes back into the new one.
+TEST_F(Bestandssperre, DieNebendateienDerAltenBibliothekWerdenMitErsetzt) {
+    ASSERT_EQ(starten(paket()).rueckgabe, 0);
+    const std::vector<std::pair<std::string, std::string>> faelle = {{"-journal", "2099.1.1"}, {"-wal", "2099.1.2"}};
+    for (const auto& [art, version] : faelle) {
+        SCOPED_TRACE(art);
+        const fs::path bibliothek = bestand / "normen.sqlite3";
+        nebendateiHinterlassen(bibliothek, art);
+        ASSERT_TRUE(fs::exists(bibliothek.string() + art));
+
+        auto argumente = paket();
+        argumente.insert(argumente.end(), {"--version", version});
+        const Treiberergebnis lauf = starten(argumente);
+        ASSERT_EQ(lauf.rueckgabe, 0) << lauf.text;
+        EXPECT_NE(lauf.text.find("(Version " + version + ")"), std::string::npos) << lauf.text;
+        for (const char* neben : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(bibliothek.string() + neben));
+        EXPECT_EQ(normenIn(bibliothek), 4);
+        EXPECT_EQ(library::BibliothekStand::laden(bibliothek)->version, version);
+        const auto db = basis::oeffne(bibliothek, basis::Zugriff::lesen);
+        EXPECT_EQ(db->execAndGet("SELECT COUNT(*) FROM normen WHERE inhalt = 'Aus dem alten Lauf.'").getInt(), 0);
+        EXPECT_EQ(library::BibliothekManifest::laden(ziel / "bibliothek.json").version, version);
+    }
+}
+
+// Killed just before each call that removes, renames or syncs a file, the driver leaves a bestand
+// from which the next run ships. The first run leaves a library, so that the killed ones replace
+// one. Each run syncs some hundred times, so the calls are shared out among four cases (the n-th
+// to case n mod 4) that may run side by side.
+class PaketAbbruch : public Bestandssperre, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PaketAbbruch, AnJederDateistelleAbgebrochenHeiltDerNaechsteLauf) {
+    ASSERT_EQ(starten(paket()).rueckgabe, 0);
+    int abgebrochen = 0;
+    for (int stelle = GetParam();; stelle += 4) {
+        const testhilfe::Abbruch abbruch = testhilfe::abbrechenBeiDateiaufruf(TESSALUMA_TREIBER, paket(), stelle);
+        if (abbruch.aufruf.empty()) {
+            EXPECT_EQ(abbruch.rueckgabe, 0);
+            break;
+        }
+        ++abgebrochen;
+        SCOPED_TRACE("abgebrochen vor Aufruf " + std::to_string(stelle) + " (" + abbruch.aufruf + ")");
+        wiederPacken();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(abgebrochen, 0);
+    RecordProperty("abgebrochen", abgebrochen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viertel, PaketAbbruch, ::testing::Range(0, 4));
 
 TEST_F(Bestandssperre, AbgebrocheneBauenlaeufeHinterlassenNichts) {
     const std::vector<std::string> bauen = {"bauen", "--quellen", "bund", "--xml",

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "basis/abgefangen.h"
+#include "library/unbrauchbar.h"
 #include "plattform/hintergrundarbeit.h"
 #include "scanner/ablauf/scanner_controller.h"
 #include "scanner/normaufloesung.h"
@@ -54,10 +55,16 @@ void ScannerController::gesetzeVorladen() {
     plattform::imHintergrund(
         this, "Gesetzliste vorladen",
         [pfad = dbPfad] {
-            library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
-            GesetzListe gesetze = eigener.gesetzeMitAnzahl();
-            auto rang = kandidatenListe(gesetze);
-            return std::optional<Vorrat>(Vorrat(std::move(gesetze), std::move(rang)));
+            try {
+                library::GesetzImporter eigener(pfad, library::GesetzImporter::Oeffnen::nurVorhanden);
+                GesetzListe gesetze = eigener.gesetzeMitAnzahl();
+                auto rang = kandidatenListe(gesetze);
+                return std::optional<Vorrat>(Vorrat(std::move(gesetze), std::move(rang)));
+            } catch (...) {
+                // The launch has named an unusable library already.
+                if (library::unbrauchbarWeil(pfad)) return std::optional<Vorrat>{};
+                throw;
+            }
         },
         // Without a usable library nothing is preloaded; the lookups then read the list themselves.
         [] { return std::optional<Vorrat>{}; },

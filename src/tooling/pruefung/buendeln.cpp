@@ -105,6 +105,10 @@ bool tabelleInQuelle(SQLite::Database& db, const char* tabelle) {
     return abfrage.executeStep() && abfrage.getColumn(0).isInteger() && abfrage.getColumn(0).getInt64() == 1;
 }
 
+void nebendateienEntfernen(const std::filesystem::path& pfad) {
+    for (const char* anhang : {"-journal", "-wal", "-shm"}) std::filesystem::remove(pfad.string() + anhang);
+}
+
 void dateiEntfernen(const std::filesystem::path& pfad) {
     std::error_code ignoriert;
     for (const char* anhang : {"", "-journal", "-wal", "-shm"})
@@ -197,6 +201,11 @@ BuendelnBericht buendeln(const std::filesystem::path& aus, const std::filesystem
     const std::filesystem::path vorlaeufig = nach.string() + ".buendeln-" + basis::neueUuid();
     try {
         BuendelnBericht bericht = zusammenfuehren(dateien, vorlaeufig);
+        // A journal or log of the old file (a run killed while it wrote there) would be taken for
+        // the new file's: a reader cannot open it beside a journal, a writer rolls the journal's
+        // old pages into it, and a log's pages are read over its own. The old file lacks them only
+        // until the rename replaces it.
+        nebendateienEntfernen(nach);
         std::filesystem::rename(vorlaeufig, nach);
         return bericht;
     } catch (...) {

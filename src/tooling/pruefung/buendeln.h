@@ -33,8 +33,9 @@ struct BuendelnBericht {
 
 // Builds the library at `nach` from the source files in `aus`. The library is built in a
 // temporary file beside `nach` and moved into place only when every source merged, so a failure
-// leaves an earlier file at `nach` as it was. Throws BuendelnFehler, and the errors of the file
-// system and the database unchanged.
+// leaves an earlier file at `nach` as it was; SQLite's side files of the earlier one ("-journal",
+// "-wal", "-shm") go with it. Throws BuendelnFehler, and the errors of the file system and the
+// database unchanged.
 BuendelnBericht buendeln(const std::filesystem::path& aus, const std::filesystem::path& nach);
 
 // True when the folder can be read and holds no source file, so that a merge from it is bound to
