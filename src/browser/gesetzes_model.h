@@ -26,6 +26,7 @@
 #include "basis/datum.h"
 #include "basis/vorgaben.h"
 #include "browser/fundstelle.h"
+#include "browser/gesetz_mit_nummer.h"
 #include "browser/gliederung.h"
 #include "browser/schnellwahl.h"
 #include "browser/stellenverlauf.h"
@@ -296,6 +297,9 @@ private:
     // The citation text is a law's whole abbreviation, such as "18. BImSchV", which also reads as a
     // number and a word.
     bool zitatNenntKuerzel() const;
+    // The first law of the register that the text names by a word and a number, with a paragraph
+    // number left beside it.
+    std::optional<GesetzMitNummer> buchMitNummer(const std::string& text) const;
     void anlagenLaden();
     void zitatFeldLeeren();
 

@@ -95,24 +95,35 @@ void GesetzesModel::zitatAufloesen() {
     // "823 BGB" reads as a paragraph only with its sign; an article or a sign already there stays.
     const bool zeichenDavor = !zerlegt.paragraphs.empty() && text.find("§") == std::string::npos && !artikel;
     const auto zitate = citations::NormParser::parse(zeichenDavor ? "§ " + text : text);
-    if (!zitate.empty() &&
-        std::none_of(zitate.begin(), zitate.end(), [](const zitat::NormReference& z) { return z.gesetzVermutet; })) {
-        ergebnisseAusZitaten(zitate);
-        return;
-    }
-
-    if (zerlegt.paragraphs.empty()) {
-        gesetzeVorschlagen(text, "Kein Gesetz zu „" + text + "“");
-        return;
-    }
+    const bool zitateBrauchbar =
+        !zitate.empty() &&
+        std::none_of(zitate.begin(), zitate.end(), [](const zitat::NormReference& z) { return z.gesetzVermutet; });
 
     std::vector<Kandidat> kandidaten;
-    if (const auto genannt = gesetzAusWoertern(zerlegt.woerter)) {
-        const auto gesetze =
-            rechtskreisvorrang().geordnet(register_->gesetze(genannt->gesetz), genannt->gesetz, quelleVon);
-        for (const auto& g : gesetze)
+    const auto kandidatenMitKuerzel = [&](const std::string& kuerzel) {
+        for (const auto& g : rechtskreisvorrang().geordnet(register_->gesetze(kuerzel), kuerzel, quelleVon))
             kandidaten.push_back({g.gesetz, g.quelle, g.gesetzLang, g.gesetz == gesetz_ && g.quelle == quelle_,
                                   kurzstand(g.gesetz, g.quelle)});
+    };
+    auto paragraphs = zerlegt.paragraphs;
+
+    // A book typed as "1 sgb v" or "1 SGB 5": the parser guesses the law or takes the word before the
+    // number for it, a law the register does not know.
+    const auto buch = buchMitNummer(text);
+    const auto nurDasWort = [&](const zitat::NormReference& z) {
+        return basis::gross(z.gesetz) == basis::gross(buch->wort);
+    };
+    if (buch && (!zitateBrauchbar || std::all_of(zitate.begin(), zitate.end(), nurDasWort))) {
+        kandidatenMitKuerzel(buch->kuerzel);
+        paragraphs = Zitatsuche::zerlegen(buch->rest).paragraphs;
+    } else if (zitateBrauchbar) {
+        ergebnisseAusZitaten(zitate);
+        return;
+    } else if (zerlegt.paragraphs.empty()) {
+        gesetzeVorschlagen(text, "Kein Gesetz zu „" + text + "“");
+        return;
+    } else if (const auto genannt = gesetzAusWoertern(zerlegt.woerter)) {
+        kandidatenMitKuerzel(genannt->gesetz);
     } else if (!zerlegt.woerter.empty()) {
         const auto& wort = zerlegt.woerter.front();
         gesetzeVorschlagen(wort, "Kein Gesetz zu „" + wort + "“ gefunden");
@@ -126,7 +137,7 @@ void GesetzesModel::zitatAufloesen() {
 
     std::vector<Fundstelle> hits;
     std::vector<std::string> fehlende;
-    for (const auto& paragraph : zerlegt.paragraphs) {
+    for (const auto& paragraph : paragraphs) {
         bool gefunden = false;
         for (const auto& k : kandidaten) {
             const auto norm = Verzeichnis::norm(*db_, k.gesetz, k.quelle, paragraph);
@@ -190,6 +201,14 @@ void GesetzesModel::ergebnisseAusZitaten(const std::vector<zitat::NormReference>
                                angabe.gesetz);
     }
     fundstellenSetzen(std::move(hits), fehlende);
+}
+
+std::optional<GesetzMitNummer> GesetzesModel::buchMitNummer(const std::string& text) const {
+    if (!register_) return std::nullopt;
+    for (auto& genannt : gesetzeMitNummer(text))
+        if (!register_->gesetze(genannt.kuerzel).empty() && !Zitatsuche::zerlegen(genannt.rest).paragraphs.empty())
+            return std::move(genannt);
+    return std::nullopt;
 }
 
 std::optional<GesetzesModel::Gesetz> GesetzesModel::gesetzAusWoertern(const std::vector<std::string>& woerter) const {

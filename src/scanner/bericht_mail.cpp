@@ -10,12 +10,12 @@ std::string mailBetreff() {
 }
 
 std::vector<std::string> xdgEmailArgumente(const std::string& adresse, const std::string& betreff,
-                                           const std::string& text, const std::filesystem::path& ordner) {
-    return {"--subject", betreff,
-            "--body",    text,
-            "--attach",  (ordner / "ausschnitt.png").string(),
-            "--attach",  (ordner / "bericht.txt").string(),
-            adresse};
+                                           const std::string& text, const std::filesystem::path& ordner,
+                                           bool mitAusschnitt) {
+    std::vector<std::string> argumente{"--subject", betreff, "--body", text};
+    if (mitAusschnitt) argumente.insert(argumente.end(), {"--attach", (ordner / "ausschnitt.png").string()});
+    argumente.insert(argumente.end(), {"--attach", (ordner / "bericht.txt").string(), adresse});
+    return argumente;
 }
 
 std::string mailtoLink(const std::string& adresse, const std::string& betreff, const std::string& text) {

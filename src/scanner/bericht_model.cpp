@@ -65,7 +65,8 @@ void BerichtModel::senden() {
     // window would hide why this save failed: the error stays and nothing is handed over.
     if (!speichernGelungen()) return;
     const std::string text = berichtstext();
-    const auto argumente = xdgEmailArgumente(supportAdresse, mailBetreff(), text, *gespeichertIn_);
+    const auto argumente =
+        xdgEmailArgumente(supportAdresse, mailBetreff(), text, *gespeichertIn_, bericht_.mitAusschnitt());
     if (!wirkungen.ausfuehren) {
         mailLinkVersuchen(text);
         return;
@@ -84,6 +85,11 @@ void BerichtModel::senden() {
 void BerichtModel::mailLinkVersuchen(const std::string& text) {
     const bool geoeffnet =
         wirkungen.linkOeffnen && wirkungen.linkOeffnen(mailtoLink(supportAdresse, mailBetreff(), text));
+    // A report without an image is its text alone, and the link carries all of it.
+    if (geoeffnet && !bericht_.mitAusschnitt()) {
+        if (mailGeoeffnet) mailGeoeffnet();
+        return;
+    }
     setzeFehler(geoeffnet ? "Bild bitte selbst anhängen: ausschnitt.png im Berichtsordner."
                           : "Kein E-Mail-Programm gefunden. Bitte den Ordner an " + supportAdresse + " schicken.");
     imDateimanagerZeigen();

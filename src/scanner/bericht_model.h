@@ -47,13 +47,13 @@ public:
 
     // Saves the report; a failure's description goes to `fehler`, a success clears it.
     void speichern();
-    // Saves, then hands the report to the mail program: xdg-email with both files, else a mail
-    // link with the text only. Nothing is handed over unless this very save succeeded.
+    // Saves, then hands the report to the mail program: xdg-email with its files, else a mail link
+    // with the text only. Nothing is handed over unless this very save succeeded.
     void senden();
     // Opens the report folder in the file manager once the report was saved.
     void imDateimanagerZeigen();
 
-    // Called once the mail program took the report with its files (the window then closes).
+    // Called once the mail program took the whole report (the window then closes).
     std::function<void()> mailGeoeffnet = [] {};
     BerichtWirkungen wirkungen;
     const std::string supportAdresse;

@@ -72,6 +72,16 @@ std::string Fehlerbericht::berichtstext(const std::string& beschreibung) const {
     if (erkannteNormen.empty()) text += "(keine)";
     for (std::size_t i = 0; i < erkannteNormen.size(); ++i) text += (i == 0 ? "" : "\n") + erkannteNormen[i];
 
+    if (!mitAusschnitt()) {
+        ueberschrift(text, "Was in der Zwischenablage stand");
+        text += erkannterText;
+        ueberschrift(text, "Umgebung");
+        text += "Quelle:    Zwischenablage\n";
+        text += "Tessaluma " + versionsText() + "\n";
+        text += systemText();
+        return text;
+    }
+
     ueberschrift(text, "Was in der Lupe stand");
     text += inDerLupe;
 
@@ -95,12 +105,14 @@ fs::path Fehlerbericht::speichern(const std::string& beschreibung) const {
     const fs::path ordner = *wurzel / ordnername();
     basis::privatenOrdnerAnlegen(ordner);
 
-    QByteArray png;
-    QBuffer puffer(&png);
-    if (aufnahme.isNull() || !puffer.open(QIODevice::WriteOnly) || !aufnahme.save(&puffer, "PNG") || png.isEmpty())
-        throw Fehler(Fehler::Art::bildNichtLesbar);
-    basis::dateiPrivatSchreiben(ordner / "ausschnitt.png",
-                                std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (mitAusschnitt()) {
+        QByteArray png;
+        QBuffer puffer(&png);
+        if (aufnahme.isNull() || !puffer.open(QIODevice::WriteOnly) || !aufnahme.save(&puffer, "PNG") || png.isEmpty())
+            throw Fehler(Fehler::Art::bildNichtLesbar);
+        basis::dateiPrivatSchreiben(ordner / "ausschnitt.png",
+                                    std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    }
 
     basis::dateiPrivatSchreiben(ordner / "bericht.txt", berichtstext(beschreibung));
     return ordner;

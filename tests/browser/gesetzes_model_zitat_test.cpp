@@ -242,6 +242,55 @@ TEST(ZitatfeldGenauesKuerzel, DasGenaueKuerzelStehtVorn) {
     }
 }
 
+// The books of the social code are filed with Arabic numbers ("SGB 5"); a reader types them in
+// any case, with a Roman or an Arabic number, before or after the paragraph.
+TEST(ZitatfeldBuchnummer, EinBuchKleinOderMitZiffernGeschriebenOeffnetSeinenParagraphen) {
+    testhilfe::Testbibliothek b;
+    test::kleineBibliothek(b);
+    for (const char* buch : {"SGB 1", "SGB 5", "SGB 12"})
+        b.norm({.gesetz = buch, .paragraph = "1", .inhalt = "Text.", .titel = "Aufgaben", .gesetzLang = buch});
+    b.norm({.gesetz = "SGB 5", .paragraph = "2", .inhalt = "Text.", .gesetzLang = "SGB 5"});
+    test::ModellUmgebung u;
+    auto m = u.modell(b.pfad());
+    ASSERT_TRUE(test::registerAbwarten(*m));
+    struct Fall {
+        std::string text, buch;
+        std::optional<std::string> hinweis = std::nullopt;
+    };
+    const Fall faelle[] = {
+        {"1 sgb v", "SGB 5"},
+        {"1 sgb 5", "SGB 5"},
+        {"§ 1 SGB V", "SGB 5"},
+        {"1 SGB 5", "SGB 5"},
+        {"sgb v 1", "SGB 5"},
+        {"§ 1 Abs. 2 sgb v", "SGB 5"},
+        {"1 sgb xii", "SGB 12"},
+        {"1 Sgb I", "SGB 1"},
+        {"1, 3 sgb v", "SGB 5", "Nicht vorhanden: § 3 SGB 5"},
+        {"§ 1 SGB 5 oder sgb 5", "SGB 5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        m->oeffneGesetz("BGB", "");
+        m->setZitatText(f.text);
+        m->zitatAufloesen();
+        ASSERT_EQ(m->fundstellen().size(), 1u);
+        EXPECT_EQ(m->fundstellen().front().gesetz, f.buch);
+        EXPECT_EQ(m->fundstellen().front().bezeichnung, "§ 1");
+        EXPECT_EQ(m->zitatHinweis(), f.hinweis);
+        m->zitatBestaetigen();
+        EXPECT_EQ(m->gesetz(), f.buch);
+        EXPECT_EQ(m->angeforderterParagraph(), "1");
+    }
+    // A citation of another law beside the book keeps to what the parser reads.
+    m->oeffneGesetz("BGB", "");
+    m->setZitatText("§ 823 BGB, § 2 SGB V");
+    m->zitatAufloesen();
+    std::vector<std::string> gesetze;
+    for (const auto& f : m->fundstellen()) gesetze.push_back(f.gesetz + " " + f.paragraph);
+    EXPECT_EQ(gesetze, (std::vector<std::string>{"BGB 823", "BGB 823", "SGB 5 2"}));
+}
+
 TEST(ZitatfeldOhneRegister, MeldetDasLadenUndLoestAufSobaldEsDaIst) {
     testhilfe::Testbibliothek b;
     test::kleineBibliothek(b);

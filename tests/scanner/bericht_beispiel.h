@@ -1,5 +1,6 @@
 #pragma once
-// A report as a magnifier read leaves it, and a private state folder for the reports the tests save.
+// A report as a magnifier read leaves it and one of a clipboard lookup, and a private state folder
+// for the reports the tests save.
 
 #include <QColor>
 #include <QImage>
@@ -44,6 +45,17 @@ inline Fehlerbericht bericht() {
     b.inDerLupe = "Nach § 823 Abs. 1 BGB haftet, wer";
     b.erkannteNormen = {"§ 823 Abs. 1 BGB"};
     b.angezeigt = Fehlerbericht::Normen{{"§ 823 BGB"}};
+    b.zeitpunkt = zeitpunkt();
+    return b;
+}
+
+// A report as a clipboard lookup leaves it: its text, no image and no lens.
+inline Fehlerbericht berichtAusZwischenablage() {
+    Fehlerbericht b;
+    b.quelle = Fehlerbericht::Quelle::zwischenablage;
+    b.erkannterText = "Strafbar ist der Diebstahl nach\n§ 242 StGB.";
+    b.erkannteNormen = {"§ 242 StGB"};
+    b.angezeigt = Fehlerbericht::Normen{{"§ 242 StGB"}};
     b.zeitpunkt = zeitpunkt();
     return b;
 }

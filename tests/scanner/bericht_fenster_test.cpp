@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "bericht_beispiel.h"
 #include "plattform/fake/fake_desktop.h"
 #include "scanner/views/bericht_ansicht.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/eigener_stil.h"
+#include "testhilfe/farbschema.h"
 #include "testhilfe/geduld.h"
 
 namespace scanner {
@@ -58,8 +58,8 @@ bool knoepfeGanz(QWidget& fenster) {
 
 class BerichtFensterTest : public ::testing::Test {
 protected:
-    std::unique_ptr<BerichtFenster> fenster() {
-        auto f = std::make_unique<BerichtFenster>(beispiel::bericht(), BerichtWirkungen::von(prozesse, desktop),
+    std::unique_ptr<BerichtFenster> fenster(Fehlerbericht bericht = beispiel::bericht()) {
+        auto f = std::make_unique<BerichtFenster>(std::move(bericht), BerichtWirkungen::von(prozesse, desktop),
                                                   "berichte@beispiel.test");
         f->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get(), testhilfe::geduldMs));
@@ -164,6 +164,35 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     EXPECT_FALSE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
 
     testhilfe::bildSpeichern(*f, "bericht_fenster.png");
+}
+
+// A clipboard lookup's report has no captured image to show and says what it holds instead.
+TEST_F(BerichtFensterTest, AClipboardReportShowsNoImageAndSaysItHoldsTheClipboardsText) {
+    for (const bool dunkel : {false, true}) {
+        testhilfe::Farbschema schema(dunkel);
+        auto f = fenster(beispiel::berichtAusZwischenablage());
+        EXPECT_FALSE(zeigtText(*f, "Aufgenommener Ausschnitt"));
+        EXPECT_TRUE(zeigtText(*f,
+                              "Der Bericht enthält den Text aus der Zwischenablage und die darin erkannten Zitate. "
+                              "Er wird lokal gespeichert. „Per E-Mail senden …“ legt ihn als neue E-Mail an "
+                              "berichte@beispiel.test in dein E-Mail-Programm – abgeschickt wird erst, wenn du "
+                              "selbst sendest."));
+        const auto texte = f->findChildren<QPlainTextEdit*>();
+        ASSERT_EQ(texte.size(), 2);
+        QPlainTextEdit* beschreibung = texte[0]->isReadOnly() ? texte[1] : texte[0];
+        QPlainTextEdit* bericht = texte[0]->isReadOnly() ? texte[0] : texte[1];
+        EXPECT_TRUE(bericht->toPlainText().contains("Was in der Zwischenablage stand"));
+        // The room the image leaves goes to the report text, not into gaps around the description.
+        QLabel* beschriftung = nullptr;
+        for (auto* l : f->findChildren<QLabel*>())
+            if (l->text() == "Beschreibung") beschriftung = l;
+        ASSERT_NE(beschriftung, nullptr);
+        EXPECT_LE(beschreibung->mapTo(f.get(), QPoint()).y() - beschriftung->mapTo(f.get(), QPoint()).y(),
+                  beschriftung->sizeHint().height() + 8);
+        EXPECT_TRUE(knoepfeGanz(*f));
+        testhilfe::bildSpeichern(
+            *f, dunkel ? "bericht_fenster_zwischenablage_dunkel.png" : "bericht_fenster_zwischenablage_hell.png");
+    }
 }
 
 }  // namespace

@@ -125,6 +125,32 @@ TEST_F(BerichtModelTest, WhenXdgEmailFailsTheMailLinkCarriesTheTextAndTheFolderI
     }
 }
 
+// A clipboard report is its text alone: xdg-email attaches only that, and the mail link, which
+// carries the whole text, hands it over as completely.
+TEST_F(BerichtModelTest, AClipboardReportGoesWithoutAnImage) {
+    auto m = model(beispiel::berichtAusZwischenablage());
+    m->senden();
+    const fs::path ordner = zustand.berichte() / "2026-03-03 14-05-09";
+    ASSERT_EQ(prozesse.aufrufe.size(), 1u);
+    EXPECT_EQ(prozesse.aufrufe[0].argumente,
+              (std::vector<std::string>{"--subject", "Tessaluma-Fehlerbericht " + versionsText(), "--body",
+                                        m->berichtstext(), "--attach", (ordner / "bericht.txt").string(), adresse}));
+    EXPECT_EQ(mailGeoeffnet, 1);
+
+    prozesse.exitCode = 3;
+    m->senden();
+    EXPECT_EQ(desktop.links, std::vector<std::string>{mailtoLink(adresse, mailBetreff(), m->berichtstext())});
+    EXPECT_EQ(mailGeoeffnet, 2);
+    EXPECT_EQ(m->fehler(), std::nullopt);
+    EXPECT_TRUE(desktop.geoeffneteOrdner.empty());
+
+    desktop.linkGelingt = false;
+    m->senden();
+    EXPECT_EQ(mailGeoeffnet, 2);
+    EXPECT_EQ(m->fehler(), "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken.");
+    EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<fs::path>{ordner});
+}
+
 TEST_F(BerichtModelTest, AFailedSaveHandsNothingOffEvenAfterAnEarlierSave) {
     auto m = model();
     m->speichern();

@@ -84,6 +84,27 @@ TEST(FehlerberichtTest, EmptyPartsAndTheMessageVariant) {
     EXPECT_NE(b.berichtstext("").find("Was angezeigt wurde\n-------------------\n(keine)\n\n"), std::string::npos);
 }
 
+TEST(FehlerberichtTest, AClipboardReportHasItsTextAndNamesTheClipboardWithoutLensOrImage) {
+    EXPECT_EQ(beispiel::berichtAusZwischenablage().berichtstext("Falsches Gesetz"),
+              "Tessaluma – Fehlerbericht\n"
+              "3. März 2026 um 14:05:09\n"
+              "\n"
+              "Was ist falsch\n--------------\nFalsches Gesetz\n"
+              "\n"
+              "Was angezeigt wurde\n-------------------\n§ 242 StGB\n"
+              "\n"
+              "Welche Zitate erkannt wurden\n----------------------------\n§ 242 StGB\n"
+              "\n"
+              "Was in der Zwischenablage stand\n"
+              "-------------------------------\n"
+              "Strafbar ist der Diebstahl nach\n§ 242 StGB.\n"
+              "\n"
+              "Umgebung\n--------\n"
+              "Quelle:    Zwischenablage\n"
+              "Tessaluma " +
+                  versionsText() + "\n" + systemText());
+}
+
 TEST(FehlerberichtTest, LensNumbersAreCutTowardsZero) {
     struct Fall {
         QRectF lupe;
@@ -130,6 +151,15 @@ TEST(FehlerberichtTest, SavedFolderIsPrivateAndSavingAgainRewritesIt) {
     EXPECT_EQ(basis::dateiLesen(ordner / "bericht.txt"), b.berichtstext("zweiter Versuch"));
     EXPECT_EQ(std::distance(fs::directory_iterator(zustand.berichte()), fs::directory_iterator()), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
+}
+
+TEST(FehlerberichtTest, AClipboardReportIsSavedAsItsTextAlone) {
+    beispiel::Zustandsordner zustand;
+    const auto b = beispiel::berichtAusZwischenablage();
+    const fs::path ordner = b.speichern("nur Text");
+    EXPECT_EQ(basis::dateiLesen(ordner / "bericht.txt"), b.berichtstext("nur Text"));
+    EXPECT_EQ(fs::status(ordner / "bericht.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(ordner / "ausschnitt.png"));
 }
 
 TEST(FehlerberichtTest, FailuresStopAtTheirStepAndKeepWhatWasWritten) {

@@ -140,7 +140,7 @@ TEST_F(ScannerControllerTest, TheClipboardWithoutTextOrWithoutCitationGivesItsMe
         EXPECT_FALSE(modell().nachschlagenAnbieten());
         EXPECT_FALSE(modell().hinweis());
         EXPECT_FALSE(modell().wiederholen());
-        EXPECT_FALSE(modell().melden()) << "no screen read yet";
+        EXPECT_TRUE(modell().melden()) << "a report of the clipboard's lookup, without any screen read";
         EXPECT_TRUE(c.panel().isVisible());
         EXPECT_TRUE(escGegriffen());
     }
@@ -369,7 +369,7 @@ TEST_F(ScannerControllerTest, OnlyCitationsTouchingTheLensAreLookedUpAndGuessedL
 }
 
 TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndOneReportWindowAtATime) {
-    c.ergebnisseZeigen({eintrag("BGB", "823")}, std::nullopt, true);
+    c.ergebnisseZeigen({eintrag("BGB", "823")}, lupe, false);
     EXPECT_FALSE(modell().melden());
 
     c.ausschnittLesen(lupe);
@@ -387,8 +387,7 @@ TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndOneRe
     ASSERT_TRUE(std::holds_alternative<Fehlerbericht::Meldung>(bericht.angezeigt));
     EXPECT_EQ(std::get<Fehlerbericht::Meldung>(bericht.angezeigt).text, "Keine Norm erkannt: \"ohne Norm\"");
 
-    // After a clipboard lookup the report still refers to the last screen read.
-    c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("StGB", "263")}, std::nullopt, true);
+    c.ergebnisseZeigen({eintrag("BGB", "823"), eintrag("StGB", "263")}, lupe, false);
     ASSERT_TRUE(modell().melden());
     modell().melden()();
     EXPECT_FALSE(erstes) << "the earlier report's window is closed";
@@ -398,6 +397,68 @@ TEST_F(ScannerControllerTest, TheReportActionComesWithTheFirstScreenReadAndOneRe
     EXPECT_EQ(std::get<Fehlerbericht::Normen>(zweiter.angezeigt).labels,
               (std::vector<std::string>{"§ 823 BGB", "§ 263 StGB"}));
     c.berichtFenster->close();
+}
+
+// A lens read of § 823 Abs. 1 BGB, then the clipboard's § 242 StGB: the report of what the panel
+// shows then is the clipboard's alone, and the next lens read's report has its own image again.
+TEST_F(ScannerControllerTest, AReportDescribesTheOneLookupThePanelShows) {
+    testhilfe::Testbibliothek bibliothek;
+    bibliothek.norm({.gesetz = "BGB", .paragraph = "823", .inhalt = "(1) Wer.", .titel = "Schadensersatzpflicht"})
+        .norm({.gesetz = "StGB", .paragraph = "242", .inhalt = "(1) Wer.", .titel = "Diebstahl"});
+    ScannerController k{bibliothek.pfad(), ScannerUmgebung{tabelle, vorgaben, erlaubnis, neustart, hinweise}};
+    einrichten(k);
+    const auto& m = k.panel().contentModel();
+    const auto bericht = [&]() -> const Fehlerbericht& {
+        EXPECT_TRUE(m.melden());
+        if (m.melden()) m.melden()();
+        return k.berichtFenster->model().bericht();
+    };
+    const auto lesen = [&] {
+        k.ausschnittLesen(lupe);
+        offen.back()(lesung("Nach § 823 Abs. 1 BGB haftet", {5, 22}));
+        ASSERT_EQ(m.entries().size(), 1u);
+    };
+
+    lesen();
+    k.pasteboardLesen = [] { return std::optional<std::string>("siehe § 242 StGB"); };
+    k.zwischenablageNachschlagen();
+    ASSERT_EQ(m.entries().size(), 1u);
+    EXPECT_EQ(m.entries()[0].label, "§ 242 StGB");
+    {
+        const auto& b = bericht();
+        EXPECT_TRUE(b.aufnahme.isNull());
+        EXPECT_TRUE(b.lupe.isNull());
+        EXPECT_EQ(b.erkannterText, "siehe § 242 StGB");
+        EXPECT_EQ(b.erkannteNormen, std::vector<std::string>{"§ 242 StGB"});
+        ASSERT_TRUE(std::holds_alternative<Fehlerbericht::Normen>(b.angezeigt));
+        EXPECT_EQ(std::get<Fehlerbericht::Normen>(b.angezeigt).labels, std::vector<std::string>{"§ 242 StGB"});
+        const std::string text = b.berichtstext("");
+        EXPECT_EQ(text.find("823"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Lupe"), std::string::npos) << text;
+        EXPECT_NE(text.find("Quelle:    Zwischenablage"), std::string::npos) << text;
+    }
+
+    // A clipboard without text: its message's report has the clipboard's nothing, not the read.
+    k.pasteboardLesen = [] { return std::optional<std::string>(); };
+    k.zwischenablageNachschlagen();
+    {
+        const auto& b = bericht();
+        EXPECT_TRUE(b.aufnahme.isNull());
+        EXPECT_EQ(b.erkannterText, "");
+        EXPECT_TRUE(b.erkannteNormen.empty());
+        ASSERT_TRUE(std::holds_alternative<Fehlerbericht::Meldung>(b.angezeigt));
+        EXPECT_EQ(std::get<Fehlerbericht::Meldung>(b.angezeigt).text, "Die Zwischenablage enthält keinen Text.");
+    }
+
+    lesen();
+    {
+        const auto& b = bericht();
+        EXPECT_FALSE(b.aufnahme.isNull());
+        EXPECT_EQ(b.lupe, lupe);
+        EXPECT_EQ(b.erkannteNormen, std::vector<std::string>{"§ 823 Abs. 1 BGB"});
+        EXPECT_NE(b.berichtstext("").find("Lupe:      260×34 bei (100,600)"), std::string::npos);
+    }
+    k.berichtFenster->close();
 }
 
 TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {

@@ -60,6 +60,7 @@ Lesebereich::Lesebereich(GesetzesModel& model, plattform::DesktopOeffner* oeffne
     connect(&model_, &GesetzesModel::eintraegeChanged, this, [this] {
         zeilenBilden();
         // Another law starts at its very top.
+        gebracht_.reset();
         aufPosition(0);
         spaeterAuslegen();
     });
@@ -157,6 +158,7 @@ void Lesebereich::sichtbarVonAussen() {
         // starts at the law's very top, above its validity label and attachments.
         const int jetzt = zeileBei(rohOben());
         if (jetzt >= 0 && zeilen_[static_cast<std::size_t>(jetzt)].kennung == ersteZeile.kennung) return;
+        gebracht_.reset();
         aufPosition(0);
         auslegen(true);
         return;
@@ -166,6 +168,7 @@ void Lesebereich::sichtbarVonAussen() {
     if (model_.paragraphAnZeile(gemeldet_) == model_.sichtbarerParagraph()) return;
     const auto it = index_.find(*wert);
     if (it == index_.end()) return;
+    gebracht_ = *wert;
     anker_ = it->second;
     versatz_ = 0;
     auslegen(true);
@@ -263,6 +266,12 @@ void Lesebereich::auslegen(bool nurSichtbar) {
         for (auto& z : zeilen_) z.gemessen = false;
     }
     const long long hoehe = viewport()->height();
+    // The row brought up stays as high as the column lets it while rows around it grow or shrink.
+    if (gebracht_)
+        if (const auto it = index_.find(*gebracht_); it != index_.end()) {
+            anker_ = it->second;
+            versatz_ = 0;
+        }
     long long y = 0;
     for (int runde = 0; runde < 8; ++runde) {
         y = rohOben();
@@ -323,8 +332,16 @@ void Lesebereich::nachAussenMelden() {
     const int erste = ersteEintragszeile();
     if (erste < 0) return;
     const long long y = rohOben();
-    const long long kennung =
-        y < anfang(erste) ? oberkante : zeilen_[static_cast<std::size_t>(zeileBei(y))].kennung;
+    long long kennung = y < anfang(erste) ? oberkante : zeilen_[static_cast<std::size_t>(zeileBei(y))].kennung;
+    // A row brought up that stands lower on screen, because the column ends below it, is still the
+    // place the reader was brought to: the footer names it and the history keeps it.
+    if (gebracht_) {
+        const auto it = index_.find(*gebracht_);
+        if (it != index_.end() && anfang(it->second) >= y && anfang(it->second) < y + viewport()->height())
+            kennung = *gebracht_;
+        else
+            gebracht_.reset();
+    }
     if (gemeldet_ == kennung && model_.sichtbar() == kennung) return;
     gemeldet_ = kennung;
     model_.setSichtbar(kennung);
@@ -334,8 +351,10 @@ void Lesebereich::zumZiel(std::optional<long long> ziel) {
     if (!ziel) return;
     model_.setZiel(std::nullopt);
     if (*ziel == oberkante) {
+        gebracht_.reset();
         aufPosition(0);
     } else if (const auto it = index_.find(*ziel); it != index_.end()) {
+        gebracht_ = *ziel;
         anker_ = it->second;
         versatz_ = 0;
     } else {
@@ -362,6 +381,7 @@ void Lesebereich::resizeEvent(QResizeEvent* e) {
 
 void Lesebereich::scrollContentsBy(int, int) {
     if (setztLeiste_) return;
+    gebracht_.reset();
     aufPosition(verticalScrollBar()->value());
     auslegen(true);
 }

@@ -6,8 +6,9 @@
 // offset into it, so that replacing an estimate above never moves what the reader sees.
 //
 // The model's `sichtbar` learns the row covering the top edge; its `ziel` brings a row to the top
-// and is set back to none. Links in the wording go to the model, to the desktop (web and mail
-// only), or nowhere.
+// and is set back to none. A row brought there that the end of the column keeps lower (the law's
+// last norms) is what `sichtbar` learns instead, until the reader scrolls. Links in the wording go
+// to the model, to the desktop (web and mail only), or nowhere.
 
 #include <QAbstractScrollArea>
 #include <QUrl>
@@ -101,6 +102,8 @@ private:
     bool geplant_ = false;
     bool setztLeiste_ = false;
     std::optional<long long> gemeldet_;
+    // The row the model last asked to have at the top, until the reader scrolls.
+    std::optional<long long> gebracht_;
     std::optional<std::string> markiert_;
 };
 

@@ -37,6 +37,15 @@ int alertAusfuehren(plattform::Hinweise& hinweise, const Alert& alert) {
     return Alert::ersterKnopf;
 }
 
+// What a report of a clipboard lookup describes: the text and the citations found in it.
+Leseergebnis zwischenablageLesung(std::string text, const std::vector<zitat::NormReference>& zitate) {
+    Leseergebnis lesung;
+    lesung.text = std::move(text);
+    for (const auto& z : zitate) lesung.normen.push_back(z.description());
+    lesung.quelle = Fehlerbericht::Quelle::zwischenablage;
+    return lesung;
+}
+
 }  // namespace
 
 ScannerController::ScannerController(std::string pfad, ScannerUmgebung umgebung)
@@ -89,11 +98,13 @@ void ScannerController::zwischenablageNachschlagen() {
         textNachschlagen(*text, "In der Zwischenablage steht keine Norm.");
         return;
     }
+    zwischenablageGelesen = zwischenablageLesung({}, {});
     meldungZeigen("Die Zwischenablage enthält keinen Text.", std::nullopt, std::nullopt, false, {});
 }
 
 void ScannerController::textNachschlagen(const std::string& text, const std::string& keinTreffer) {
     const auto zitate = citations::NormParser::parse(text);
+    zwischenablageGelesen = zwischenablageLesung(text, zitate);
     if (zitate.empty()) {
         meldungZeigen(keinTreffer, std::nullopt, std::nullopt, false, {});
         return;

@@ -72,13 +72,15 @@ struct ScannerUmgebung {
 // The place that a followed reference link leaves, handed to the law browser as its origin.
 using library::Lesestelle;
 
-// The material of one screen read that a wrong-result report needs.
+// The material of one lookup that a wrong-result report needs: a screen read's, or the clipboard's
+// text, which has no image and no lens.
 struct Leseergebnis {
     QImage aufnahme;
     QRectF lupe;  // y-up points
     std::string text;
     std::string inDerLupe;
     std::vector<std::string> normen;
+    Fehlerbericht::Quelle quelle = Fehlerbericht::Quelle::lupe;
 };
 
 class ScannerController : public QObject {
@@ -100,6 +102,7 @@ public:
     void gesetzeVorladen();
     const GesetzListe& gesetzeHolen();
     void zwischenablageNachschlagen();
+    // Looks up the citations of a text taken from the clipboard; a report of it names the clipboard.
     void textNachschlagen(const std::string& text, const std::string& keinTreffer);
     void escTasteAnpassen();
     void abbrechen();
@@ -151,6 +154,8 @@ public:
     std::function<std::optional<std::string>()> pasteboardLesen;
     Verlauf gelesen;
     std::optional<Leseergebnis> letztesLeseergebnis;
+    // The text of the last clipboard lookup: what a report of a lookup from the clipboard describes.
+    std::optional<Leseergebnis> zwischenablageGelesen;
     std::unique_ptr<BerichtFenster> berichtFenster;
     std::optional<GesetzListe> gesetzeCache;
     std::optional<std::vector<Gesetzkandidat>> kandidatenCache;
@@ -173,7 +178,7 @@ private:
     void vorladenUebernehmen(GesetzListe gesetze, std::vector<Gesetzkandidat> rang);
     void lesungZuEnde(std::uint64_t nummer, const ReadResult& ergebnis, const QRectF& lupe);
     QPointF anzeigePunkt(const std::optional<QRectF>& lupe) const;
-    Aktion meldenAktion(Fehlerbericht::Angezeigt angezeigt);
+    Aktion meldenAktion(Fehlerbericht::Angezeigt angezeigt, bool ausZwischenablage);
     void klickUeberwachungHinzufuegen();
     void ausserhalbGeklickt(QPointF wo);
 

@@ -40,10 +40,13 @@ QPointF ScannerController::anzeigePunkt(const std::optional<QRectF>& lupe) const
     return plattform::nachQt(QRectF(punkt, QSizeF(0, 0)), primaerRahmen()).topLeft();
 }
 
-ScannerController::Aktion ScannerController::meldenAktion(Fehlerbericht::Angezeigt angezeigt) {
-    if (!letztesLeseergebnis) return {};
+ScannerController::Aktion ScannerController::meldenAktion(Fehlerbericht::Angezeigt angezeigt, bool ausZwischenablage) {
+    // A report describes the lookup on show: a clipboard lookup's never carries an earlier read's
+    // image and text.
+    const auto& gelesen = ausZwischenablage ? zwischenablageGelesen : letztesLeseergebnis;
+    if (!gelesen) return {};
     QPointer<ScannerController> schwach(this);
-    return [schwach, lesung = *letztesLeseergebnis, angezeigt = std::move(angezeigt)] {
+    return [schwach, lesung = *gelesen, angezeigt = std::move(angezeigt)] {
         if (schwach) schwach->berichtErstellen(lesung, angezeigt);
     };
 }
@@ -81,7 +84,7 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
 
     Fehlerbericht::Normen angezeigt;
     for (const auto& e : eintraege) angezeigt.labels.push_back(e.label);
-    auto melden = meldenAktion(std::move(angezeigt));
+    auto melden = meldenAktion(std::move(angezeigt), ausZwischenablage);
     panel_->deckkraftAnpassen(!ausZwischenablage && letztesLeseergebnis
                                   ? palette::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
                                   : std::nullopt);
@@ -120,7 +123,8 @@ void ScannerController::ergebnisseZeigen(std::vector<panel::NormEntry> eintraege
 void ScannerController::meldungZeigen(const std::string& meldung, std::optional<QRectF> lupe,
                                       std::optional<std::string> hinweis, bool nachschlagenAnbieten,
                                       Aktion wiederholen) {
-    auto melden = meldenAktion(Fehlerbericht::Meldung{meldung});
+    // Only the clipboard's messages come without a lens.
+    auto melden = meldenAktion(Fehlerbericht::Meldung{meldung}, !lupe);
     panel_->deckkraftAnpassen(lupe && letztesLeseergebnis ? palette::Marke::mittlereFarbe(letztesLeseergebnis->aufnahme)
                                                           : std::nullopt);
     auto& modell = panel_->contentModel();
@@ -173,6 +177,7 @@ void ScannerController::ausserhalbGeklickt(QPointF wo) {
 
 void ScannerController::berichtErstellen(const Leseergebnis& lesung, const Fehlerbericht::Angezeigt& angezeigt) {
     Fehlerbericht bericht;
+    bericht.quelle = lesung.quelle;
     bericht.aufnahme = lesung.aufnahme;
     bericht.lupe = lesung.lupe;
     bericht.erkannterText = lesung.text;

@@ -45,12 +45,13 @@ QLabel* titel(QWidget* eltern, const QString& text) {
     return beschriftung(eltern, text, schrift(11, QFont::Medium), 0.55);
 }
 
-// A section: caption above its content, 4 points apart.
-QVBoxLayout* abschnitt(QVBoxLayout* aussen, QWidget* eltern, const QString& ueberschrift) {
+// A section: caption above its content, 4 points apart; one with a stretch takes the room the
+// window has beyond what the sections need.
+QVBoxLayout* abschnitt(QVBoxLayout* aussen, QWidget* eltern, const QString& ueberschrift, int dehnung = 0) {
     auto* innen = new QVBoxLayout;
     innen->setSpacing(4);
     innen->addWidget(titel(eltern, ueberschrift));
-    aussen->addLayout(innen);
+    aussen->addLayout(innen, dehnung);
     return innen;
 }
 
@@ -125,10 +126,14 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     auto* ueberschrift = new QLabel(QStringLiteral("Was ist falsch gelaufen?"), this);
     ueberschrift->setFont(schrift(15, QFont::DemiBold));
     kopf->addWidget(ueberschrift);
+    const bool mitAusschnitt = model_.bericht().mitAusschnitt();
     auto* erklaerung = beschriftung(
         this,
-        QStringLiteral("Der Bericht enthält den aufgenommenen Ausschnitt, den daraus gelesenen Text und die erkannten "
-                       "Zitate. Er wird lokal gespeichert. „Per E-Mail senden …“ legt ihn als neue E-Mail an ") +
+        (mitAusschnitt ? QStringLiteral("Der Bericht enthält den aufgenommenen Ausschnitt, den daraus gelesenen Text "
+                                        "und die erkannten Zitate.")
+                       : QStringLiteral("Der Bericht enthält den Text aus der Zwischenablage und die darin erkannten "
+                                        "Zitate.")) +
+            QStringLiteral(" Er wird lokal gespeichert. „Per E-Mail senden …“ legt ihn als neue E-Mail an ") +
             QString::fromStdString(model_.supportAdresse) +
             QStringLiteral(" in dein E-Mail-Programm – abgeschickt wird erst, wenn du selbst sendest."),
         schrift(11), 0.55);
@@ -136,8 +141,9 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     kopf->addWidget(erklaerung);
     spalte->addLayout(kopf);
 
-    abschnitt(spalte, this, QStringLiteral("Aufgenommener Ausschnitt"))
-        ->addWidget(new Ausschnittbild(model_.bericht().aufnahme, this));
+    if (mitAusschnitt)
+        abschnitt(spalte, this, QStringLiteral("Aufgenommener Ausschnitt"))
+            ->addWidget(new Ausschnittbild(model_.bericht().aufnahme, this));
 
     beschreibung_ = new QPlainTextEdit(this);
     beschreibung_->setFont(schrift(12));
@@ -162,7 +168,7 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     berichtstext_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     berichtstext_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     aufFlaeche(berichtstext_, this, 8);
-    abschnitt(spalte, this, QStringLiteral("Was die App gelesen hat"))->addWidget(berichtstext_, 1);
+    abschnitt(spalte, this, QStringLiteral("Was die App gelesen hat"), 1)->addWidget(berichtstext_, 1);
 
     fehler_ = new QLabel(this);
     fehler_->setFont(schrift(11));

@@ -1,6 +1,7 @@
 #pragma once
-// The content of the report window: the captured image, the description field, the report text as
-// it would be saved now, and the row with the message and the buttons.
+// The content of the report window: the captured image (a clipboard lookup has none), the
+// description field, the report text as it would be saved now, and the row with the message and
+// the buttons.
 
 #include <QWidget>
 #include <functional>

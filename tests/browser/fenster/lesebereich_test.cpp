@@ -12,6 +12,7 @@
 
 #include "basis/sqlite.h"
 #include "browser/fenster/dokumentblock.h"
+#include "browser/fenster/fusszeile.h"
 #include "browser/fenster/gesetzesansicht.h"
 #include "browser/fenster/normzeile.h"
 #include "browser/zeilenkennung.h"
@@ -369,6 +370,50 @@ TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {
     EXPECT_EQ(m->sichtbar(), oberkante);
     EXPECT_LE(pane->gebauteZeilen(), 40);
     testhilfe::bildSpeichern(ansicht, "gesetzesansicht_bgb_oben.png");
+}
+
+// "2385 bgb" and Return: the law's last norm is short, and the end of the column keeps it below
+// the top. It is still the place the reader was brought to: marked, named in the footer and kept
+// in the history, until the reader scrolls.
+TEST(LesebereichEcht, DieLetzteNormDesGesetzesIstNachDemSprungMarkiertUndBenannt) {
+    ModellUmgebung u;
+    auto fristen = browser::test::kurzeFristen();
+    fristen.markierung = std::chrono::minutes(1);
+    auto m = u.modell(testhilfe::echteBibliothek(), fristen);
+    m->setStartHinweis(false);
+    Gesetzesansicht ansicht(*m, {});
+    ansicht.resize(1200, 800);
+    ansicht.show();
+    ASSERT_TRUE(browser::test::registerAbwarten(*m));
+    m->oeffneGesetz("BGB", "", "1");
+    auto* pane = ansicht.dokument();
+    pane->auslegen();
+    const auto letzte = m->eintraege().back();
+    ASSERT_EQ(letzte.paragraph, "2385");
+
+    m->setZitatText("2385 bgb");
+    m->zitatAufloesen();
+    ASSERT_EQ(m->fundstellen().size(), 1u);
+    m->zitatBestaetigen();
+    // The pane lays out again on the next turns.
+    ASSERT_TRUE(testhilfe::fristAbwarten(2 * fristen.sprung));
+    auto* zeile = pane->normzeile(letzte.reihenfolge);
+    ASSERT_NE(zeile, nullptr);
+    ASSERT_TRUE(pane->zeilenOberkante(letzte.reihenfolge));
+    EXPECT_GT(*pane->zeilenOberkante(letzte.reihenfolge), 0) << "the column's end holds it below the top";
+    EXPECT_EQ(pane->oben(), pane->verticalScrollBar()->maximum()) << "the pane shows the law's end";
+    EXPECT_TRUE(zeile->block()->werte().markiert);
+    EXPECT_EQ(m->sichtbarerParagraph(), "2385");
+    EXPECT_EQ(ansicht.fusszeile()->ort()->text(), "BGB § 2385");
+    ASSERT_FALSE(m->verlauf().eintraege.empty());
+    EXPECT_EQ(m->verlauf().eintraege.front().paragraph, "2385");
+    testhilfe::bildSpeichern(ansicht, "gesetzesansicht_letzte_norm.png");
+
+    // Scrolled up by the reader, the row at the top is the place again.
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->value() - 300);
+    ASSERT_TRUE(m->sichtbarerParagraph());
+    EXPECT_NE(m->sichtbarerParagraph(), "2385");
+    EXPECT_NE(ansicht.fusszeile()->ort()->text(), "BGB § 2385");
 }
 
 }  // namespace
