@@ -187,8 +187,9 @@ bool severalFollow(std::string_view rest) {
     return mehrere.findet(rest);
 }
 
-// The sans fonts' "§§" read as "88", "85", "58", "858", "§8", "§5", "§8§", "§5§", "§58", "§85",
-// "§§8§" or "§$". The double sign comes back only where a number and, further on, a law follow and
+// The sans fonts' "§§" read as two to four fives and eights ("88", "85", "858", "5858"), as "§8" or
+// "§5", as a "§" with one to three more signs, fives and eights ("§8§", "§58", "§§8§", "8§8§"), or
+// as "§$". The double sign comes back only where a number and, further on, a law follow and
 // several provisions are named, or where the second sign was read as two characters or more, or as
 // a character that never follows a "§": a number glued to the sign and another number after it
 // („§58 73 BGB“) is no single citation, while a real „§ 58 Abs. 1“ or „§58 Abs. 1“ has no second
@@ -199,19 +200,26 @@ bool severalFollow(std::string_view rest) {
 // cited is the number after it, never the glued digit.
 std::string repairMisreadDoubleSign(std::string_view text) {
     static const basis::Regex regex(
-        R"((?<![\p{L}\d§.,])(88|858|85|58|§§[58]§|§[58]§|§58|§85|§88|§§[58]|§[58]|§\$) ([1-9]\d{0,3}[a-z]?)(?!\d))");
+        R"((?<![\p{L}\d§.,])([58]?§[58§$]{1,3}|[58]{2,4}) ([1-9]\d{0,3}[a-z]?)(?!\d))");
     return ersetzeZeichenRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view rest) {
-        std::string_view nummer = t.gruppe(2);
-        if (nummer.find_first_not_of('1') == std::string_view::npos) return std::optional<std::string>();
-        if (!gesetzSchliesst(rest)) return std::optional<std::string>();
         const std::string_view zeichen = t.gruppe(1);
-        // "§8§", "§5§", "§58", "§85", "§88", "§§8", "§§8§", "§$": the second sign read as two or three
-        // characters, or as one no text puts there; "858", "85" and "58" may be numbers of their own
-        const bool eindeutig = zeichen.size() > 3 || zeichen == "§$";
-        // "85" and "58" stand in amounts too („85 200 Euro und …“, „58 200,00“): only "ff." or a list
-        // right after the number proves them a sign.
+        if (zeichen == "§§") return std::optional<std::string>();
+        // A number of ones only may be a Roman numeral ("§8 11" for "§ 8 II"), unless a designator
+        // follows it at once ("§8 11 Abs. 1").
+        std::string_view nummer = t.gruppe(2);
+        const auto danach = ersteWoerter(rest, 1);
+        const bool bezeichnet = !danach.empty() && designatorWords().contains(danach.front());
+        if (nummer.find_first_not_of('1') == std::string_view::npos && !bezeichnet) return std::optional<std::string>();
+        if (!gesetzSchliesst(rest)) return std::optional<std::string>();
+        // Runs of fives and eights ("85", "58", "588", "5858") stand in amounts too („85 200 Euro und
+        // …“, „58 200,00“): but for "88" and "858", only "ff." or a list right after the number proves
+        // them a sign.
         static const basis::Regex gleichDanach(R"(^(?:\s*ff?\.|\s*,\s+\d))");
-        if ((zeichen == "85" || zeichen == "58") && !gleichDanach.findet(rest)) return std::optional<std::string>();
+        const bool ziffern = zeichen.find("§") == std::string_view::npos && zeichen.find('$') == std::string_view::npos;
+        if (ziffern && zeichen != "88" && zeichen != "858" && !gleichDanach.findet(rest)) return std::optional<std::string>();
+        // "§8§", "§5§", "§58", "§85", "§88", "§§8", "§§8§", "8§8§", "§58§", "§$": the second sign read as
+        // two or three characters, or as one no text puts there
+        const bool eindeutig = (!ziffern && zeichen.size() > 3) || zeichen == "§$";
         if (eindeutig || severalFollow(rest)) return std::optional(mitGruppe(t, 1, "§§"));
         if (zeichen == "§8" || zeichen == "§5") return std::optional(mitGruppe(t, 1, "§"));
         return std::optional<std::string>();

@@ -123,6 +123,12 @@ TEST(OCRCorrection, DoubleSectionSignOfSansFontsReadAsEightsWhereSeveralProvisio
         // "§88" (Noto Sans 20 px) and "§§8" (24 px): a third sign read as digits.
         {"richtet sich nach §88 929 ff. BGB im", "richtet sich nach §§ 929 ff. BGB im"},
         {"Die Einziehung folgt aus §§8 73, 73c StGB.", "Die Einziehung folgt aus §§ 73, 73c StGB."},
+        {"aus 8§8§ 73, 73c StGB.", "aus §§ 73, 73c StGB."},
+        {"Nach 588 280, 281 BGB kann", "Nach §§ 280, 281 BGB kann"},
+        {"nach 8585 929 ff. BGB im", "nach §§ 929 ff. BGB im"},
+        {"Es waren 5858 280 BGB-Fälle", "Es waren 5858 280 BGB-Fälle"},
+        {"nach §58§ 929 ff. BGB im", "nach §§ 929 ff. BGB im"},
+        {"entsteht nach §8 11 Abs. 1 GmbHG", "entsteht nach § 11 Abs. 1 GmbHG"},  // ones before "Abs.": a number
         {"§88 Abs. 1 BGB", "§88 Abs. 1 BGB"},
         // The law must close the citation itself, not stand somewhere further on.
         {"88 280, 281 der Akte, vgl. § 249 BGB", "88 280, 281 der Akte, vgl. § 249 BGB"},
