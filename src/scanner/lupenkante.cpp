@@ -165,10 +165,37 @@ QImage zumLesen(const QImage& ganz, const Lupenzeilen& lupe) {
             if (angeschnitten(tinte, band, lupe)) malen(erste, letzte, [&](int x) { return !tinte.form(x); });
         }
     }
+    // A glyph the capture's side cuts that stands a word gap from the rest of its row is a word of
+    // its own, cut and left out in any case; read, it puts the engine off the whole word beside it.
+    for (const auto& [erste, letzte] : baender(tintenprofil(Tinte(bild, bild.rect()), bild.rect()))) {
+        const QRect band(0, erste, bild.width(), letzte - erste + 1);
+        const Tinte zeile(bild, band);
+        const int wortabstand = std::max(3, band.height() / 5);
+        const auto seite = [&](int aussen, int schritt) {
+            if (!zeile.buchstabe(aussen, band) && !zeile.buchstabe(aussen + schritt, band)) return;
+            int x = zeile.buchstabe(aussen, band) ? aussen : aussen + schritt;
+            while (zeile.buchstabe(x + schritt, band)) x += schritt;
+            int luecke = 0;
+            for (int y = x + schritt; y >= 0 && y < bild.width() && !zeile.buchstabe(y, band); y += schritt) ++luecke;
+            if (luecke < wortabstand) return;
+            // Into the gap, with the glyph's smoothed edge.
+            const int innen = x + schritt * (luecke / 2);
+            const int von = std::min(aussen, innen), bis = std::max(aussen, innen);
+            malen(erste, letzte, [&](int s) { return s >= von && s <= bis && !tinte.form(s); });
+        };
+        seite(0, 1);
+        seite(bild.width() - 1, -1);
+    }
     // Only a shape beside the page: where it covers most of the lens, the page is what lies beside it.
     int formen = 0;
     for (int x = 0; x < bild.width(); ++x) formen += tinte.form(x) ? 1 : 0;
-    if (2 * formen < bild.width()) malen(0, bild.height() - 1, [&](int x) { return tinte.form(x); });
+    // With the smoothed column or two at its edge.
+    const auto amRand = [&](int x) {
+        for (int d = -2; d <= 2; ++d)
+            if (x + d >= 0 && x + d < bild.width() && tinte.form(x + d)) return true;
+        return false;
+    };
+    if (2 * formen < bild.width()) malen(0, bild.height() - 1, amRand);
     return bild;
 }
 

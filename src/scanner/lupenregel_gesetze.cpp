@@ -1,6 +1,8 @@
 // Rule 3 of the lens: a citation takes its law from its own row, or from the next where its row
 // plainly goes on there.
 #include <algorithm>
+#include <cctype>
+#include <unordered_set>
 #include <string>
 #include <string_view>
 
@@ -29,11 +31,24 @@ bool nenntGesetz(std::string_view text, const NormReference& zitat) {
     return basis::gross(std::string(kern)).ends_with(gesetz);
 }
 
-// Only blanks and punctuation between `von` and `bis`.
-bool nurSatzzeichen(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\n' || citations::satzzeichen.find(c) != std::string_view::npos;
-    });
+// Whether the words after a chain to the end of its row could only go on with it: numbers,
+// designators, what joins provisions and the sign of the next one ("§ 823 Abs." before a cut "1
+// BGB"), or nothing but punctuation.
+bool nurZitatreste(std::string_view text) {
+    static const std::unordered_set<std::string_view> woerter{
+        "Abs.", "Absatz", "UAbs.", "S.", "Satz", "Nr.", "Nummer", "lit.", "Buchst.", "Alt.", "Var.", "Hs.",
+        "ff.",  "f.",     "und",   "oder", "bis", "i.V.m.", "§", "§§", "Art."};
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find_first_of(" \n", anfang), text.size());
+        const std::string_view wort = citations::ohneRandzeichen(text.substr(anfang, ende - anfang), ",;:()[]");
+        const bool zahl = !wort.empty() && std::isdigit(static_cast<unsigned char>(wort.front()));
+        const bool buchstabe = wort.size() == 1 && std::islower(static_cast<unsigned char>(wort.front()));
+        if (!wort.empty() && !zahl && !buchstabe && !woerter.contains(wort) &&
+            wort.find_first_not_of("IVX") != std::string_view::npos && wort != ".")
+            return false;
+        anfang = ende + 1;
+    }
+    return true;
 }
 
 // The chains' first records: the records of one chain share its range.
@@ -60,9 +75,9 @@ std::vector<Textbereich> fremdeGesetze(const TextBand::Result& ergebnis) {
             const Textbereich stelle{zitat.range.von + zeile.von, zitat.range.bis + zeile.von};
             const std::string_view eigenerText = text.substr(stelle.von, stelle.bis - stelle.von);
             const bool ohneGesetz = !nenntGesetz(eigenerText, zitat);
-            const bool amEnde = k + 1 == eigene.size() && nurSatzzeichen(text.substr(stelle.bis, zeile.bis - stelle.bis));
+            const bool amEnde = k + 1 == eigene.size() && nurZitatreste(text.substr(stelle.bis, zeile.bis - stelle.bis));
             if (amEnde && ohneGesetz && zeilen[i].rechtsOffen) {
-                weg.push_back(stelle);
+                weg.push_back({stelle.von, zeile.bis});  // with what it left to the side
                 continue;
             }
             // What the chain is to cite: as its row gives it, or with the next row where the text goes on there.

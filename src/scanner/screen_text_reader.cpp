@@ -130,8 +130,11 @@ std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, s
 
 namespace {
 
-std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt, const QImage& bild, double von,
+// What the sides cut is told by the picture as the screen showed it, `gezeigt`, not by the one the
+// engine read, in which cut glyphs may be painted over.
+std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt, const QImage& gezeigt, double von,
                                       double bis) {
+    const QImage& bild = gezeigt;
     std::vector<TextBand::Line> ergebnis;
     for (const auto& ganzeZeile : erkannt) {
         const QRect engine = inPixeln(ganzeZeile.box, bild.width(), bild.height());
@@ -156,10 +159,10 @@ std::vector<TextBand::Line> zeilenAus(const std::vector<ErkannteZeile>& erkannt,
 }  // namespace
 
 std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis,
-                                                    Texterkenner& erkenner) {
+                                                    Texterkenner& erkenner, const QImage& gezeigt) {
     auto erkannt = erkenner.erkennen(bild);
     if (!erkannt) return std::nullopt;
-    return zeilenAus(*erkannt, bild, von, bis);
+    return zeilenAus(*erkannt, gezeigt.isNull() ? bild : gezeigt, von, bis);
 }
 
 QImage gepolstert(const QImage& bild, const Nachleserand& rand) {
@@ -174,17 +177,18 @@ QImage gepolstert(const QImage& bild, const Nachleserand& rand) {
 }
 
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
-                                                         Texterkenner& erkenner) {
+                                                         Texterkenner& erkenner, const QImage& gezeigt) {
+    const QImage& wieGezeigt = gezeigt.isNull() ? bild : gezeigt;
     // Only when the engine found no line at all: lines it found whose words were all cut stay out.
     const auto erkannt = erkenner.erkennen(bild);
     if (!erkannt) return std::nullopt;
-    auto erste = zeilenAus(*erkannt, bild, von, bis);
+    auto erste = zeilenAus(*erkannt, wieGezeigt, von, bis);
     if (!erkannt->empty()) return erste;
     const Nachleserand rand(bild.width(), bild.height());
     const QImage mitRand = gepolstert(bild, rand);
     if (mitRand.isNull()) return erste;
     const auto [innenVon, innenBis] = rand.bereichHinein(von, bis);
-    auto zweite = erkennen(mitRand, innenVon, innenBis, erkenner);
+    auto zweite = erkennen(mitRand, innenVon, innenBis, erkenner, gepolstert(wieGezeigt, rand));
     if (!zweite || zweite->empty()) return erste;
     for (auto& line : *zweite) line.box = rand.boxZurueck(line.box);
     return zweite;
@@ -222,7 +226,7 @@ ReadResult auswerten(const Erfasst& erfasst, Texterkenner& erkenner) {
     const auto bereich = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
     const auto [von, bis] = bereich((lens.left() - ausschnitt.left()) / ausschnitt.width(),
                                     (lens.right() - ausschnitt.left()) / ausschnitt.width());
-    auto zeilen = texterkennung(lesbar, von, bis, erkenner);
+    auto zeilen = texterkennung(lesbar, von, bis, erkenner, bild);
     if (!zeilen || zeilen->empty()) return NoText{bild};
 
     for (auto& zeile : *zeilen) {

@@ -57,10 +57,13 @@ std::optional<std::size_t> bildschirmFuer(const std::vector<plattform::Bildschir
                                           const QRectF& rechteck);
 
 // Recognition within the horizontal lens range, with a second pass on a padded image when the
-// first finds no line. Nothing when recognition failed.
+// first finds no line. Nothing when recognition failed. `gezeigt` is the picture as the screen
+// showed it, where it differs from the one the engine reads (`Lupenkante::zumLesen`): what the
+// sides cut is told there.
 std::optional<std::vector<TextBand::Line>> texterkennung(const QImage& bild, double von, double bis,
-                                                         Texterkenner& erkenner);
-std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner);
+                                                         Texterkenner& erkenner, const QImage& gezeigt = {});
+std::optional<std::vector<TextBand::Line>> erkennen(const QImage& bild, double von, double bis, Texterkenner& erkenner,
+                                                    const QImage& gezeigt = {});
 // The part of the trimmed line text whose characters' centres lie in [von, bis].
 std::optional<zitat::Textbereich> teilUnterDerLupe(const ErkannteZeile& zeile, std::string_view getrimmt, double von,
                                                    double bis);
