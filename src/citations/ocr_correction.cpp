@@ -284,6 +284,11 @@ std::string repairConfusedLaw(std::string_view text) {
     return ersetzeRueckwaerts(regex, text, [](const basis::Treffer& t, std::string_view) {
         const std::string_view wort = t.gruppe(1);
         if (NormParser::bekanntesGesetz(wort)) return std::optional<std::string>();
+        // The next word run into the law where the engine read no blank („§ 92 Abs. 2 ZPOim“): a
+        // known law that ends in a capital, then two to four small letters.
+        static const basis::Regex angehaengt(R"(^(.*\p{Lu})(\p{Ll}{2,4})$)");
+        if (const auto teile = angehaengt.suchen(wort); teile && NormParser::bekanntesGesetz(teile->gruppe(1)))
+            return std::optional(std::string(teile->gruppe(1)) + " " + std::string(teile->gruppe(2)));
         std::optional<std::string> gefunden, gesetz;
         for (const std::string& lesart : lesarten(wort)) {
             const auto bekannt = NormParser::bekanntesGesetz(lesart);

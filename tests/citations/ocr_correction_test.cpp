@@ -218,6 +218,9 @@ TEST(OCRCorrection, AnUnknownLawThatTheRecognisersConfusionsMakeAKnownOneIsThatO
         {"§ 5 Abs. 1 BlmSchG", "§ 5 Abs. 1 BImSchG"},
         {"§ 12a GYG.", "§ 12a GVG."},
         {"Art. 6 Abs. 1 lit. f DSGVYO", "Art. 6 Abs. 1 lit. f DSGVO"},
+        {"nach § 92 Abs. 2 ZPOim Urteil", "nach § 92 Abs. 2 ZPO im Urteil"},   // the next word run into it
+        {"§ 1 GmbHG", "§ 1 GmbHG"},
+        {"§ 1 Verwaltungsgesetz", "§ 1 Verwaltungsgesetz"},
         {"§ 1 GVG", "§ 1 GVG"},                    // known as it stands
         {"§ 1 IfSG", "§ 1 IfSG"},                  // unknown either way
         {"§ 1 GYM", "§ 1 GYM"},
