@@ -224,6 +224,25 @@ TEST(GIIXMLParser, ZellenStehenInIhrenSpalten) {
     }
 }
 
+// Tables that follow each other with no text between stay two tables, each in its own columns.
+TEST(GIIXMLParser, AufeinanderfolgendeTabellenBleibenZwei) {
+    const std::string erste =
+        "<table><tgroup><tbody><row><entry>a</entry><entry>b</entry></row></tbody></tgroup></table>";
+    const std::string zweite =
+        "<table><tgroup><tbody><row><entry>c</entry><entry>d</entry></row></tbody></tgroup></table>";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<P>" + erste + " " + zweite + "</P>", "a\tb\n\nc\td"},
+        {"<P>" + erste + "</P><P>" + zweite + "</P>", "a\tb\n\nc\td"},
+        {"<P>" + erste + "zwischen" + zweite + "</P>", "a\tb\nzwischen\nc\td"},
+        {"<P>" + erste + "<table><Title>Titel</Title>" + zweite.substr(7) + "</P>", "a\tb\nTitel\nc\td"},
+    };
+    for (const auto& [content, inhalt] : faelle) {
+        auto g = lesen(dokument(norm("<enbez>§ 1</enbez>", content)));
+        ASSERT_EQ(g.ergebnis.normen.size(), 1u) << content;
+        EXPECT_EQ(g.ergebnis.normen[0].inhalt, inhalt) << content;
+    }
+}
+
 TEST(GIIXMLParser, KuerzelLangnameUndStandangaben) {
     auto g = lesen(dokument(
         norm("<jurabk>X</jurabk><jurabk>Y</jurabk><jurabk>X</jurabk><amtabk></amtabk><langue> </langue>"

@@ -152,6 +152,7 @@ void GIIXMLParser::anfang(std::string_view name, const char** attribute) {
         hochDepth_ = 0;
         tiefDepth_ = 0;
         spalten_ = {};
+        tabelleEben_ = false;
     } else if (name == "metadaten") {
         inMetadaten_ = true;
     } else if (name == "textdaten") {
@@ -160,6 +161,10 @@ void GIIXMLParser::anfang(std::string_view name, const char** attribute) {
     } else if (name == "Content" && inTextdaten_) {
         ++contentDepth_;
     } else if (contentDepth_ > 0) {
+        if (name == "table" && entryDepth_ == 0 && tabelleEben_) {
+            currentInhalt_ += '\n';
+            currentInhalt_ += tabellengrenze;
+        }
         tabellenelementAnfang(name, attribute);
         if (name == "entry") {
             ++entryDepth_;
@@ -196,6 +201,7 @@ void GIIXMLParser::zeichen(std::string_view text) {
     }
     if (contentDepth_ > 0) {
         spalten_.text(text);
+        if (tabelleEben_ && hatSichtbaresZeichen(text)) tabelleEben_ = false;
         if (noindexDepth_ == 0 && !currentEigenerText_ && hatSichtbaresZeichen(text)) currentEigenerText_ = true;
         if (hochDepth_ > 0) {
             currentInhalt_ += normtext::Hochstellung::hochstellen(text);
@@ -230,6 +236,7 @@ void GIIXMLParser::ende(std::string_view name) {
     } else if (name == "norm") {
         normAbschliessen();
     } else if (contentDepth_ > 0) {
+        if (name == "table" && entryDepth_ == 0) tabelleEben_ = true;
         tabellenelementEnde(name);
         if (name == "DT") {
             currentInhalt_ += ' ';

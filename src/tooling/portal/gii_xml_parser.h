@@ -120,6 +120,8 @@ private:
     std::int64_t skipDepth_ = 0;
     std::int64_t entryDepth_ = 0;
     Tabellenspalten spalten_;
+    // A table has ended and no text has come since.
+    bool tabelleEben_ = false;
     std::int64_t hochDepth_ = 0;
     std::int64_t tiefDepth_ = 0;
 };
