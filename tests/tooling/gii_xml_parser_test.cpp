@@ -167,6 +167,82 @@ TEST(GIIXMLParser, EinheitenErgebenIhreNormenUndGliederung) {
     }
 }
 
+// A table's stored rows, one cell per column: the columns declared by `colspec`, cells placed by
+// name, spanning columns (`namest`/`nameend`) or rows below (`morerows`).
+TEST(GIIXMLParser, ZellenStehenInIhrenSpalten) {
+    const std::string fuenf = R"(<colspec colname="col1" colnum="1"/><colspec colname="col2" colnum="2"/>)"
+                              R"(<colspec colname="col3" colnum="3"/><colspec colname="col4" colnum="4"/>)"
+                              R"(<colspec colname="col5" colnum="5"/>)";
+    const std::string drei = R"(<colspec colname="a"/><colspec colname="b"/><colspec colname="c"/>)";
+    struct Tabelle {
+        const char* name;
+        std::string tgroup;
+        std::string inhalt;
+    };
+    const Tabelle faelle[] = {
+        // The head of the fee schedule's overview: its middle heading stands over three columns,
+        // and so do the section titles below it.
+        {"Kopf über drei Spalten",
+         fuenf + R"(<thead><row><entry>Nummer</entry><entry namest="col2" nameend="col4">Übersicht</entry>)"
+                 R"(<entry>Seite</entry></row></thead><tbody>)"
+                 R"(<row><entry> </entry><entry>A.</entry><entry namest="col3" nameend="col4">Gebühren</entry>)"
+                 R"(<entry>5</entry></row>)"
+                 R"(<row><entry>1 bis 15</entry><entry> </entry><entry>I.</entry><entry>Beratungen</entry>)"
+                 R"(<entry>5</entry></row></tbody>)",
+         "Nummer\tÜbersicht\t\t\tSeite\n\tA.\tGebühren\t\t5\n1 bis 15\t\tI.\tBeratungen\t5"},
+        {"Spalten ohne Nummer, Zellen nach Namen",
+         drei + R"(<tbody><row><entry colname="a">x</entry><entry colname="c">z</entry></row>)"
+                R"(<row><entry namest="b" nameend="c">y</entry></row></tbody>)",
+         "x\t\tz\n\ty"},
+        {"Zelle über zwei Zeilen",
+         drei + R"(<tbody><row><entry morerows="1">links</entry><entry>b1</entry><entry>c1</entry></row>)"
+                R"(<row><entry>b2</entry><entry>c2</entry></row><row><entry>a3</entry><entry>b3</entry></row></tbody>)",
+         "links\tb1\tc1\n\tb2\tc2\na3\tb3"},
+        {"Zelle über zwei Spalten und zwei Zeilen",
+         fuenf + R"(<tbody><row><entry>1</entry><entry namest="col2" nameend="col3" morerows="1">breit</entry>)"
+                 R"(<entry>4</entry></row><row><entry>1</entry><entry>4</entry><entry>5</entry></row></tbody>)",
+         "1\tbreit\t\t4\n1\t\t\t4\t5"},
+        {"Kopfzelle über Zeilen reicht nicht in den Rumpf",
+         drei + R"(<thead><row><entry morerows="3">K</entry><entry>L</entry></row></thead>)"
+                R"(<tbody><row><entry>x</entry><entry>y</entry></row></tbody>)",
+         "K\tL\nx\ty"},
+        // Indented by hand, the rows fall into lines of a cell each, as they always have.
+        {"eingerückte Zeilen",
+         drei + "<tbody>\n <row>\n  <entry morerows=\"1\">9 bis 15</entry>\n  <entry>Mitgliedern</entry>\n </row>"
+                "\n <row>\n  <entry>aus 3 weiteren</entry>\n  <entry colname=\"c\">Zeile</entry>\n </row>\n</tbody>",
+         "9 bis 15\nMitgliedern\naus 3 weiteren\nZeile"},
+        {"Name vor der erreichten Spalte",
+         drei + R"(<tbody><row><entry colname="b">x</entry><entry colname="a">y</entry></row></tbody>)", "\tx\ty"},
+        {"unbekannter Name",
+         drei + R"(<tbody><row><entry>x</entry><entry namest="q" nameend="r">y</entry></row></tbody>)", "x\ty"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto g = lesen(dokument(norm("<enbez>§ 1</enbez>", "<table><tgroup>" + fall.tgroup + "</tgroup></table>")));
+        ASSERT_EQ(g.ergebnis.normen.size(), 1u);
+        EXPECT_EQ(g.ergebnis.normen[0].inhalt, fall.inhalt);
+    }
+}
+
+// Tables that follow each other with no text between stay two tables, each in its own columns.
+TEST(GIIXMLParser, AufeinanderfolgendeTabellenBleibenZwei) {
+    const std::string erste =
+        "<table><tgroup><tbody><row><entry>a</entry><entry>b</entry></row></tbody></tgroup></table>";
+    const std::string zweite =
+        "<table><tgroup><tbody><row><entry>c</entry><entry>d</entry></row></tbody></tgroup></table>";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<P>" + erste + " " + zweite + "</P>", "a\tb\n\nc\td"},
+        {"<P>" + erste + "</P><P>" + zweite + "</P>", "a\tb\n\nc\td"},
+        {"<P>" + erste + "zwischen" + zweite + "</P>", "a\tb\nzwischen\nc\td"},
+        {"<P>" + erste + "<table><Title>Titel</Title>" + zweite.substr(7) + "</P>", "a\tb\nTitel\nc\td"},
+    };
+    for (const auto& [content, inhalt] : faelle) {
+        auto g = lesen(dokument(norm("<enbez>§ 1</enbez>", content)));
+        ASSERT_EQ(g.ergebnis.normen.size(), 1u) << content;
+        EXPECT_EQ(g.ergebnis.normen[0].inhalt, inhalt) << content;
+    }
+}
+
 TEST(GIIXMLParser, KuerzelLangnameUndStandangaben) {
     auto g = lesen(dokument(
         norm("<jurabk>X</jurabk><jurabk>Y</jurabk><jurabk>X</jurabk><amtabk></amtabk><langue> </langue>"

@@ -15,6 +15,7 @@ namespace {
 
 const std::string nbsp = "\u00A0";
 const std::string zelle = "\uE000";
+const std::string grenze(tabellengrenze);
 const std::optional<std::string> keine = std::nullopt;
 
 TEST(Portaltext, LeerraumVerdichten) {
@@ -120,6 +121,11 @@ TEST(Portaltext, InhaltBereinigen) {
         {"\n a\t\tb \n", "a b"},
         {zelle + "b" + zelle, "\tb"},
         {" \n\t\n", ""},
+        // Two tables that meet keep an empty line between them; next to prose the mark goes.
+        {"a" + zelle + "b" + zelle + "\n" + grenze + "\n" + zelle + "c" + zelle, "a\tb\n\n\tc"},
+        {"a" + zelle + "b" + zelle + "\n" + grenze + "\nText", "a\tb\nText"},
+        {"Text\n" + grenze + "\na" + zelle + "b" + zelle, "Text\na\tb"},
+        {grenze + "\na" + zelle + "b" + zelle, "a\tb"},
     };
     for (const auto& [text, erwartet] : faelle) EXPECT_EQ(inhaltBereinigen(text), erwartet) << text;
 }

@@ -30,6 +30,8 @@ struct Kind {
     std::function<Groesse(std::optional<double> breite)> groesse;
     // Distance of the first text baseline from the child's top, for the same proposal.
     std::function<double(std::optional<double> breite)> grundlinie;
+    // The narrowest width that breaks no word; without it, any width will do.
+    std::function<double()> mindestbreite{};
 };
 
 // Where a layout puts one child: its frame, and the width proposed to it (open: its ideal width).

@@ -155,9 +155,9 @@ QWidget* NormsatzAnsicht::einheitBauen(const Satzeinheit& e) {
                 Tabellenlayout vorgabe;
                 vorgabe.mindestSpalten = spaltenanzahl(t);
                 if (erstes)
-                    vorgabe.mindestbreiten = [erstes] {
-                        return erstes ? static_cast<Tabellenraster*>(erstes.data())->natuerlicheBreiten()
-                                      : std::vector<double>{};
+                    vorgabe.fruehereZeilen = [erstes] {
+                        return erstes ? static_cast<Tabellenraster*>(erstes.data())->spaltenmasse()
+                                      : Tabellenlayout::Spaltenmasse{};
                     };
                 auto* raster = e.geschnitten ? new Tabellenraster(teil(t.zeilen, e), std::move(vorgabe))
                                              : new Tabellenraster(t.zeilen);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "basis/leerraum.h"
 #include "normtext/views/textfeld.h"
 
 namespace normtext::views {
@@ -27,7 +28,11 @@ Tabellenraster::Tabellenraster(const std::vector<std::vector<StilText>>& zeilen,
     : GesetzteFlaeche(std::move(vorgabe), eltern) {
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
         layout_.zellenJeZeile.push_back(zeilen[r].size());
-        for (const auto& zelle : zeilen[r]) aufnehmen(new TextFeld(zelle));
+        auto& leer = layout_.leereZellen.emplace_back();
+        for (const auto& zelle : zeilen[r]) {
+            leer.push_back(basis::blanksTrimmen(zelle.reinerText()).empty());
+            aufnehmen(new TextFeld(zelle));
+        }
         if (r + 1 < zeilen.size()) aufnehmen(new Trennlinie);
     }
 }

@@ -55,7 +55,7 @@ public:
     explicit Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, QWidget* eltern = nullptr);
     // Rows of a longer table, its columns as many and as wide as `vorgabe` says at least.
     Tabellenraster(const std::vector<std::vector<StilText>>& zeilen, Tabellenlayout vorgabe, QWidget* eltern = nullptr);
-    std::vector<double> natuerlicheBreiten() const { return layout_.natuerlicheBreiten(kinder()); }
+    Tabellenlayout::Spaltenmasse spaltenmasse() const { return layout_.spaltenmasse(kinder()); }
 };
 
 // A thin line between table rows, in the separator colour of the view at half opacity.

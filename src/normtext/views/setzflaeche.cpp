@@ -8,7 +8,7 @@ namespace normtext::views {
 
 Kind Setzbar::alsKind() const {
     return Kind{[this](std::optional<double> b) { return setzgroesse(b); },
-                [this](std::optional<double> b) { return ersteGrundlinie(b); }};
+                [this](std::optional<double> b) { return ersteGrundlinie(b); }, [this] { return mindestbreite(); }};
 }
 
 int Setzbar::pixelhoehe(int breite) const {

@@ -19,6 +19,8 @@ public:
     virtual ~Setzbar() = default;
     virtual Groesse setzgroesse(std::optional<double> breite) const = 0;
     virtual double ersteGrundlinie(std::optional<double> breite) const = 0;
+    // The narrowest width at which no word has to break.
+    virtual double mindestbreite() const { return 0; }
     Kind alsKind() const;
 
     // The measures in whole pixels, rounded up so that nothing is cut off: what the widget

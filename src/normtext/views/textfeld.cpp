@@ -9,9 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
-#include <QToolTip>
 #include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
+#include <memory>
 
 #include "normtext/views/feldkette.h"
 #include "normtext/views/stiltext_dokument.h"
@@ -45,6 +46,7 @@ void TextFeld::veralten() {
     // The old positions may no longer exist in the refilled text.
     auswahl_ = QTextCursor();
     messungen_.clear();
+    mindestbreite_.reset();
 }
 
 QTextDocument& TextFeld::dokument() const {
@@ -145,6 +147,17 @@ Groesse TextFeld::setzgroesse(std::optional<double> breite) const {
 
 double TextFeld::ersteGrundlinie(std::optional<double> breite) const {
     return gemessen(breite).grundlinie;
+}
+
+double TextFeld::mindestbreite() const {
+    if (mindestbreite_) return *mindestbreite_;
+    // Set at no width in a copy that breaks between words only, every line holds one word.
+    const std::unique_ptr<QTextDocument> probe(dokument().clone());
+    QTextOption option = probe->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    probe->setDefaultTextOption(option);
+    probe->setTextWidth(0);
+    return *(mindestbreite_ = probe->idealWidth());
 }
 
 QString TextFeld::reinerText() const {

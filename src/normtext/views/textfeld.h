@@ -30,6 +30,8 @@ public:
     const StilText& text() const { return text_; }
     Groesse setzgroesse(std::optional<double> breite) const override;
     double ersteGrundlinie(std::optional<double> breite) const override;
+    // The widest word (what stands between two places where a line may break).
+    double mindestbreite() const override;
     // The plain text as the widget holds it (for tests and accessibility).
     QString reinerText() const;
 
@@ -94,6 +96,7 @@ private:
     mutable bool gefuellt_ = false;
     // Measurements per proposed width (−1 for an open one), dropped when text or font change.
     mutable std::map<double, Messung> messungen_;
+    mutable std::optional<double> mindestbreite_;
     bool markierbar_ = false;
     double zeilenabstand_ = 0;
     QTextCursor auswahl_;

@@ -151,6 +151,8 @@ void GIIXMLParser::anfang(std::string_view name, const char** attribute) {
         noindexDepth_ = 0;
         hochDepth_ = 0;
         tiefDepth_ = 0;
+        spalten_ = {};
+        tabelleEben_ = false;
     } else if (name == "metadaten") {
         inMetadaten_ = true;
     } else if (name == "textdaten") {
@@ -159,8 +161,16 @@ void GIIXMLParser::anfang(std::string_view name, const char** attribute) {
     } else if (name == "Content" && inTextdaten_) {
         ++contentDepth_;
     } else if (contentDepth_ > 0) {
+        if (name == "table" && entryDepth_ == 0 && tabelleEben_) {
+            currentInhalt_ += '\n';
+            currentInhalt_ += tabellengrenze;
+        }
+        tabellenelementAnfang(name, attribute);
         if (name == "entry") {
             ++entryDepth_;
+            const char* start = attribut(attribute, "namest");
+            if (!start) start = attribut(attribute, "colname");
+            zellentrenner(spalten_.zelleAnfang(start, attribut(attribute, "nameend"), attribut(attribute, "morerows")));
         } else if (name == "BR" && entryDepth_ > 0) {
             currentInhalt_ += ' ';
         } else if (name == "SUP") {
@@ -190,6 +200,8 @@ void GIIXMLParser::zeichen(std::string_view text) {
         return;
     }
     if (contentDepth_ > 0) {
+        spalten_.text(text);
+        if (tabelleEben_ && hatSichtbaresZeichen(text)) tabelleEben_ = false;
         if (noindexDepth_ == 0 && !currentEigenerText_ && hatSichtbaresZeichen(text)) currentEigenerText_ = true;
         if (hochDepth_ > 0) {
             currentInhalt_ += normtext::Hochstellung::hochstellen(text);
@@ -224,11 +236,13 @@ void GIIXMLParser::ende(std::string_view name) {
     } else if (name == "norm") {
         normAbschliessen();
     } else if (contentDepth_ > 0) {
+        if (name == "table" && entryDepth_ == 0) tabelleEben_ = true;
+        tabellenelementEnde(name);
         if (name == "DT") {
             currentInhalt_ += ' ';
         } else if (name == "entry") {
             entryDepth_ = std::max<std::int64_t>(entryDepth_ - 1, 0);
-            currentInhalt_ += normtext::Tabellenzeilen::zellentrenner;
+            zellentrenner(spalten_.zelleEnde());
         } else if (name == "SUP") {
             hochDepth_ = std::max<std::int64_t>(hochDepth_ - 1, 0);
         } else if (name == "SUB") {
@@ -239,6 +253,30 @@ void GIIXMLParser::ende(std::string_view name) {
             currentInhalt_ += '\n';
         }
     }
+}
+
+void GIIXMLParser::tabellenelementAnfang(std::string_view name, const char** attribute) {
+    if (name == "tgroup") {
+        spalten_.tabelleAnfang();
+    } else if (name == "colspec") {
+        spalten_.spalte(attribut(attribute, "colname"), attribut(attribute, "colnum"));
+    } else if (name == "thead" || name == "tbody" || name == "tfoot") {
+        spalten_.abschnittAnfang();
+    } else if (name == "row") {
+        spalten_.zeileAnfang();
+    }
+}
+
+void GIIXMLParser::tabellenelementEnde(std::string_view name) {
+    if (name == "tgroup") {
+        spalten_.tabelleEnde();
+    } else if (name == "row") {
+        spalten_.zeileEnde();
+    }
+}
+
+void GIIXMLParser::zellentrenner(std::size_t anzahl) {
+    for (std::size_t i = 0; i < anzahl; ++i) currentInhalt_ += normtext::Tabellenzeilen::zellentrenner;
 }
 
 void GIIXMLParser::metadatenEnde(std::string_view name) {

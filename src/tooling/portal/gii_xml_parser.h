@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tooling/portal/parsed_norm.h"
+#include "tooling/portal/tabellenspalten.h"
 
 namespace tooling {
 
@@ -68,6 +69,10 @@ private:
     void ende(std::string_view name);
     void zeichen(std::string_view text);
     void metadatenEnde(std::string_view name);
+    // The column model of the tables, and the separators that keep each cell in its column.
+    void tabellenelementAnfang(std::string_view name, const char** attribute);
+    void tabellenelementEnde(std::string_view name);
+    void zellentrenner(std::size_t anzahl);
     void normAbschliessen();
     Auswertung bereinigt() const;
 
@@ -114,6 +119,9 @@ private:
     std::int64_t contentDepth_ = 0;
     std::int64_t skipDepth_ = 0;
     std::int64_t entryDepth_ = 0;
+    Tabellenspalten spalten_;
+    // A table has ended and no text has come since.
+    bool tabelleEben_ = false;
     std::int64_t hochDepth_ = 0;
     std::int64_t tiefDepth_ = 0;
 };

@@ -100,11 +100,21 @@ std::string isoDatumDeutsch(std::string_view text) {
 std::string inhaltBereinigen(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    bool tabelleZuletzt = false;
+    bool grenze = false;
     for (auto zeile : zeilen(text)) {
         std::string bereinigt = normtext::Tabellenzeilen::tabulatorZeile(leerraumVerdichten(zeile));
+        if (bereinigt == tabellengrenze) {
+            grenze = tabelleZuletzt;
+            continue;
+        }
         if (bereinigt.find_first_not_of('\t') == std::string::npos) continue;
+        const bool tabelle = bereinigt.find('\t') != std::string::npos;
+        if (grenze && tabelle) out += '\n';
         if (!out.empty()) out += '\n';
         out += bereinigt;
+        tabelleZuletzt = tabelle;
+        grenze = false;
     }
     return out;
 }

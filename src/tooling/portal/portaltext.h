@@ -16,8 +16,14 @@ std::string leerraumVerdichten(std::string_view text);
 // four-character year comes back unchanged.
 std::string isoDatumDeutsch(std::string_view text);
 
+// Marks, on a line of its own, where a table of a norm's Content ends and the next begins with
+// no text between them (U+E001).
+inline constexpr std::string_view tabellengrenze = "\xEE\x80\x81";
+
 // The wording collected from a norm's Content: each line collapsed, table rows (cells ended by
-// U+E000) turned into TAB-separated cells, empty lines dropped, no line break at the end.
+// U+E000) turned into TAB-separated cells, empty lines dropped, no line break at the end. Two
+// tables that meet at a `tabellengrenze` keep one empty line between them, so that each is set
+// in columns of its own.
 std::string inhaltBereinigen(std::string_view text);
 
 // The wording that stands for a norm made only of attachment files.

@@ -22,7 +22,10 @@
 #include "palette/symbol_knopf.h"
 #include "plattform/fake/fake_desktop.h"
 #include "testhilfe/echte_bibliothek.h"
+#include "testhilfe/farbschema.h"
 #include "testhilfe/geduld.h"
+#include "testhilfe/gii_normen.h"
+#include "testhilfe/tabellenfelder.h"
 
 namespace browser::fenster::test {
 namespace {
@@ -338,6 +341,46 @@ TEST_F(LesebereichMitLangerAnlage, DieAnlageAmEndeStehtSofortObenUndKeineNormDav
         QObject::disconnect(v);
     }
     testhilfe::bildSpeichern(*ansicht, "gesetzesansicht_lange_anlage.png");
+}
+
+// The overview at the head of a fee schedule as the library build stores it, in a window just
+// wide enough for the sidebar: each heading stands over its columns and no cell breaks a word.
+class LesebereichMitGebuehrenuebersicht : public KleineBibliothek {
+protected:
+    void SetUp() override {
+        const auto wortlaut =
+            testhilfe::giiWortlaut(std::string(TESSALUMA_FIXTURES) + "/tabellen/gebuehrenuebersicht.xml", "Anlage");
+        ASSERT_TRUE(wortlaut);
+        b.norm({.gesetz = "GebO", .paragraph = "Anlage", .inhalt = *wortlaut, .titel = "Gebührenverzeichnis"});
+        b.gliederung(
+            {.gesetz = "GebO", .reihenfolge = 1, .art = "norm", .bezeichnung = "Anlage", .paragraph = "Anlage"});
+        KleineBibliothek::SetUp();
+        m->setStartHinweis(false);
+    }
+};
+
+TEST_F(LesebereichMitGebuehrenuebersicht, KoepfeUeberIhrenSpaltenUndKeinWortGebrochen) {
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        const testhilfe::Farbschema farben(dunkel);
+        Gesetzesansicht ansicht(*m, {});
+        ansicht.resize(Gesetzesansicht::schmalUnter, 640);
+        ansicht.show();
+        m->oeffneGesetz("GebO", "", "Anlage");
+        const auto links = [&](const char* text) { return testhilfe::zellenanfang(ansicht, QString::fromUtf8(text)); };
+        ASSERT_TRUE(testhilfe::wartenBis([&] {
+            ansicht.dokument()->auslegen();
+            return links("Seite").has_value();
+        }));
+        EXPECT_FALSE(ansicht.schmal());
+        testhilfe::bildSpeichern(ansicht, dunkel ? "gesetzesansicht_gebuehrenuebersicht_dunkel.png"
+                                                 : "gesetzesansicht_gebuehrenuebersicht_hell.png");
+        EXPECT_EQ(testhilfe::gebrocheneZellen(ansicht), std::vector<std::string>());
+        EXPECT_EQ(links("Nummer"), links("1 bis 15"));
+        EXPECT_EQ(links("Übersicht"), links("A."));
+        EXPECT_EQ(links("Seite"), links("14"));
+        EXPECT_EQ(links("Seite"), links("20"));
+    }
 }
 
 TEST(LesebereichEcht, EineLangeNormAufgeklapptUndBGBVonOben) {

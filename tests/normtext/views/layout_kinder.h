@@ -18,6 +18,13 @@ inline Kind text(double idealBreite, double zeilenhoehe = 16, double grundlinie 
                 [=](std::optional<double>) { return grundlinie; }};
 }
 
+// Text as above whose widest word is `wort` wide.
+inline Kind woerter(double idealBreite, double wort) {
+    Kind k = text(idealBreite);
+    k.mindestbreite = [=] { return wort; };
+    return k;
+}
+
 inline Kind trenner() {
     return Kind{[](std::optional<double> b) {
                     return Groesse{b.value_or(0), 1};

@@ -18,6 +18,7 @@
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/geduld.h"
 #include "testhilfe/gii_normen.h"
+#include "testhilfe/tabellenfelder.h"
 #include "testhilfe/testdaten.h"
 
 using namespace normtext;
@@ -150,6 +151,38 @@ TEST(NormsatzAnsicht, SetsASignatureBlockCentredBelowTheText) {
             }
     ASSERT_LT(links, rechts);
     EXPECT_NEAR(links, bild.width() - 1 - rechts, 4);
+}
+
+// The overview at the head of a fee schedule and the first fees below it, as the library build
+// stores them: each heading stands over its columns, and no cell breaks a word, at the panel's
+// width and in a wider pane.
+TEST(NormsatzAnsicht, AnOverviewKeepsItsHeadingsOverTheirColumnsAndBreaksNoWord) {
+    auto wortlaut =
+        testhilfe::giiWortlaut(std::string(TESSALUMA_FIXTURES) + "/tabellen/gebuehrenuebersicht.xml", "Anlage");
+    ASSERT_TRUE(wortlaut);
+    for (const int breite : {440, 640}) {
+        SCOPED_TRACE(breite);
+        NormsatzAnsicht ansicht{StilText(*wortlaut)};
+        wieImPanel(ansicht);
+        aufBreite(ansicht, breite);
+        ansicht.show();
+        testhilfe::bildSpeichern(ansicht, QStringLiteral("normsatz_gebuehrenuebersicht_%1.png").arg(breite));
+
+        EXPECT_EQ(testhilfe::gebrocheneZellen(ansicht), std::vector<std::string>());
+        const auto links = [&](const char* text) { return testhilfe::zellenanfang(ansicht, QString::fromUtf8(text)); };
+        ASSERT_TRUE(links("Seite"));
+        EXPECT_EQ(links("Nummer"), links("1 bis 15"));
+        EXPECT_EQ(links("Übersicht"), links("A."));
+        // The pages of a section and of a subsection, and the titles of both.
+        EXPECT_EQ(links("Seite"), links("14"));
+        EXPECT_EQ(links("Seite"), links("20"));
+        EXPECT_EQ(links("Gebühren in besonderen Fällen"), links("I."));
+        EXPECT_LT(links("I."), links("Kontrastmitteleinbringungen"));
+        // The fees right below are a table of their own, in columns of their own.
+        EXPECT_EQ(ansicht.findChildren<Tabellenraster*>().size(), 2u);
+        EXPECT_EQ(links("Leistung"), links("Beratung - auch mittels Fernsprecher -"));
+        EXPECT_EQ(links("Punktzahl"), links("227"));
+    }
 }
 
 TEST(NormsatzAnsicht, PlainProseIsOneTextAndEmptyWordingNothing) {

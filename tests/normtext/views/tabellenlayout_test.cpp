@@ -10,17 +10,29 @@ using layoutkinder::trenner;
 
 namespace {
 
-// A table of one row per entry, the cells of each row with these ideal widths.
+// A table of one row per entry, the cells of each row with these ideal widths (0: an empty
+// cell) and widest words.
 struct Tabelle {
     Tabellenlayout layout;
     std::vector<Kind> kinder;
 };
 
-Tabelle tabelle(const std::vector<std::vector<double>>& zeilen) {
+struct Zelle {
+    Zelle(double breite, double wort = 0) : breite(breite), wort(wort) {}
+    double breite;
+    double wort;
+};
+using Zeilen = std::vector<std::vector<Zelle>>;
+
+Tabelle tabelle(const Zeilen& zeilen) {
     Tabelle t;
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
         t.layout.zellenJeZeile.push_back(zeilen[r].size());
-        for (double b : zeilen[r]) t.kinder.push_back(text(b));
+        auto& leer = t.layout.leereZellen.emplace_back();
+        for (const Zelle& z : zeilen[r]) {
+            t.kinder.push_back(layoutkinder::woerter(z.breite, z.wort));
+            leer.push_back(z.breite == 0);
+        }
         if (r + 1 < zeilen.size()) t.kinder.push_back(trenner());
     }
     return t;
@@ -28,7 +40,7 @@ Tabelle tabelle(const std::vector<std::vector<double>>& zeilen) {
 
 struct BreitenFall {
     const char* name;
-    std::vector<std::vector<double>> zeilen;
+    Zeilen zeilen;
     std::optional<double> angebot;
     std::vector<double> erwartet;
 };
@@ -45,29 +57,61 @@ TEST_P(Spaltenbreiten, ShrinkTheWideColumnsFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Spaltenbreiten,
-    ::testing::Values(BreitenFall{"zu breit", {{20, 200, 300}}, 328, {20, 140, 140}},
-                      BreitenFall{"zu breit, andere Reihenfolge", {{300, 20, 200}}, 328, {140, 20, 140}},
-                      BreitenFall{"passt genau", {{20, 200, 300}}, 548, {20, 200, 300}},
-                      BreitenFall{"passt und dehnt nicht", {{20, 200, 300}}, 900, {20, 200, 300}},
-                      BreitenFall{"ohne Angebot", {{20, 200, 300}}, std::nullopt, {20, 200, 300}},
-                      BreitenFall{"breiteste Zelle je Spalte", {{20, 50}, {40, 10}}, std::nullopt, {40, 50}},
-                      BreitenFall{"kurze Zeile zaehlt ihre letzte Zelle nicht",
-                                  {{20, 30, 40}, {500, 900}},
-                                  std::nullopt,
-                                  {500, 30, 40}},
-                      BreitenFall{"kein Platz", {{20, 200}}, 10, {0, 0}}, BreitenFall{"ohne Zeilen", {}, 100, {0}}));
+    ::testing::Values(
+        BreitenFall{"zu breit", {{20, 200, 300}}, 328, {20, 140, 140}},
+        BreitenFall{"zu breit, andere Reihenfolge", {{300, 20, 200}}, 328, {140, 20, 140}},
+        BreitenFall{"passt genau", {{20, 200, 300}}, 548, {20, 200, 300}},
+        BreitenFall{"passt und dehnt nicht", {{20, 200, 300}}, 900, {20, 200, 300}},
+        BreitenFall{"ohne Angebot", {{20, 200, 300}}, std::nullopt, {20, 200, 300}},
+        BreitenFall{"breiteste Zelle je Spalte", {{20, 50}, {40, 10}}, std::nullopt, {40, 50}},
+        BreitenFall{
+            "kurze Zeile zaehlt ihre letzte Zelle nicht", {{20, 30, 40}, {500, 900}}, std::nullopt, {500, 30, 40}},
+        BreitenFall{"kein Platz", {{20, 200}}, 10, {0, 0}}, BreitenFall{"ohne Zeilen", {}, 100, {0}},
+        // Shrinking stops at a column's widest word while there is room for it.
+        BreitenFall{"nicht schmaler als das breiteste Wort", {{20, {200, 150}, {300, 60}}}, 328, {20, 150, 130}},
+        // Where the words do not fit, the longest gives way; the others stay whole.
+        BreitenFall{"nur das längste Wort bricht", {{{20, 20}, {200, 200}, {300, 60}}}, 228, {20, 120, 60}},
+        BreitenFall{"eine Zelle über leere zählt nicht", {{20, 30, 40}, {500, 0, 10}}, std::nullopt, {20, 30, 40}}));
 
 TEST(Tabellenlayout, AShortRowsLastCellSpansTheRemainingColumnsAndGaps) {
     Tabelle t = tabelle({{20, 30, 40}, {10, 900}});
     auto breiten = t.layout.spaltenbreiten(t.kinder, std::nullopt);
-    EXPECT_EQ(t.layout.zellenbreite(1, 2, breiten), 30 + 40 + 14);
-    EXPECT_EQ(t.layout.zellenbreite(0, 2, breiten), 20);
+    const auto zeile = t.layout.zellspalten(1);
+    EXPECT_EQ(zeile, (std::vector<Tabellenlayout::Zellspalten>{{0, 1}, {1, 2}}));
+    EXPECT_EQ(t.layout.zellenbreite(zeile[1], breiten), 30 + 40 + 14);
+    EXPECT_EQ(t.layout.zellenbreite(zeile[0], breiten), 20);
     auto plaetze = t.layout.platzieren(t.kinder, {0, 0, 118, 0});
     // Row 2 starts after row 1 and its divider; its wide cell wraps inside the spanned width.
     const Platz& weit = plaetze[5];
     EXPECT_EQ(weit.rahmen.x, 20 + 14);
     EXPECT_EQ(weit.rahmen.breite, 84);
     EXPECT_LE(weit.rahmen.rechts(), 118);
+}
+
+// As a cell that spans columns is stored: followed by empty cells, over which it runs on.
+TEST(Tabellenlayout, ACellRunsOnOverTheEmptyCellsAfterIt) {
+    using Z = Tabellenlayout::Zellspalten;
+    Tabelle t = tabelle({{60, 70, 0, 0, 30}, {0, 10, {180, 150}, 0, 10}, {90, 10, 10, 100, 10}, {0, {300, 120}}});
+    EXPECT_EQ(t.layout.zellspalten(0), (std::vector<Z>{{0, 1}, {1, 3}, {2, 0}, {3, 0}, {4, 1}}));
+    EXPECT_EQ(t.layout.zellspalten(1), (std::vector<Z>{{0, 1}, {1, 1}, {2, 2}, {3, 0}, {4, 1}}));
+    // An empty cell before any text keeps its column; the last cell takes the columns the row lacks.
+    EXPECT_EQ(t.layout.zellspalten(3), (std::vector<Z>{{0, 1}, {1, 4}}));
+
+    // Spanning cells give no natural width; the widest word of one (150 in row 1) that the
+    // words of its columns leave no room for widens the last of them.
+    const auto masse = t.layout.spaltenmasse(t.kinder);
+    EXPECT_EQ(masse.natuerlich, (std::vector<double>{90, 10, 10, 150 - 14, 30}));
+    EXPECT_EQ(masse.mindest, (std::vector<double>{0, 0, 0, 150 - 14, 0}));
+
+    // The cell runs on over the width and gaps of its columns; the cells it covers take no room.
+    const auto plaetze = t.layout.platzieren(t.kinder, {0, 0, 1000, 0});
+    const auto breiten = t.layout.spaltenbreiten(t.kinder, 1000.0);
+    const Platz& ueberschrift = plaetze[1];
+    EXPECT_EQ(ueberschrift.rahmen.x, 90 + 14);
+    EXPECT_EQ(ueberschrift.rahmen.breite, breiten[1] + breiten[2] + breiten[3] + 2 * 14);
+    EXPECT_EQ(plaetze[2].rahmen.breite, 0);
+    EXPECT_EQ(plaetze[3].rahmen.breite, 0);
+    EXPECT_EQ(plaetze[4].rahmen.x, 90 + 10 + 10 + 136 + 4 * 14);
 }
 
 TEST(Tabellenlayout, ChildRangesSkipTheDividers) {

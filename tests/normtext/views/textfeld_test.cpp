@@ -150,4 +150,24 @@ TEST(TextFeld, ZeilenabstandNurZwischenDenZeilen) {
     EXPECT_EQ(eineZeile.heightForWidth(breite), hoch);
 }
 
+// A table lays out no column narrower than this, so that words break only where they may: at
+// blanks and after hyphens, not at a no-break space.
+TEST(TextFeld, MindestbreiteIstDasBreitesteWort) {
+    const struct {
+        const char* text;
+        const char* wort;
+    } faelle[] = {
+        {"Grundleistungen und allgemeine Leistungen", "Grundleistungen"},
+        {"Zuschläge zu ambulanten Operations- und Anästhesieleistungen", "Anästhesieleistungen"},
+        {"neben Nummer\u00a0800\u00a0und\u00a0801 nicht", "Nummer\u00a0800\u00a0und\u00a0801"},
+        {"Seite", "Seite"},
+        {"", ""},
+    };
+    for (const auto& fall : faelle) {
+        TextFeld feld{StilText(fall.text)};
+        const QFontMetricsF m(feld.font());
+        EXPECT_NEAR(feld.mindestbreite(), m.horizontalAdvance(QString::fromUtf8(fall.wort)), 1) << fall.text;
+    }
+}
+
 }  // namespace

@@ -25,6 +25,8 @@
 #include "testhilfe/echte_bibliothek.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/geduld.h"
+#include "testhilfe/gii_normen.h"
+#include "testhilfe/tabellenfelder.h"
 #include "zitat/paragraphzeichen.h"
 
 namespace {
@@ -256,6 +258,31 @@ TEST(ErgebnisAnzeige, WortlautVorDemErstenAbsatzFehltNicht) {
         while (j < ist.size() && ist[j] != soll[i]) ++j;
         ASSERT_LT(j, ist.size()) << "missing from word " << i << ": " << soll[i].toStdString();
         ++j;
+    }
+}
+
+// The overview at the head of a fee schedule as the library build stores it: in the panel's
+// narrow column each heading still stands over its columns and no cell breaks a word.
+TEST(ErgebnisAnzeige, UebersichtMitKoepfenUeberIhrenSpaltenUndOhneGebrocheneWoerter) {
+    const auto wortlaut =
+        testhilfe::giiWortlaut(std::string(TESSALUMA_FIXTURES) + "/tabellen/gebuehrenuebersicht.xml", "Anlage");
+    ASSERT_TRUE(wortlaut);
+    auto e = ansicht::eintrag(*wortlaut);
+    e.label = "Anlage GebO";
+    e.titel = "Gebührenverzeichnis";
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        testhilfe::Farbschema palette(dunkel);
+        Panelbild p({e}, 640);
+        p.bild(dunkel ? "gebuehrenuebersicht_dunkel" : "gebuehrenuebersicht_hell");
+        const QWidget& spalte = *p.rahmen->inhalt()->spalte();
+        const auto links = [&](const char* text) { return testhilfe::zellenanfang(spalte, QString::fromUtf8(text)); };
+        ASSERT_TRUE(links("Seite"));
+        EXPECT_EQ(testhilfe::gebrocheneZellen(spalte), std::vector<std::string>());
+        EXPECT_EQ(links("Nummer"), links("1 bis 15"));
+        EXPECT_EQ(links("Übersicht"), links("A."));
+        EXPECT_EQ(links("Seite"), links("14"));
+        EXPECT_EQ(links("Seite"), links("20"));
     }
 }
 
