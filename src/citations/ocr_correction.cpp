@@ -241,10 +241,10 @@ std::string repairSmallL(std::string_view text) {
     });
 }
 
-// What the recogniser reads for what is printed in a law's abbreviation: a serif "V" read twice
-// ("VY") before it is read as another letter.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> verwechslungen{{
-    {"VY", "V"}, {"Y", "V"}, {"I", "l"}, {"l", "I"}, {"0", "O"}, {"rn", "m"}}};
+// What the recogniser reads for what is printed in a law's abbreviation: a serif "V" or "w" read
+// twice ("VY", "VwWVfG") before either is read as another letter.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> verwechslungen{{
+    {"VY", "V"}, {"WwW", "w"}, {"Ww", "w"}, {"wW", "w"}, {"Y", "V"}, {"I", "l"}, {"l", "I"}, {"0", "O"}, {"rn", "m"}}};
 
 // Every spelling of `wort` with any of its confusable places read back, the word itself first.
 // Abbreviations are short; a word with more places than a few is left as it stands.

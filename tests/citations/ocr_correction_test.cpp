@@ -219,6 +219,8 @@ TEST(OCRCorrection, AnUnknownLawThatTheRecognisersConfusionsMakeAKnownOneIsThatO
         {"§ 12a GYG.", "§ 12a GVG."},
         {"Art. 6 Abs. 1 lit. f DSGVYO", "Art. 6 Abs. 1 lit. f DSGVO"},
         {"nach § 92 Abs. 2 ZPOim Urteil", "nach § 92 Abs. 2 ZPO im Urteil"},   // the next word run into it
+        {"§ 35 S. 1 VwWVfG", "§ 35 S. 1 VwVfG"},
+        {"§ 35 S. 1 VWwWVfG", "§ 35 S. 1 VwVfG"},
         {"§ 1 GmbHG", "§ 1 GmbHG"},
         {"§ 1 Verwaltungsgesetz", "§ 1 Verwaltungsgesetz"},
         {"§ 1 GVG", "§ 1 GVG"},                    // known as it stands
