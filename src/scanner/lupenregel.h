@@ -2,11 +2,13 @@
 // What of a capture counts as read. The whole rule in one place:
 //
 // 1. A row counts when the lens holds its ink between its top and bottom edge
-//    (`Lupenkante::angeschnitten`): a cut "§ 195" reads as "§ 199".
-// 2. Of such a row, a word counts unless a side of the capture cuts it: its characters reach the
-//    ink that runs into the side, or stand closer to that ink than a letter gap (the engine left
-//    the cut letter out). A cut "823" reads as "82" or "8". Every other word stays, whatever it is:
-//    the plain word before a citation, the one after it, a number.
+//    (`Lupenkante::angeschnitten`): a cut "§ 195" reads as "§ 199". The rows the edges cut, and a
+//    glyph a side cuts a word gap from its row, are painted over before the engine reads
+//    (`Lupenkante::zumLesen`), so that they do not put it off the rows it is to read.
+// 2. Of such a row, a word counts unless a side of the capture cuts it: the outermost word at a
+//    side, where no word gap parts it from the ink that runs into the side, or where it lies over
+//    that ink. A cut "823" reads as "82" or "8". Every other word stays, whatever it is: the plain
+//    word before a citation, the one after it, a number.
 // 3. A citation counts when it names its law in its own row, or where its row plainly goes on in
 //    the next: the row ends inside the capture right after it and the next row starts inside it.
 //    A citation at a side past which its row may go on, that names no law of its own, is left out:

@@ -31,24 +31,34 @@ bool nenntGesetz(std::string_view text, const NormReference& zitat) {
     return basis::gross(std::string(kern)).ends_with(gesetz);
 }
 
-// Whether the words after a chain to the end of its row could only go on with it: numbers,
-// designators, what joins provisions and the sign of the next one ("§ 823 Abs." before a cut "1
-// BGB"), or nothing but punctuation.
-bool nurZitatreste(std::string_view text) {
+// Words that go on a citation: designators, what joins provisions and the sign of the next one.
+const std::unordered_set<std::string_view>& zitatwoerter() {
     static const std::unordered_set<std::string_view> woerter{
         "Abs.", "Absatz", "UAbs.", "S.", "Satz", "Nr.", "Nummer", "lit.", "Buchst.", "Alt.", "Var.", "Hs.",
         "ff.",  "f.",     "und",   "oder", "bis", "i.V.m.", "§", "§§", "Art."};
+    return woerter;
+}
+
+// Whether the words after a chain to the end of its row could only go on with it: numbers and
+// the words above ("§ 823 Abs." before a cut "1 BGB"), or nothing but punctuation.
+bool nurZitatreste(std::string_view text) {
     for (std::size_t anfang = 0; anfang < text.size();) {
         const std::size_t ende = std::min(text.find_first_of(" \n", anfang), text.size());
         const std::string_view wort = citations::ohneRandzeichen(text.substr(anfang, ende - anfang), ",;:()[]");
         const bool zahl = !wort.empty() && std::isdigit(static_cast<unsigned char>(wort.front()));
         const bool buchstabe = wort.size() == 1 && std::islower(static_cast<unsigned char>(wort.front()));
-        if (!wort.empty() && !zahl && !buchstabe && !woerter.contains(wort) &&
+        if (!wort.empty() && !zahl && !buchstabe && !zitatwoerter().contains(wort) &&
             wort.find_first_not_of("IVX") != std::string_view::npos && wort != ".")
             return false;
         anfang = ende + 1;
     }
     return true;
+}
+
+// Whether a word is the start of one of the words that go on a citation: a side may cut "Nr." to "N".
+bool anfangEinesZitatworts(std::string_view wort) {
+    return !wort.empty() && std::any_of(zitatwoerter().begin(), zitatwoerter().end(),
+                                        [&](std::string_view z) { return z.starts_with(wort); });
 }
 
 // The chains' first records: the records of one chain share its range.
@@ -74,8 +84,21 @@ std::vector<Textbereich> fremdeGesetze(const TextBand::Result& ergebnis) {
             const NormReference& zitat = eigene[k];
             const Textbereich stelle{zitat.range.von + zeile.von, zitat.range.bis + zeile.von};
             const std::string_view eigenerText = text.substr(stelle.von, stelle.bis - stelle.von);
-            const bool ohneGesetz = !nenntGesetz(eigenerText, zitat);
-            const bool amEnde = k + 1 == eigene.size() && nurZitatreste(text.substr(stelle.bis, zeile.bis - stelle.bis));
+            std::string_view danach = text.substr(stelle.bis, zeile.bis - stelle.bis);
+            bool ohneGesetz = !nenntGesetz(eigenerText, zitat);
+            if (zeilen[i].rechtsOffen) {
+                // The last word before a side the row may go on past may be cut short, unseen: a
+                // designator ("N" of "Nr."), or a law ("BG" of "BGB") unless it is a known one.
+                const std::string_view zeilentext = text.substr(zeile.von, zeile.bis - zeile.von);
+                const std::size_t blank = zeilentext.find_last_of(' ');
+                const std::size_t letztes = zeile.von + (blank == std::string_view::npos ? 0 : blank + 1);
+                const std::string_view wort = citations::ohneRandzeichen(text.substr(letztes, zeile.bis - letztes));
+                if (letztes >= stelle.bis && anfangEinesZitatworts(wort))
+                    danach = text.substr(stelle.bis, letztes - stelle.bis);
+                if (letztes >= stelle.von && letztes < stelle.bis && !citations::NormParser::bekanntesGesetz(wort))
+                    ohneGesetz = true;
+            }
+            const bool amEnde = k + 1 == eigene.size() && nurZitatreste(danach);
             if (amEnde && ohneGesetz && zeilen[i].rechtsOffen) {
                 weg.push_back({stelle.von, zeile.bis});  // with what it left to the side
                 continue;
