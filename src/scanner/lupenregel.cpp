@@ -70,12 +70,22 @@ Seiten seiten(const Lupenkante::Tinte& tinte, const QRect& box, const std::vecto
     if (erste > letzte) return ergebnis;
     // The glyph at the side, as far as its ink is unbroken, and whether the gap beside it is as wide
     // as most of a word gap: a digit's side bearings leave a third of one between its neighbours.
+    const auto kante = [&](int x, int schritt) { return (schritt > 0 ? x + 1.0 : static_cast<double>(x)) / breite; };
+    // From column `x` inwards across the ink and gaps narrower than a word gap; the last inked column.
+    const auto wortBis = [&](int x, int schritt) {
+        for (int y = x + schritt, luecke = 0; y >= 0 && y < breite && luecke < 0.75 * engster; y += schritt) {
+            luecke = tintig(y) ? 0 : luecke + 1;
+            if (tintig(y)) x = y;
+        }
+        return x;
+    };
     const auto glyph = [&](int x, int schritt, Seite& seite) {
         while (tintig(x + schritt)) x += schritt;
         int luecke = 0;
         for (int y = x + schritt; y >= 0 && y < breite && !tintig(y); y += schritt) ++luecke;
-        seite.schnitt = (schritt > 0 ? x + 1.0 : static_cast<double>(x)) / breite;
+        seite.schnitt = kante(x, schritt);
         seite.wortabstand = luecke >= 0.75 * engster;
+        seite.wortende = kante(wortBis(x, schritt), schritt);
         seite.offen = true;
     };
     // Ink closer to the side than a letter gap may run on across it: the side may have fallen
@@ -94,31 +104,43 @@ Seiten seiten(const Lupenkante::Tinte& tinte, const QRect& box, const std::vecto
 
 ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, const Seiten& seiten) {
     const auto liste = woerter(zeile);
-    std::vector<bool> weg(liste.size(), false);
-    if (!liste.empty()) {
-        const Wort& erstes = liste.front();
-        const Wort& letztes = liste.back();
-        const auto mitte = [](const Wort& w) { return (w.links + w.rechts) / 2; };
-        if (const auto& s = seiten.links; s.schnitt)
-            weg.front() = !s.wortabstand || mitte(erstes) <= *s.schnitt;
-        if (const auto& s = seiten.rechts; s.schnitt)
-            weg.back() = weg.back() || !s.wortabstand || mitte(letztes) >= *s.schnitt;
-    }
-    if (std::none_of(weg.begin(), weg.end(), [](bool b) { return b; })) return zeile;
-    ErkannteZeile ergebnis{{}, zeile.box, {}};
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        if (weg[i]) continue;
-        const Wort& wort = liste[i];
-        if (!ergebnis.text.empty()) ergebnis.text += ' ';
-        const std::size_t von = zeile.zeichen[wort.von].von;
-        const std::size_t bis = zeile.zeichen[wort.bis - 1].bis;
+    // Per character whether it stays.
+    std::vector<bool> bleibt(zeile.zeichen.size(), true);
+    const auto mitte = [](const Wort& w) { return (w.links + w.rechts) / 2; };
+    const auto schneiden = [&](const Wort& wort, const Seite& seite, bool links) {
+        if (!seite.schnitt) return;
+        const bool ueberDemGlyph = links ? mitte(wort) <= *seite.schnitt : mitte(wort) >= *seite.schnitt;
+        if (seite.wortabstand && !ueberDemGlyph) return;
         for (std::size_t k = wort.von; k < wort.bis; ++k) {
+            const auto& z = zeile.zeichen[k];
+            // A character beyond the cut word's ink, where the engine read no blank before it.
+            const bool dahinter = seite.wortende && z.mitteX && (links ? *z.mitteX > *seite.wortende : *z.mitteX < *seite.wortende);
+            if (!dahinter) bleibt[k] = false;
+        }
+    };
+    if (!liste.empty()) {
+        schneiden(liste.front(), seiten.links, true);
+        schneiden(liste.back(), seiten.rechts, false);
+    }
+    if (std::all_of(bleibt.begin(), bleibt.end(), [](bool b) { return b; })) return zeile;
+    // The kept characters of each word, each run of them a word of its own.
+    ErkannteZeile ergebnis{{}, zeile.box, {}};
+    for (const Wort& wort : liste) {
+        bool neu = true;
+        for (std::size_t k = wort.von; k < wort.bis; ++k) {
+            if (!bleibt[k]) {
+                neu = true;
+                continue;
+            }
+            if (neu && !ergebnis.text.empty()) ergebnis.text += ' ';
+            neu = false;
             ErkanntesZeichen z = zeile.zeichen[k];
-            z.von = z.von - von + ergebnis.text.size();
-            z.bis = z.bis - von + ergebnis.text.size();
+            const std::string_view text = std::string_view(zeile.text).substr(z.von, z.bis - z.von);
+            z.von = ergebnis.text.size();
+            z.bis = z.von + text.size();
+            ergebnis.text += text;
             ergebnis.zeichen.push_back(z);
         }
-        ergebnis.text += zeile.text.substr(von, bis - von);
     }
     return ergebnis;
 }

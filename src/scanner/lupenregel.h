@@ -49,6 +49,9 @@ struct Seite {
     // The row may go on beyond the side: its ink runs into it, or ends closer to it than the row's
     // widest word gap, so that the next word may begin just beyond.
     bool offen = false;
+    // The inner edge of the cut word's ink: from the glyph inwards across letter gaps, to the first
+    // word gap (0 to 1 across the image).
+    std::optional<double> wortende;
 };
 struct Seiten {
     Seite links;
@@ -62,8 +65,10 @@ Seiten seiten(const Lupenkante::Tinte& tinte, const QRect& box, const std::vecto
 // The row without the words the sides cut (rule 2): at each side the outermost word, where no word
 // gap parts the cut glyph from the rest of the row's ink (a "1" and a cut "9" of "199"), or where
 // the word lies over the cut glyph. The engine's boxes run on past a word's letters, so a word whose
-// box only reaches over a cut glyph beyond a word gap is whole (an unread cut "e" after "BGB").
-// Each character kept names its own bytes of the shortened text.
+// box only reaches over a cut glyph beyond a word gap is whole (an unread cut "e" after "BGB"); and
+// of a cut word that the engine ran together with the next words ("h§11" for "ch § 11"), the
+// characters beyond the cut word's ink stay. Each character kept names its own bytes of the
+// shortened text.
 ErkannteZeile ohneAngeschnitteneWoerter(const ErkannteZeile& zeile, const Seiten& seiten);
 
 // The composed text without the citations rule 3 leaves out, with its ranges moved along. Nothing

@@ -62,13 +62,16 @@ TEST(LupenregelTest, TheSidesOfARow) {
         {"a glyph cut at the right, a word gap before it",
          {{40, 60}, {72, 92}, {290, 299}},
          {},
-         {290 / 300.0, true, true}},
-        {"a glyph cut at the right, a letter gap before it",
+         {290 / 300.0, true, true, 290 / 300.0}},
+        {"a glyph cut at the right, a letter gap before it: its word reaches to the word gap",
          {{40, 60}, {72, 92}, {270, 286}, {289, 299}},
          {},
-         {289 / 300.0, false, true}},
-        {"a glyph cut at the left, a word gap after it", {{0, 8}, {40, 60}, {72, 92}}, {9 / 300.0, true, true}, {}},
-        {"the row ends a word gap from the right side: it may go on", {{40, 60}, {72, 92}, {270, 288}}, {}, {std::nullopt, false, true}},
+         {289 / 300.0, false, true, 270 / 300.0}},
+        {"a glyph cut at the left, a word gap after it", {{0, 8}, {40, 60}, {72, 92}}, {9 / 300.0, true, true, 9 / 300.0}, {}},
+        {"the row ends a word gap from the right side: it may go on",
+         {{40, 60}, {72, 92}, {270, 288}},
+         {},
+         {std::nullopt, false, true, std::nullopt}},
     };
     for (const auto& fall : faelle) {
         const QImage bild = tinte(300, fall.balken);
@@ -77,6 +80,7 @@ TEST(LupenregelTest, TheSidesOfARow) {
             EXPECT_EQ(ist.schnitt.value_or(-1), soll.schnitt.value_or(-1)) << fall.name << ", " << seite;
             EXPECT_EQ(ist.wortabstand, soll.wortabstand) << fall.name << ", " << seite;
             EXPECT_EQ(ist.offen, soll.offen) << fall.name << ", " << seite;
+            EXPECT_EQ(ist.wortende.value_or(-1), soll.wortende.value_or(-1)) << fall.name << ", " << seite;
         };
         gleich(s.links, fall.links, "left");
         gleich(s.rechts, fall.rechts, "right");
@@ -93,8 +97,15 @@ TEST(LupenregelTest, TheSidesOfARow) {
 // it. Every other word stays, whatever it is.
 TEST(LupenregelTest, TheOutermostWordIsCutWhereTheCutGlyphBelongsToIt) {
     const int w = 300;
-    const auto rechts = [](double schnitt, bool wortabstand) { return lr::Seiten{{}, {schnitt / 300, wortabstand, true}}; };
-    const auto links = [](double schnitt, bool wortabstand) { return lr::Seiten{{schnitt / 300, wortabstand, true}, {}}; };
+    const auto seite = [](double schnitt, bool wortabstand, std::optional<double> wortende) {
+        return lr::Seite{schnitt / 300, wortabstand, true, wortende ? std::optional(*wortende / 300) : std::nullopt};
+    };
+    const auto rechts = [&](double schnitt, bool wortabstand, std::optional<double> wortende = std::nullopt) {
+        return lr::Seiten{{}, seite(schnitt, wortabstand, wortende)};
+    };
+    const auto links = [&](double schnitt, bool wortabstand, std::optional<double> wortende = std::nullopt) {
+        return lr::Seiten{seite(schnitt, wortabstand, wortende), {}};
+    };
     struct Fall {
         const char* name;
         ErkannteZeile zeile;
@@ -118,7 +129,10 @@ TEST(LupenregelTest, TheOutermostWordIsCutWhereTheCutGlyphBelongsToIt) {
          links(6, true), "Nach Art. 3 GG"},
         {"the rest of a number the left side cut", zeile({{"23", 0, 25}, {"Abs.", 40, 80}, {"1", 90, 100}, {"BGB", 110, 150}}, w),
          links(8, false), "Abs. 1 BGB"},
-        {"one word across the image", zeile({{"Verbraucherrechte", 0, 300}}, w), lr::Seiten{{5.0 / w, false, true}, {290.0 / w, false, true}}, ""},
+        {"the next words that the engine ran into the cut word stay",
+         zeile({{"h$11", 0, 120}, {"Abs.", 140, 180}, {"1", 200, 210}, {"GmbHG", 230, 290}}, w), links(10, false, 30),
+         "$11 Abs. 1 GmbHG"},
+        {"one word across the image", zeile({{"Verbraucherrechte", 0, 300}}, w), lr::Seiten{links(5, false).links, rechts(290, false).rechts}, ""},
         {"no side cut", zeile({{"Art.", 10, 40}, {"3", 50, 60}, {"GG", 70, 100}}, w), lr::Seiten{}, "Art. 3 GG"},
     };
     for (const auto& fall : faelle) {
