@@ -1,5 +1,6 @@
 // The result panel beside the law browser that its "Im Gesetz nachschlagen" opened, on a desktop
 // with a window manager and a compositor that draws shadows of its own, light and dark.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -9,6 +10,9 @@
 
 #include "app/app_delegate.h"
 #include "app_x11_hilfe.h"
+#include "browser/fenster/gesetz_kopf.h"
+#include "browser/fenster/gesetzesansicht.h"
+#include "browser/fenster/wortsuch_feld.h"
 #include "palette/schatten.h"
 #include "panel/views/kopf_knopf.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
@@ -116,6 +120,53 @@ TEST_F(ErgebnisNebenGesetzX11, OpeningTheLawKeepsThePanelsSizeAndLeavesNoBoxBesi
         EXPECT_TRUE(frei) << "the page of " << seitenwert << " is off by " << abweichung << " beside the panel";
         delegat->scanner()->panelVerbergen();
         delegat.reset();
+    }
+}
+
+// Esc in the law browser beside the panel is the browser's own key, wherever its focus lies: it
+// closes the browser's popover of recent laws and leaves the panel, which takes Esc from other
+// programs while it shows.
+TEST_F(ErgebnisNebenGesetzX11, EscInTheLawBrowserClosesItsPopoverAndLeavesThePanel) {
+    testhilfe::Compositor compositor(true);
+    delegat = std::make_unique<AppDelegate>(umgebung());
+    delegat->starten();
+    delegat->oeffneGesetze();
+    auto* gesetze = delegat->fenster().gesetzesfenster();
+    ASSERT_TRUE(warten([&] { return gesetze->isVisible() && gesetze->windowHandle()->isExposed(); }));
+    gesetze->resize(760, 640);
+    auto* ansicht = gesetze->ansicht();
+    ASSERT_TRUE(warten([&] { return ansicht->schmal(); }));
+
+    eingabe.zeigerBewegen(1500, 300);
+    testhilfe::zugestellt(eingabe);
+    QGuiApplication::clipboard()->setText(QStringLiteral("§ 823 Abs. 1 BGB"));
+    delegat->lookupClipboard();
+    auto& panel = delegat->scanner()->panel();
+    ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.windowHandle()->isExposed(); }));
+
+    const auto klicken = [&](const QWidget* w) {
+        const QPoint global = w->mapToGlobal(w->rect().center());
+        eingabe.zeigerBewegen(global.x(), global.y());
+        eingabe.knopf(1, true);
+        eingabe.knopf(1, false);
+        testhilfe::zugestellt(eingabe);
+    };
+    auto* feld = ansicht->wortsuchFeld();
+    for (const bool imFeld : {false, true}) {
+        SCOPED_TRACE(imFeld ? "im Wortsuchfeld" : "auf dem Gesetzeskopf");
+        klicken(feld);
+        ASSERT_TRUE(warten([&] { return feld->hasFocus(); }));
+        klicken(ansicht->kopf());
+        ASSERT_TRUE(warten([&] { return ansicht->verzeichnisOffen(); }));
+        // The field lies below the popover; the keys come back to it as the Tab key brings them.
+        if (imFeld) feld->setFocus(Qt::TabFocusReason);
+        testhilfe::bildschirmSpeichern(imFeld ? "gesetze_verlauf_offen_feld.png" : "gesetze_verlauf_offen.png",
+                                       gesetze->frameGeometry());
+        eingabe.tippen({XK_Escape});
+        testhilfe::zugestellt(eingabe);
+        EXPECT_TRUE(warten([&] { return !ansicht->verzeichnisOffen(); }));
+        EXPECT_TRUE(panel.isVisible());
+        ansicht->setVerzeichnisOffen(false);
     }
 }
 

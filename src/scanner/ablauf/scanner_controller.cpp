@@ -1,9 +1,12 @@
 #include "scanner/ablauf/scanner_controller.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include "citations/norm_parser.h"
@@ -110,8 +113,23 @@ void ScannerController::escTasteAnpassen() {
     if (!isScanning && !panel_->isVisible()) return;
     QPointer<ScannerController> schwach(this);
     escTaste.registrieren(kEscTaste, 0, [schwach] {
-        if (schwach) schwach->abbrechen();
+        if (schwach) schwach->escGedrueckt();
     });
+}
+
+void ScannerController::escGedrueckt() {
+    // Esc is taken from other programs while the panel shows, but a window of ours beside it that
+    // has the keys (the law browser that "Im Gesetz nachschlagen" opened) gets it as its own key,
+    // to close what it has open. The magnifier takes no keys: while it is on, Esc is its.
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    if (isScanning || !fokus || fokus->window() == panel_.get()) {
+        abbrechen();
+        return;
+    }
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(fokus, &druck);
+    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    if (fokus) QCoreApplication::sendEvent(fokus, &loslassen);
 }
 
 void ScannerController::abbrechen() {
