@@ -27,16 +27,7 @@ namespace {
 
 using testhilfe::warten;
 
-class ErgebnisNebenGesetzX11 : public ::testing::Test, protected X11Schreibtisch {
-protected:
-    void SetUp() override { vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true); }
-    void TearDown() override {
-        if (!delegat) return;
-        delegat->scanner()->stoppen();
-        delegat->scanner()->panelVerbergen();
-        delegat.reset();
-    }
-};
+using ErgebnisNebenGesetzX11 = GesehenesProgrammX11;
 
 // The panel keeps its size: a window grown by its shadow's margin left the paper's shadow
 // outlining an empty box beside and below the content.

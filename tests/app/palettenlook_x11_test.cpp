@@ -179,15 +179,7 @@ TEST(PalettenlookX11, TooltipsWearThePalette) {
     }
 }
 
-class PalettenKnoepfeX11 : public ::testing::Test, protected X11Schreibtisch {
-protected:
-    void SetUp() override { vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true); }
-    void TearDown() override {
-        if (!delegat) return;
-        delegat->scanner()->stoppen();
-        delegat.reset();
-    }
-};
+using PalettenKnoepfeX11 = GesehenesProgrammX11;
 
 // The settings' country box and the shortcut recorder's buttons, and the law window's hint card's
 // "Verstanden", are capsules in the palette's colours, light and dark.
