@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -26,8 +28,10 @@
 #include "browser/fenster/gesetzesfenster.h"
 #include "browser/gesetzes_model.h"
 #include "palette/aussehen.h"
+#include "palette/deckkraft.h"
 #include "palette/tooltipfarben.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
+#include "scanner/views/bericht_fenster.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/temporaerer_ordner.h"
@@ -176,6 +180,54 @@ TEST(PalettenlookX11, TooltipsWearThePalette) {
         testhilfe::bildschirmSpeichern(dunkel ? "tooltip_dunkel.png" : "tooltip_hell.png",
                                        QRect(tipp->mapToGlobal(QPoint()), tipp->size()).adjusted(-10, -10, 10, 10));
         QToolTip::hideText();
+    }
+}
+
+// The contrast a text reaches on its ground: that of its strongest pixel, where the glyphs are
+// drawn solid.
+double staerksterKontrast(const QImage& bild, const QRect& bereich, const QColor& grund) {
+    const auto ton = [](const QColor& c) { return Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
+    double staerkste = 1;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            staerkste = std::max(staerkste, Marke::kontrastverhaeltnis(ton(bild.pixelColor(x, y)), ton(grund)));
+    return staerkste;
+}
+
+// The report's description field says what belongs in it in a colour that reads on the field
+// (4.5 : 1), light and dark.
+TEST(PalettenlookX11, TheReportsPlaceholderReadsOnItsField) {
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        testhilfe::Compositor compositor(true);
+        testhilfe::Farbschema schema(dunkel);
+        scanner::Fehlerbericht bericht;
+        bericht.zeitpunkt = std::chrono::system_clock::now();
+        bericht.aufnahme = QImage(400, 60, QImage::Format_RGB32);
+        bericht.aufnahme.fill(QColor(250, 248, 240));
+        QPainter(&bericht.aufnahme).drawText(bericht.aufnahme.rect(), Qt::AlignCenter, QStringLiteral("§ 823 BGB"));
+        scanner::BerichtFenster fenster(std::move(bericht));
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
+        QPlainTextEdit* feld = nullptr;
+        for (auto* f : fenster.findChildren<QPlainTextEdit*>())
+            if (!f->isReadOnly()) feld = f;
+        ASSERT_NE(feld, nullptr);
+        ASSERT_TRUE(feld->toPlainText().isEmpty());
+
+        // The first line of the placeholder, right of where the caret blinks, on the field's empty
+        // lower right.
+        const QRect r(feld->mapToGlobal(QPoint()), feld->size());
+        double kontrast = 1;
+        const bool lesbar = warten([&] {
+            const QImage bild = schirm().copy(r);
+            kontrast = staerksterKontrast(bild, QRect(14, 4, r.width() / 2, 22),
+                                          bild.pixelColor(r.width() - 12, r.height() - 10));
+            return kontrast >= 4.5;
+        });
+        testhilfe::bildschirmSpeichern(dunkel ? "bericht_platzhalter_dunkel.png" : "bericht_platzhalter.png",
+                                       fenster.frameGeometry());
+        EXPECT_TRUE(lesbar) << "the placeholder reaches " << kontrast << " : 1";
     }
 }
 
