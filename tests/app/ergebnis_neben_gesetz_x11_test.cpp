@@ -114,9 +114,9 @@ TEST_F(ErgebnisNebenGesetzX11, OpeningTheLawKeepsThePanelsSizeAndLeavesNoBoxBesi
     }
 }
 
-// Esc in the law browser beside the panel is the browser's own key, wherever its focus lies: it
+// Esc in the law browser beside the panel is the browser's key first, wherever its focus lies: it
 // closes the browser's popover of recent laws and leaves the panel, which takes Esc from other
-// programs while it shows.
+// programs while it shows. The next Esc, which the browser leaves, closes the panel.
 TEST_F(ErgebnisNebenGesetzX11, EscInTheLawBrowserClosesItsPopoverAndLeavesThePanel) {
     testhilfe::Compositor compositor(true);
     delegat = std::make_unique<AppDelegate>(umgebung());
@@ -159,6 +159,8 @@ TEST_F(ErgebnisNebenGesetzX11, EscInTheLawBrowserClosesItsPopoverAndLeavesThePan
         EXPECT_TRUE(panel.isVisible());
         ansicht->setVerzeichnisOffen(false);
     }
+    eingabe.tippen({XK_Escape});
+    EXPECT_TRUE(warten([&] { return !panel.isVisible(); }));
 }
 
 }  // namespace

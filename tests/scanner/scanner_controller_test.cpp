@@ -425,12 +425,17 @@ TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {
     EXPECT_FALSE(escGegriffen());
 }
 
-// A window of ours that has the keys beside the panel (the law browser) gets Esc as its own key and
-// the panel stays; while the magnifier is on, Esc is the magnifier's all the same.
-TEST_F(ScannerControllerTest, EscGoesToAWindowOfOursThatHasTheKeys) {
+// A window of ours that has the keys beside the panel (the law browser) gets Esc first: what it
+// takes leaves the panel, what it leaves closes the panel. While the magnifier is on, Esc is the
+// magnifier's all the same.
+TEST_F(ScannerControllerTest, EscGoesFirstToAWindowOfOursThatHasTheKeys) {
     struct Fenster : QWidget {
         std::vector<int> tasten;
-        void keyPressEvent(QKeyEvent* e) override { tasten.push_back(e->key()); }
+        bool nimmt = true;
+        void keyPressEvent(QKeyEvent* e) override {
+            tasten.push_back(e->key());
+            if (!nimmt) e->ignore();
+        }
     } fenster;
     fenster.setFocusPolicy(Qt::StrongFocus);
     fenster.show();
@@ -445,10 +450,17 @@ TEST_F(ScannerControllerTest, EscGoesToAWindowOfOursThatHasTheKeys) {
     EXPECT_TRUE(c.panel().isVisible());
     EXPECT_TRUE(escGegriffen());
 
+    fenster.nimmt = false;
+    griffe.druecken(escTaste, 0);
+    EXPECT_EQ(fenster.tasten.size(), 2u);
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(escGegriffen());
+
     c.starten();
+    fenster.nimmt = true;
     griffe.druecken(escTaste, 0);
     EXPECT_FALSE(c.isScanning);
-    EXPECT_EQ(fenster.tasten.size(), 1u);
+    EXPECT_EQ(fenster.tasten.size(), 2u);
 
     // Without a window of ours that has the keys, Esc closes the panel.
     c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});

@@ -119,17 +119,17 @@ void ScannerController::escTasteAnpassen() {
 
 void ScannerController::escGedrueckt() {
     // Esc is taken from other programs while the panel shows, but a window of ours beside it that
-    // has the keys (the law browser that "Im Gesetz nachschlagen" opened) gets it as its own key,
-    // to close what it has open. The magnifier takes no keys: while it is on, Esc is its.
+    // has the keys gets it first, to close what it has open (the law browser's popover); only what
+    // that window leaves closes the panel. The magnifier takes no keys: while it is on, Esc is its.
     QPointer<QWidget> fokus = QApplication::focusWidget();
-    if (isScanning || !fokus || fokus->window() == panel_.get()) {
-        abbrechen();
-        return;
+    if (!isScanning && fokus && fokus->window() != panel_.get()) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        const bool genommen = QCoreApplication::sendEvent(fokus, &druck) && druck.isAccepted();
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        if (fokus) QCoreApplication::sendEvent(fokus, &loslassen);
+        if (genommen) return;
     }
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(fokus, &druck);
-    QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    if (fokus) QCoreApplication::sendEvent(fokus, &loslassen);
+    abbrechen();
 }
 
 void ScannerController::abbrechen() {

@@ -102,7 +102,8 @@ public:
     void zwischenablageNachschlagen();
     void textNachschlagen(const std::string& text, const std::string& keinTreffer);
     void escTasteAnpassen();
-    // The Esc hot key: closes the magnifier and the panel, unless another window of ours has the keys.
+    // The Esc hot key: closes the magnifier and the panel, unless another window of ours that has
+    // the keys takes it.
     void escGedrueckt();
     void abbrechen();
     void starten();
