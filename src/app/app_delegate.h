@@ -126,6 +126,8 @@ private:
     // The guide on a first run, the law browser on an ordinary start, or no window.
     void erstesFensterOeffnen();
     void beendenSchritte();
+    // Shows the guide that a menu reopened, its try-out step waiting for a lookup again.
+    void einfuehrungNeuBeginnen();
     void linkOeffnen(const std::string& url);
     // A start by the desktop's search ends after a quiet spell; each of its questions begins the
     // spell anew.

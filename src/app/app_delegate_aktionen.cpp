@@ -124,7 +124,7 @@ void AppDelegate::richteLupeEin() {
     if (!einfuehrung_) return;
     einfuehrung_->setOhneLupe(false);
     einfuehrung_->setSchritt(einfuehrung::EinfuehrungModel::Schritt::freigabe);
-    zeigeEinfuehrung();
+    einfuehrungNeuBeginnen();
 }
 
 void AppDelegate::oeffneEinfuehrung() {
@@ -132,6 +132,13 @@ void AppDelegate::oeffneEinfuehrung() {
     if (!einfuehrung_) return;
     einfuehrung_->setSchritt(einfuehrung::EinfuehrungModel::Schritt::was);
     einfuehrung_->setOhneLupe(false);
+    einfuehrungNeuBeginnen();
+}
+
+void AppDelegate::einfuehrungNeuBeginnen() {
+    // A lookup made before the menu was chosen proves nothing to the user going through the guide
+    // now: its try-out step would greet them with a success they have not had yet.
+    einfuehrung_->setHatNachgeschlagen(false);
     zeigeEinfuehrung();
 }
 

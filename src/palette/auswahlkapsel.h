@@ -1,6 +1,6 @@
 #pragma once
 // A combo box drawn as the palette's capsule: the faint fill inside the outline colour, the
-// choice in the ink and a chevron at the right end; its list on the card colour.
+// choice in the ink and a chevron at the right end; its list a rounded card in the card colour.
 
 #include <QComboBox>
 
@@ -16,6 +16,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void listeEinfaerben();

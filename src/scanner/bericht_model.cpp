@@ -14,7 +14,9 @@ BerichtWirkungen BerichtWirkungen::von(plattform::Prozessstarter& prozesse, plat
         prozesse.ausfuehren(programm, argumente, std::move(fertig));
     };
     w.linkOeffnen = [&desktop](const std::string& url) { return desktop.linkOeffnen(url); };
-    w.ordnerOeffnen = [&desktop](const std::filesystem::path& ordner) { return desktop.ordnerOeffnen(ordner); };
+    w.ordnerOeffnen = [&desktop](const std::filesystem::path& ordner, std::function<void()> misslungen) {
+        return desktop.ordnerOeffnen(ordner, std::move(misslungen));
+    };
     return w;
 }
 
@@ -57,7 +59,20 @@ void BerichtModel::speichern() {
 }
 
 void BerichtModel::imDateimanagerZeigen() {
-    if (gespeichertIn_ && wirkungen.ordnerOeffnen) wirkungen.ordnerOeffnen(*gespeichertIn_);
+    if (!gespeichertIn_) return;
+    const std::filesystem::path ordner = *gespeichertIn_;
+    QPointer<BerichtModel> selbst(this);
+    const auto misslungen = [selbst, ordner] {
+        if (selbst) selbst->ordnerNichtGezeigt(ordner);
+    };
+    if (!wirkungen.ordnerOeffnen || !wirkungen.ordnerOeffnen(ordner, misslungen)) misslungen();
+}
+
+void BerichtModel::ordnerNichtGezeigt(const std::filesystem::path& ordner) {
+    // After a failed mail hand-off its message stays: the folder it asks for is named beside it.
+    const std::string satz = "Kein Dateimanager gefunden. Der Bericht liegt in " + ordner.string() + ".";
+    if (fehler_ && fehler_->find(satz) != std::string::npos) return;
+    setzeFehler(fehler_ ? *fehler_ + " " + satz : satz);
 }
 
 void BerichtModel::senden() {

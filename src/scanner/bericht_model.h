@@ -24,7 +24,8 @@ struct BerichtWirkungen {
                        std::function<void(int)> fertig)>
         ausfuehren;
     std::function<bool(const std::string& url)> linkOeffnen;
-    std::function<bool(const std::filesystem::path& ordner)> ordnerOeffnen;
+    // False when refused; `misslungen` runs later when the desktop's opener found no file manager.
+    std::function<bool(const std::filesystem::path& ordner, std::function<void()> misslungen)> ordnerOeffnen;
 
     // The desktop's own: the objects must outlive every window that uses them.
     static BerichtWirkungen von(plattform::Prozessstarter& prozesse, plattform::DesktopOeffner& desktop);
@@ -50,7 +51,8 @@ public:
     // Saves, then hands the report to the mail program: xdg-email with its files, else a mail link
     // with the text only. Nothing is handed over unless this very save succeeded.
     void senden();
-    // Opens the report folder in the file manager once the report was saved.
+    // Opens the report folder in the file manager once the report was saved; with no file manager
+    // to open it, `fehler` says where the report lies.
     void imDateimanagerZeigen();
 
     // Called once the mail program took the whole report (the window then closes).
@@ -67,6 +69,7 @@ private:
     bool speichernGelungen();
     void setzeFehler(std::optional<std::string> fehler);
     void mailLinkVersuchen(const std::string& text);
+    void ordnerNichtGezeigt(const std::filesystem::path& ordner);
 
     Fehlerbericht bericht_;
     std::string beschreibung_;

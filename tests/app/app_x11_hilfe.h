@@ -2,6 +2,8 @@
 // The delegate's surroundings on a real X server: key grabs, input state, tray and window list of
 // the server, stand-ins for the rest, and a second client that types through XTest.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,19 @@ struct X11Schreibtisch {
     plattform::FakeAutostart autostart;
     plattform::FakeDesktopOeffner desktop;
     std::unique_ptr<AppDelegate> delegat;
+};
+
+// The program started by a test after the guide was seen once: no guide opens, and what the
+// delegate showed is gone after the test.
+class GesehenesProgrammX11 : public ::testing::Test, protected X11Schreibtisch {
+protected:
+    void SetUp() override { vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true); }
+    void TearDown() override {
+        if (!delegat) return;
+        delegat->scanner()->stoppen();
+        delegat->scanner()->panelVerbergen();
+        delegat.reset();
+    }
 };
 
 }  // namespace app

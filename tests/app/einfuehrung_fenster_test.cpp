@@ -164,6 +164,23 @@ TEST(EinfuehrungFenster, AFirstStartOpensTheGuideAndTheMenusReopenItAtTheirSteps
     EXPECT_EQ(delegat.einfuehrung().schritt(), EinfuehrungModel::Schritt::was);
     EXPECT_FALSE(delegat.einfuehrung().ohneLupe());
     fenster->close();
+
+    // A lookup made before the menu reopened the guide is no success of its try-out step: that
+    // step asks for a lookup again, from either menu.
+    for (const auto oeffnen : {&AppDelegate::richteLupeEin, &AppDelegate::oeffneEinfuehrung}) {
+        delegat.scanner()->onAnzeige();
+        ASSERT_TRUE(delegat.einfuehrung().hatNachgeschlagen());
+        (delegat.*oeffnen)();
+        delegat.einfuehrung().setSchritt(EinfuehrungModel::Schritt::ausprobieren);
+        auto* seite = dynamic_cast<einfuehrung::AusprobierenSeite*>(fenster->ansicht().seite());
+        ASSERT_NE(seite, nullptr);
+        EXPECT_FALSE(seite->erfolgGezeigt());
+        EXPECT_EQ(seite->ueberschrift(), "Alt-Taste halten, auf ein Zitat klicken");
+        // A lookup while the guide is open is its success.
+        delegat.scanner()->onAnzeige();
+        EXPECT_TRUE(seite->erfolgGezeigt());
+        fenster->close();
+    }
 }
 
 TEST(EinfuehrungFenster, TheDelegateTellsTheGuideOfALookupAndOpensTheBrowserAndThePracticeSheet) {

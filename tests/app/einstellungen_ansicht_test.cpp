@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -91,6 +92,11 @@ TEST(EinstellungenAnsicht, TheSliderWritesEveryStepAndShowsItsValue) {
     auto& regler = a.teil<QSlider>("haltedauerRegler");
     auto& wert = a.teil<QLabel>("haltedauerWert");
     EXPECT_EQ(wert.text(), QStringLiteral("0,50 s"));
+    // Set like the row's other texts, not in a typewriter face.
+    const auto* titel = a.teil<QWidget>("haltedauerZeile").findChild<QLabel*>(QStringLiteral("titel"));
+    ASSERT_NE(titel, nullptr);
+    EXPECT_FALSE(QFontInfo(wert.font()).fixedPitch());
+    EXPECT_EQ(QFontInfo(wert.font()).family(), QFontInfo(titel->font()).family());
     for (int i = 0; i < 3; ++i) regler.triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(geschrieben, (std::vector<double>{0.55, 0.60, 0.65}));
     EXPECT_EQ(a.vorgaben.wahrheitswert("OptionHoldEnabled"), true);

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,9 +28,13 @@
 #include "app_x11_hilfe.h"
 #include "browser/fenster/gesetzesfenster.h"
 #include "browser/gesetzes_model.h"
+#include "library/rechtskreis.h"
 #include "palette/aussehen.h"
+#include "palette/auswahlkapsel.h"
+#include "palette/deckkraft.h"
 #include "palette/tooltipfarben.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
+#include "scanner/views/bericht_fenster.h"
 #include "testhilfe/bildschirmfoto.h"
 #include "testhilfe/farbschema.h"
 #include "testhilfe/temporaerer_ordner.h"
@@ -179,15 +186,103 @@ TEST(PalettenlookX11, TooltipsWearThePalette) {
     }
 }
 
-class PalettenKnoepfeX11 : public ::testing::Test, protected X11Schreibtisch {
-protected:
-    void SetUp() override { vorgaben.setzen(AppDelegate::einfuehrungGesehenSchluessel, true); }
-    void TearDown() override {
-        if (!delegat) return;
-        delegat->scanner()->stoppen();
-        delegat.reset();
+// The contrast a text reaches on its ground: that of its strongest pixel, where the glyphs are
+// drawn solid.
+double staerksterKontrast(const QImage& bild, const QRect& bereich, const QColor& grund) {
+    const auto ton = [](const QColor& c) { return Marke::Ton{c.redF(), c.greenF(), c.blueF()}; };
+    double staerkste = 1;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            staerkste = std::max(staerkste, Marke::kontrastverhaeltnis(ton(bild.pixelColor(x, y)), ton(grund)));
+    return staerkste;
+}
+
+// The report's description field says what belongs in it in a colour that reads on the field
+// (4.5 : 1), light and dark.
+TEST(PalettenlookX11, TheReportsPlaceholderReadsOnItsField) {
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        testhilfe::Compositor compositor(true);
+        testhilfe::Farbschema schema(dunkel);
+        scanner::Fehlerbericht bericht;
+        bericht.zeitpunkt = std::chrono::system_clock::now();
+        bericht.aufnahme = QImage(400, 60, QImage::Format_RGB32);
+        bericht.aufnahme.fill(QColor(250, 248, 240));
+        QPainter(&bericht.aufnahme).drawText(bericht.aufnahme.rect(), Qt::AlignCenter, QStringLiteral("§ 823 BGB"));
+        scanner::BerichtFenster fenster(std::move(bericht));
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
+        QPlainTextEdit* feld = nullptr;
+        for (auto* f : fenster.findChildren<QPlainTextEdit*>())
+            if (!f->isReadOnly()) feld = f;
+        ASSERT_NE(feld, nullptr);
+        ASSERT_TRUE(feld->toPlainText().isEmpty());
+
+        // The first line of the placeholder, right of where the caret blinks, on the field's empty
+        // lower right.
+        const QRect r(feld->mapToGlobal(QPoint()), feld->size());
+        double kontrast = 1;
+        const bool lesbar = warten([&] {
+            const QImage bild = schirm().copy(r);
+            kontrast = staerksterKontrast(bild, QRect(14, 4, r.width() / 2, 22),
+                                          bild.pixelColor(r.width() - 12, r.height() - 10));
+            return kontrast >= 4.5;
+        });
+        testhilfe::bildschirmSpeichern(dunkel ? "bericht_platzhalter_dunkel.png" : "bericht_platzhalter.png",
+                                       fenster.frameGeometry());
+        EXPECT_TRUE(lesbar) << "the placeholder reaches " << kontrast << " : 1";
     }
-};
+}
+
+// The opened list of a capsule box (the settings' home Land) is a rounded card like the capsule,
+// not Qt's square list: its corners leave what lies behind it, light and dark.
+TEST(PalettenlookX11, TheOpenedListOfACapsuleBoxHasRoundCorners) {
+    for (const bool dunkel : {false, true}) {
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        testhilfe::Compositor compositor(true);
+        testhilfe::Farbschema schema(dunkel);
+        // Behind the list a colour the palette never uses.
+        const QColor hinten(40, 160, 60);
+        QWidget fenster;
+        fenster.setStyleSheet(QString("QWidget#hinten { background: %1; }").arg(hinten.name()));
+        fenster.setObjectName("hinten");
+        fenster.setGeometry(500, 150, 600, 800);
+        palette::Auswahlkapsel kapsel(&fenster);
+        kapsel.addItem(QStringLiteral("Kein Land"));
+        for (const auto& land : library::Rechtskreis::laender())
+            kapsel.addItem(QString::fromStdString(land.name()));
+        kapsel.setGeometry(200, 200, 190, kapsel.sizeHint().height());
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
+        kapsel.showPopup();
+        QWidget* liste = kapsel.view()->window();
+        ASSERT_TRUE(warten([&] { return liste->isVisible() && liste->windowHandle()->isExposed(); }));
+        const QRect r(liste->mapToGlobal(QPoint()), liste->size());
+        ASSERT_TRUE(QRect(fenster.mapToGlobal(QPoint()), fenster.size()).contains(r.adjusted(-4, -4, 4, 4)));
+
+        // Each corner pixel as the pixel beside it outside the list: the colour behind, as far as a
+        // compositor's own shadow darkens it there.
+        int fern = 0;
+        const bool rund = warten([&] {
+            const QImage bild = schirm();
+            fern = 0;
+            for (const auto& [ecke, aussen] : {std::pair{r.topLeft() + QPoint(1, 1), QPoint(-3, 0)},
+                                               std::pair{r.topRight() + QPoint(-1, 1), QPoint(3, 0)},
+                                               std::pair{r.bottomLeft() + QPoint(1, -1), QPoint(-3, 0)},
+                                               std::pair{r.bottomRight() - QPoint(1, 1), QPoint(3, 0)}})
+                fern = std::max(fern, abstand(bild.pixelColor(ecke), bild.pixelColor(ecke + aussen)));
+            // The card's colour between its edge and its rows.
+            const QColor innen = bild.pixelColor(r.left() + 3, r.center().y());
+            return fern <= 24 && abstand(innen, palette::farbe(Marke::karte)) <= 24;
+        });
+        testhilfe::bildschirmSpeichern(dunkel ? "auswahlkapsel_liste_dunkel.png" : "auswahlkapsel_liste.png",
+                                       r.adjusted(-30, -30, 30, 30));
+        EXPECT_TRUE(rund) << "a corner of the list is " << fern << " from what lies beside it";
+        kapsel.hidePopup();
+    }
+}
+
+using PalettenKnoepfeX11 = GesehenesProgrammX11;
 
 // The settings' country box and the shortcut recorder's buttons, and the law window's hint card's
 // "Verstanden", are capsules in the palette's colours, light and dark.
@@ -235,6 +330,13 @@ TEST_F(PalettenKnoepfeX11, TheControlsOfTheSettingsAndTheHintCardAreCapsules) {
         std::vector<std::pair<QWidget*, const char*>> teile{{land, "Land"}};
         for (auto* a : aufnehmer) teile.emplace_back(a->knopf(), "Aufnehmer");
         pruefen(*einstellungen, teile);
+        // The list of Länder opened, to be looked at.
+        land->showPopup();
+        QWidget* liste = land->view()->window();
+        EXPECT_TRUE(warten([&] { return liste->isVisible() && liste->windowHandle()->isExposed(); }));
+        testhilfe::bildschirmSpeichern(dunkel ? "einstellungen_laender_dunkel.png" : "einstellungen_laender_hell.png",
+                                       einstellungen->frameGeometry().united(liste->geometry()));
+        land->hidePopup();
         gesetze->setObjectName("gesetze_knoepfe");
         pruefen(*gesetze, {{verstanden, "Verstanden"}});
         delegat->scanner()->stoppen();

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "panel/fenster/norm_overlay_panel.h"
@@ -17,6 +18,7 @@
 #include "panel/views/festhalte_knopf.h"
 #include "panel/views/kopf_knopf.h"
 #include "plattform/arbeitsplatz/arbeitsplatz.h"
+#include "plattform/bildschirmpunkte.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "plattform/xtest/zugestellt.h"
 #include "testhilfe/bildschirmfoto.h"
@@ -440,24 +442,58 @@ TEST(NormOverlayPanelMitSchattenX11, OverAPageThePaperHidesWhatLiesBehindIt) {
     }
 }
 
+// A page behind every window, in one colour, as a user's white or dark document lies below the panel.
+class Seite : public QWidget {
+public:
+    explicit Seite(const QColor& farbe) {
+        setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setStyleSheet(QString("background: %1").arg(farbe.name()));
+        setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
+        show();
+        lower();
+    }
+};
+
+// Whether the page of `seitenwert` around the panel keeps its colour, as far as the panel's own
+// faint shadow lets it: inside the window's top and bottom edges, where that shadow is faint, and
+// just above and beside the window, where a compositor's shadow reaches out. The compositor's box
+// took a white page to 125-168 and a dark one of 30 to 15; the panel's own faint shadow darkens
+// it a few levels, more so while a busy machine is still painting it. `dunkelste` gets the
+// darkest level seen.
+bool ohneFremdenSchatten(const QWidget& panel, int seitenwert, int& dunkelste) {
+    const QRect g = panel.geometry();
+    const QPoint stellen[] = {{g.center().x(), g.top() + 2},    {g.center().x(), g.bottom() - 2},
+                              {g.center().x(), g.top() - 6},    {g.right() + 6, g.center().y()},
+                              {g.center().x(), g.bottom() + 6}, {g.right() - 2, g.center().y()}};
+    return warten([&] {
+        const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        dunkelste = seitenwert;
+        for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
+        return dunkelste >= seitenwert * 0.8;
+    });
+}
+
+struct SeitenFall {
+    bool dunkel;
+    QColor seite;
+};
+const SeitenFall seitenFaelle[] = {{false, Qt::white}, {true, QColor(30, 30, 30)}};
+
+// The desktop of a case: a compositor that draws shadows of its own, the colour scheme and the page.
+struct Schattenbuehne {
+    explicit Schattenbuehne(const SeitenFall& fall) : compositor(true), schema(fall.dunkel), seite(fall.seite) {}
+    testhilfe::Compositor compositor;
+    testhilfe::Farbschema schema;
+    Seite seite;
+};
+
 // A compositor that draws shadows of its own leaves no dark box in the transparent margin around
 // the paper, not even on the panel's first appearance (the try-out in the guide), light and dark.
 TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundTheFirstPanel) {
-    struct Fall {
-        bool dunkel;
-        QColor seite;
-    };
-    for (const Fall& fall : {Fall{false, Qt::white}, Fall{true, QColor(30, 30, 30)}}) {
+    for (const SeitenFall& fall : seitenFaelle) {
         SCOPED_TRACE(fall.dunkel ? "dunkel" : "hell");
-        testhilfe::Compositor compositor(true);
-        testhilfe::Farbschema schema(fall.dunkel);
-        QWidget seite;
-        seite.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        seite.setStyleSheet(QString("background: %1").arg(fall.seite.name()));
-        seite.setGeometry(QRect(QPoint(), testhilfe::x11Bildschirm));
-        seite.show();
-        seite.lower();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite, testhilfe::geduldMs));
+        Schattenbuehne buehne(fall);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&buehne.seite, testhilfe::geduldMs));
 
         // The compositor does not make its shadow at every first appearance: several panels.
         for (int nummer = 0; nummer < 3; ++nummer) {
@@ -467,30 +503,61 @@ TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAroundThe
             ASSERT_TRUE(warten([&] { return panel.isVisible() && panel.findChild<QWidget*>("message") != nullptr; }));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
 
-            // Inside the window's top and bottom edges, where the panel's own shadow is faint,
-            // and just above the window, where a compositor's shadow reaches out. The box took a
-            // white page to 125-168 and a dark one of 30 to 15; the panel's own faint shadow
-            // darkens it a few levels, more so while a busy machine is still painting it.
-            const QRect g = panel.geometry();
-            const QPoint stellen[] = {{g.center().x(), g.top() + 2}, {g.center().x(), g.bottom() - 2},
-                                      {g.center().x(), g.top() - 6}};
-            const int seitenwert = fall.seite.green();
-            int dunkelste = seitenwert;
-            const bool frei = warten([&] {
-                const QImage schirm = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-                dunkelste = seitenwert;
-                for (const QPoint& p : stellen) dunkelste = std::min(dunkelste, qGreen(schirm.pixel(p)));
-                return dunkelste >= seitenwert * 0.8;
-            });
+            int dunkelste = 0;
+            const bool frei = ohneFremdenSchatten(panel, fall.seite.green(), dunkelste);
             testhilfe::bildschirmSpeichern(fall.dunkel ? "norm_overlay_panel_fremder_schatten_dunkel.png"
                                                        : "norm_overlay_panel_fremder_schatten.png",
-                                           g.adjusted(-20, -20, 20, 20));
-            EXPECT_TRUE(frei) << "panel " << nummer << ": the page of " << seitenwert << " darkens to "
+                                           panel.geometry().adjusted(-40, -40, 40, 40));
+            EXPECT_TRUE(frei) << "panel " << nummer << ": the page of " << fall.seite.green() << " darkens to "
                               << dunkelste << " around it";
+        }
+    }
+}
+
+// Nor once the shown panel changes its size: taller for longer content, and wider and taller once
+// pinned and floating, as where the law browser is put beside it.
+TEST(NormOverlayPanelMitSchattenX11, TheCompositorsOwnShadowLeavesNoBoxAfterASizeChange) {
+    for (const SeitenFall& fall : seitenFaelle) {
+        SCOPED_TRACE(fall.dunkel ? "dunkel" : "hell");
+        Schattenbuehne buehne(fall);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&buehne.seite, testhilfe::geduldMs));
+
+        NormOverlayPanel panel({}, true);
+        auto* inhalt = new Inhalt;
+        panel.setInhalt(inhalt);
+        panel.zeigen(QPointF(600, 400));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, testhilfe::geduldMs));
+        int dunkelste = 0;
+        ASSERT_TRUE(ohneFremdenSchatten(panel, fall.seite.green(), dunkelste)) << "first appearance: " << dunkelste;
+
+        const QRect primaer = QGuiApplication::primaryScreen()->geometry();
+        const std::function<void()> aenderungen[] = {
+            [&] {
+                inhalt->hoehe = 360;
+                panel.hoeheAnpassen();
+            },
+            [&] {
+                panel.contentModel().setFestgehalten(true);
+                panel.setSchwebend(true);
+                const QRect papier = panel.geometry().adjusted(16, 16, -16, -16);
+                panel.rahmenSetzen(plattform::nachPunkten(QRectF(papier.adjusted(0, 0, 32, 32)), primaer));
+            },
+        };
+        int nummer = 0;
+        for (const auto& aendern : aenderungen) {
+            SCOPED_TRACE(nummer);
+            const QSize vorher = panel.size();
+            aendern();
+            ASSERT_TRUE(warten([&] { return panel.size() != vorher; }));
+            const bool frei = ohneFremdenSchatten(panel, fall.seite.green(), dunkelste);
+            testhilfe::bildschirmSpeichern(
+                QString("norm_overlay_panel_fremder_schatten_%1%2.png").arg(nummer).arg(fall.dunkel ? "_dunkel" : ""),
+                panel.geometry().adjusted(-40, -40, 40, 40));
+            EXPECT_TRUE(frei) << "the page of " << fall.seite.green() << " darkens to " << dunkelste << " around it";
+            ++nummer;
         }
     }
 }
 
 }  // namespace
 }  // namespace panel
-

@@ -155,6 +155,16 @@ TEST_F(BerichtFensterTest, TypingFollowsInTheReportTextAndSavingChangesTheButton
     knopf(*f, "Im Dateimanager zeigen")->click();
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<std::filesystem::path>{zustand.berichte() / "2026-03-03 14-05-09"});
 
+    // No file manager took the folder: the row says so and where the report lies.
+    desktop.keinProgramm = true;
+    knopf(*f, "Im Dateimanager zeigen")->click();
+    EXPECT_TRUE(zeigtText(
+        *f, QString::fromStdString("Kein Dateimanager gefunden. Der Bericht liegt in " + ordner.string() + ".")));
+    testhilfe::bildSpeichern(*f, "bericht_fenster_ohne_dateimanager.png");
+    desktop.keinProgramm = false;
+    knopf(*f, "Erneut speichern")->click();
+    ASSERT_TRUE(knopf(*f, "Im Dateimanager zeigen")->isVisible());
+
     // A failed hand-off: the message in the row replaces the folder, the window stays.
     prozesse.exitCode = 3;
     desktop.linkGelingt = false;

@@ -151,6 +151,36 @@ TEST_F(BerichtModelTest, AClipboardReportGoesWithoutAnImage) {
     EXPECT_EQ(desktop.geoeffneteOrdner, std::vector<fs::path>{ordner});
 }
 
+// No file manager took the folder, whether the opener ran and found none, refused or is missing:
+// the message names the folder, after a failed mail hand-off beside that one's message.
+TEST_F(BerichtModelTest, WithoutAFileManagerTheMessageNamesTheFolder) {
+    enum class Art { keinProgramm, abgelehnt, ohneWirkung };
+    for (const Art art : {Art::keinProgramm, Art::abgelehnt, Art::ohneWirkung}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        desktop.keinProgramm = art == Art::keinProgramm;
+        auto m = model();
+        if (art == Art::abgelehnt)
+            m->wirkungen.ordnerOeffnen = [](const fs::path&, std::function<void()>) { return false; };
+        if (art == Art::ohneWirkung) m->wirkungen.ordnerOeffnen = nullptr;
+        m->speichern();
+        ASSERT_TRUE(m->gespeichertIn());
+        const std::string satz =
+            "Kein Dateimanager gefunden. Der Bericht liegt in " + m->gespeichertIn()->string() + ".";
+        m->imDateimanagerZeigen();
+        EXPECT_EQ(m->fehler(), satz);
+        m->imDateimanagerZeigen();
+        EXPECT_EQ(m->fehler(), satz) << "said once";
+
+        prozesse.exitCode = 3;
+        desktop.linkGelingt = false;
+        m->senden();
+        EXPECT_EQ(m->fehler(),
+                  "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken. " + satz);
+        prozesse.exitCode = 0;
+        desktop.linkGelingt = true;
+    }
+}
+
 TEST_F(BerichtModelTest, AFailedSaveHandsNothingOffEvenAfterAnEarlierSave) {
     auto m = model();
     m->speichern();
@@ -181,7 +211,11 @@ TEST_F(BerichtModelTest, AnAnswerAfterTheWindowWentIsDropped) {
 TEST_F(BerichtModelTest, WithoutDesktopEffectsNothingBreaks) {
     BerichtModel m(beispiel::bericht(), {}, adresse);
     m.senden();
-    EXPECT_EQ(m.fehler(), "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken.");
+    ASSERT_TRUE(m.gespeichertIn());
+    EXPECT_EQ(m.fehler(),
+              "Kein E-Mail-Programm gefunden. Bitte den Ordner an berichte@beispiel.test schicken. Kein "
+              "Dateimanager gefunden. Der Bericht liegt in " +
+                  m.gespeichertIn()->string() + ".");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <atomic>
 #include <filesystem>
@@ -480,6 +482,51 @@ TEST_F(ScannerControllerTest, EscIsHeldWhileTheMagnifierOrThePanelIsOnScreen) {
     c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
     griffe.druecken(escTaste, 0);
     EXPECT_FALSE(c.isScanning);
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(escGegriffen());
+}
+
+// A window of ours that has the keys beside the panel (the law browser) gets Esc first: what it
+// takes leaves the panel, what it leaves closes the panel. While the magnifier is on, Esc is the
+// magnifier's all the same.
+TEST_F(ScannerControllerTest, EscGoesFirstToAWindowOfOursThatHasTheKeys) {
+    struct Fenster : QWidget {
+        std::vector<int> tasten;
+        bool nimmt = true;
+        void keyPressEvent(QKeyEvent* e) override {
+            tasten.push_back(e->key());
+            if (!nimmt) e->ignore();
+        }
+    } fenster;
+    fenster.setFocusPolicy(Qt::StrongFocus);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    fenster.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster, testhilfe::geduldMs));
+    ASSERT_EQ(QApplication::focusWidget(), &fenster);
+
+    c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
+    griffe.druecken(escTaste, 0);
+    EXPECT_EQ(fenster.tasten, std::vector<int>{Qt::Key_Escape});
+    EXPECT_TRUE(c.panel().isVisible());
+    EXPECT_TRUE(escGegriffen());
+
+    fenster.nimmt = false;
+    griffe.druecken(escTaste, 0);
+    EXPECT_EQ(fenster.tasten.size(), 2u);
+    EXPECT_FALSE(c.panel().isVisible());
+    EXPECT_FALSE(escGegriffen());
+
+    c.starten();
+    fenster.nimmt = true;
+    griffe.druecken(escTaste, 0);
+    EXPECT_FALSE(c.isScanning);
+    EXPECT_EQ(fenster.tasten.size(), 2u);
+
+    // Without a window of ours that has the keys, Esc closes the panel.
+    c.meldungZeigen("m", std::nullopt, std::nullopt, false, {});
+    fenster.hide();
+    griffe.druecken(escTaste, 0);
     EXPECT_FALSE(c.panel().isVisible());
     EXPECT_FALSE(escGegriffen());
 }

@@ -1,7 +1,6 @@
 #include "app/einstellungen/einstellungen_ansicht.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -248,9 +247,7 @@ QWidget* EinstellungenAnsicht::aufrufen(const Aufnahmegriffe& griffe) {
     });
     haltedauerWert_ = new QLabel;
     haltedauerWert_->setObjectName(QStringLiteral("haltedauerWert"));
-    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fest.setPixelSize(12);
-    haltedauerWert_->setFont(fest);
+    haltedauerWert_->setFont(stil::schrift(12, QFont::Normal));
     stil::faerben(*haltedauerWert_, stil::Farbrolle::tinte);
     haltedauerWert_->setFixedWidth(48);
     haltedauerWert_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "browser/fenster/aussehen.h"
@@ -90,6 +91,11 @@ Gesetzesansicht::Gesetzesansicht(GesetzesModel& model, Umgebung umgebung, QWidge
     connect(&model_, &GesetzesModel::sichtbarChanged, this, &Gesetzesansicht::sichtbarGeaendert);
     connect(&model_, &GesetzesModel::eintraegeChanged, this, &Gesetzesansicht::sichtbarGeaendert);
     connect(seitenleiste_, &Seitenleiste::gewaehlt, this, [this] { setVerzeichnisOffen(false); });
+    // The sidebar follows these first: the open popover fits what it shows now.
+    for (auto signal : {&GesetzesModel::zeigtVerlaufChanged, &GesetzesModel::verlaufChanged})
+        connect(&model_, signal, this, [this] {
+            if (blase_->isVisible()) blase_->platzieren(blasenhoehe());
+        });
     sichtbarerParagraph_ = model_.sichtbarerParagraph();
 
     sprungTimer_.setSingleShot(true);
@@ -155,7 +161,7 @@ void Gesetzesansicht::sichtbarGeaendert() {
 
 void Gesetzesansicht::resizeEvent(QResizeEvent* e) {
     palette::Buehne::resizeEvent(e);
-    if (blase_->isVisible()) blase_->platzieren(blasenHoehe + 2 * Verzeichnisblase::rand);
+    if (blase_->isVisible()) blase_->platzieren(blasenhoehe());
     const bool schmal = e->size().width() < schmalUnter;
     if (schmal == schmal_) return;
     schmal_ = schmal;
@@ -175,7 +181,7 @@ void Gesetzesansicht::anordnen() {
         hauptzeile_->removeWidget(tafel_);
         blasenSpalte->addWidget(tafel_);
         tafel_->show();
-        blase_->platzieren(blasenHoehe + 2 * Verzeichnisblase::rand);
+        blase_->platzieren(blasenhoehe());
         blase_->show();
     } else if (!inBlase && tafel_->parentWidget() == blase_) {
         blasenSpalte->removeWidget(tafel_);
@@ -184,6 +190,21 @@ void Gesetzesansicht::anordnen() {
         blase_->hide();
     }
     if (tafel_->parentWidget() != blase_) tafel_->setVisible(!schmal_);
+}
+
+int Gesetzesansicht::blasenhoehe() const {
+    // The recent laws are a short list: the card ends below their last row instead of leaving an
+    // empty band. The outline, the hits and the laws to choose from fill its whole height.
+    int tafel = blasenHoehe;
+    if (seitenleiste_->modus() == Seitenleiste::Modus::verlauf) {
+        const QMargins r = tafel_->layout()->contentsMargins();
+        const QWidget* seite = seitenleiste_->seite(Seitenleiste::Modus::verlauf);
+        // Its explanation wraps at the panel's width.
+        const int breite = tafelBreite - r.left() - r.right();
+        const int verlauf = seite->hasHeightForWidth() ? seite->heightForWidth(breite) : seite->sizeHint().height();
+        tafel = std::min(blasenHoehe, verlauf + r.top() + r.bottom());
+    }
+    return tafel + 2 * Verzeichnisblase::rand;
 }
 
 void Gesetzesansicht::showEvent(QShowEvent* e) {

@@ -80,6 +80,8 @@ protected:
 
 private:
     void anordnen();
+    // What the popover asks for: the sidebar panel's height with the card's edge.
+    int blasenhoehe() const;
     void startHinweisZeigen();
     void sprungWiederholen();
     void sichtbarGeaendert();

@@ -120,7 +120,11 @@ void Gesetzesfenster::aufBildschirmHolen() {
 void Gesetzesfenster::ergebnisfensterAnordnen(panel::NormOverlayPanel& panel) {
     if (!panel.isVisible()) return;
     const QRect fenster = frameGeometry();
-    if (isVisible() && !fenster.intersects(panel.frameGeometry())) return;
+    const QRect primaer = primaerGeometrie();
+    // The paper, not the window: a frame with the shadow's margin, set again as the paper, would
+    // grow the panel by that margin on every side.
+    const QRectF papier = panel.papierRahmen();
+    if (isVisible() && !fenster.intersects(plattform::nachQt(papier, primaer).toAlignedRect())) return;
     if (isFullScreen()) {
         panel.setSchwebend(false);
         return;
@@ -130,9 +134,7 @@ void Gesetzesfenster::ergebnisfensterAnordnen(panel::NormOverlayPanel& panel) {
         panel.setSchwebend(false);
         return;
     }
-    const QRect primaer = primaerGeometrie();
-    const auto paar = fensterpaarRahmen(plattform::nachPunkten(QRectF(fenster), primaer),
-                                        plattform::nachPunkten(QRectF(panel.frameGeometry()), primaer),
+    const auto paar = fensterpaarRahmen(plattform::nachPunkten(QRectF(fenster), primaer), papier,
                                         plattform::nachPunkten(QRectF(schirm->availableGeometry()), primaer));
     if (!paar) {
         panel.setSchwebend(false);

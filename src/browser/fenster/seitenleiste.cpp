@@ -65,6 +65,9 @@ void Zeilenliste::fuellen(const std::vector<QWidget*>& zeilen) {
     setWidget(innen);
     // The scroll area fills the widget it is given; the panel behind must show through.
     innen->setAutoFillBackground(false);
+    // What it asks for follows the new rows: the page's layout keeps the old answer otherwise, and
+    // the popover of recent laws is as tall as that page asks.
+    updateGeometry();
 }
 
 std::vector<QWidget*> Zeilenliste::zeilen() const {

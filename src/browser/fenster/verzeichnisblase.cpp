@@ -39,7 +39,9 @@ void Verzeichnisblase::platzieren(int hoehe) {
     const QPoint unten = anker_->mapTo(fenster, QPoint(anker_->width(), anker_->height() + unterAnker));
     const int breite = sizeHint().width();
     const int frei = fenster->height() - abstand - unten.y();
-    const int h = std::max(minimumSizeHint().height(), std::min(hoehe, frei));
+    // Never taller than asked; in a short view no shorter than the panel inside needs, whichever
+    // page it shows.
+    const int h = std::min(hoehe, std::max(minimumSizeHint().height(), frei));
     const int x = std::clamp(unten.x() - breite, abstand, std::max(abstand, fenster->width() - abstand - breite));
     setGeometry(x, unten.y(), breite, h);
     raise();

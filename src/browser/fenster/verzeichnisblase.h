@@ -18,7 +18,7 @@ public:
     // The button whose clicks open and close it: a press there is no click elsewhere.
     void setAnker(QWidget* anker) { anker_ = anker; }
     // Below the anchor, its right edge under the anchor's, within the view; `hoehe` is what the
-    // panel inside asks for, less when the view is shorter.
+    // panel inside asks for, less when the view is shorter (down to the panel's least height).
     void platzieren(int hoehe);
     // No more reports: the view it belongs to is going.
     void abmelden() { geschlossen_ = nullptr; }

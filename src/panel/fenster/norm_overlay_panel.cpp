@@ -140,13 +140,15 @@ void NormOverlayPanel::zeigen(QPointF punktQt) {
 void NormOverlayPanel::hoeheAnpassen() {
     QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!schirm) return;
-    const QRect primaer = primaerGeometrie();
-    const QRectF sichtbar = plattform::nachPunkten(QRectF(schirm->availableGeometry()), primaer);
-    const int rand = schattenrand();
-    const QRectF aktuell = plattform::nachPunkten(QRectF(geometry().adjusted(rand, rand, -rand, -rand)), primaer);
-    const auto platz = panelNachpassen(aktuell, sichtbar, natuerlicheHoeheMessen());
+    const QRectF sichtbar = plattform::nachPunkten(QRectF(schirm->availableGeometry()), primaerGeometrie());
+    const auto platz = panelNachpassen(papierRahmen(), sichtbar, natuerlicheHoeheMessen());
     modell_.setNeedsScroll(platz.needsScroll);
     rahmenSetzen(platz.rahmen);
+}
+
+QRectF NormOverlayPanel::papierRahmen() const {
+    const int rand = schattenrand();
+    return plattform::nachPunkten(QRectF(geometry().adjusted(rand, rand, -rand, -rand)), primaerGeometrie());
 }
 
 void NormOverlayPanel::rahmenSetzen(const QRectF& punkte) {

@@ -57,6 +57,9 @@ public:
     // Moves the panel to a frame in points (origin bottom left, y up) as its own move: neither this
     // nor the move that X11 reports late pins it. Other code moves the panel only through this.
     void rahmenSetzen(const QRectF& punkte);
+    // The paper's frame in points, as `rahmenSetzen` takes it: without the margin that the window
+    // keeps around it for its shadow.
+    QRectF papierRahmen() const;
 
     bool mouseIsInside() const { return mouseIsInside_; }
     QWidget* griff() const { return griff_; }

@@ -1,9 +1,12 @@
 #include "scanner/ablauf/scanner_controller.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include "citations/norm_parser.h"
@@ -121,8 +124,23 @@ void ScannerController::escTasteAnpassen() {
     if (!isScanning && !panel_->isVisible()) return;
     QPointer<ScannerController> schwach(this);
     escTaste.registrieren(kEscTaste, 0, [schwach] {
-        if (schwach) schwach->abbrechen();
+        if (schwach) schwach->escGedrueckt();
     });
+}
+
+void ScannerController::escGedrueckt() {
+    // Esc is taken from other programs while the panel shows, but a window of ours beside it that
+    // has the keys gets it first, to close what it has open (the law browser's popover); only what
+    // that window leaves closes the panel. The magnifier takes no keys: while it is on, Esc is its.
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    if (!isScanning && fokus && fokus->window() != panel_.get()) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        const bool genommen = QCoreApplication::sendEvent(fokus, &druck) && druck.isAccepted();
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        if (fokus) QCoreApplication::sendEvent(fokus, &loslassen);
+        if (genommen) return;
+    }
+    abbrechen();
 }
 
 void ScannerController::abbrechen() {

@@ -105,6 +105,9 @@ public:
     // Looks up the citations of a text taken from the clipboard; a report of it names the clipboard.
     void textNachschlagen(const std::string& text, const std::string& keinTreffer);
     void escTasteAnpassen();
+    // The Esc hot key: closes the magnifier and the panel, unless another window of ours that has
+    // the keys takes it.
+    void escGedrueckt();
     void abbrechen();
     void starten();
     void stoppen();

@@ -152,6 +152,12 @@ BerichtAnsicht::BerichtAnsicht(BerichtModel& model, std::function<void()> schlie
     aufFlaeche(beschreibung_, this, 6, true);
     beschreibung_->setPlaceholderText(
         QStringLiteral("Was hättest du erwartet? Zum Beispiel: gemeint war § 823 BGB, gezeigt wurde § 828 BGB."));
+    // The desktop's own placeholder colour may be meant for another field's ground: on this one it
+    // fell to a contrast of 2.3 in dark. The text colour made transparent reads at 4.5 and more
+    // on the faint fill, light and dark.
+    QPalette platzhalter = beschreibung_->palette();
+    platzhalter.setColor(QPalette::PlaceholderText, textfarbe(this, 0.6));
+    beschreibung_->setPalette(platzhalter);
     beschreibung_->setPlainText(QString::fromStdString(model_.beschreibung()));
     connect(beschreibung_, &QPlainTextEdit::textChanged, this,
             [this] { model_.setzeBeschreibung(beschreibung_->toPlainText().toStdString()); });

@@ -10,6 +10,7 @@
 #include "browser/fenster/verzeichnisblase.h"
 #include "browser/fenster/werkzeugleiste.h"
 #include "fenster_hilfe.h"
+#include "palette/schatten.h"
 #include "panel/fenster/norm_overlay_panel.h"
 #include "plattform/xtest/xtest_eingabe.h"
 #include "plattform/xtest/zugestellt.h"
@@ -45,6 +46,28 @@ TEST_F(GesetzesfensterX11, DasPanelBleibtNachDemAnordnenLose) {
     EXPECT_FALSE(ergebnis.contentModel().festgehalten());
     EXPECT_LE((ergebnis.geometry().topLeft() - gesetzt.topLeft()).manhattanLength(), 2);
     EXPECT_TRUE(warten([&] { return !fenster.frameGeometry().intersects(ergebnis.geometry()); }));
+}
+
+// A panel that keeps a margin around its paper for its shadow is arranged by its paper: it keeps
+// its size and stands clear of the window.
+TEST_F(GesetzesfensterX11, DasPanelMitSchattenrandBehaeltSeineGroesse) {
+    Gesetzesfenster fenster(*m, {});
+    fenster.setGeometry(100, 100, 700, 500);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster, testhilfe::geduldMs));
+
+    panel::NormOverlayPanel ergebnis({}, true);
+    ergebnis.setInhalt(new QLabel(QStringLiteral("§ 823 BGB")));
+    ergebnis.setGeometry(300, 200, 532, 332);
+    ergebnis.show();
+    ASSERT_TRUE(warten([&] { return ergebnis.isVisible() && ergebnis.geometry() == QRect(300, 200, 532, 332); }));
+
+    fenster.ergebnisfensterAnordnen(ergebnis);
+    EXPECT_EQ(ergebnis.geometry().size(), QSize(532, 332));
+    EXPECT_TRUE(warten([&] {
+        const int rand = palette::schattenBreite;
+        return !fenster.frameGeometry().intersects(ergebnis.geometry().adjusted(rand, rand, -rand, -rand));
+    }));
 }
 
 // The narrow window's table of contents floats over it until a click elsewhere or Escape; clicks
