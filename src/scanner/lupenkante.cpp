@@ -167,16 +167,16 @@ QImage zumLesen(const QImage& ganz, const Lupenzeilen& lupe) {
     }
     // A glyph the capture's side cuts that stands a word gap from the rest of its row is a word of
     // its own, cut and left out in any case; read, it puts the engine off the whole word beside it.
-    for (const auto& [erste, letzte] : baender(tintenprofil(Tinte(bild, bild.rect()), bild.rect()))) {
-        const QRect band(0, erste, bild.width(), letzte - erste + 1);
-        const Tinte zeile(bild, band);
+    for (const auto& [erste, letzte] : baender(tintenprofil(tinte, lupenzeilen))) {
+        const QRect band(0, lupe.oben + erste, ganz.width(), letzte - erste + 1);
+        const auto buchstabe = [&](int x) { return x >= 0 && x < bild.width() && tinte.buchstabe(x, band); };
         const int wortabstand = std::max(3, band.height() / 5);
         const auto seite = [&](int aussen, int schritt) {
-            if (!zeile.buchstabe(aussen, band) && !zeile.buchstabe(aussen + schritt, band)) return;
-            int x = zeile.buchstabe(aussen, band) ? aussen : aussen + schritt;
-            while (zeile.buchstabe(x + schritt, band)) x += schritt;
+            if (!buchstabe(aussen) && !buchstabe(aussen + schritt)) return;
+            int x = buchstabe(aussen) ? aussen : aussen + schritt;
+            while (buchstabe(x + schritt)) x += schritt;
             int luecke = 0;
-            for (int y = x + schritt; y >= 0 && y < bild.width() && !zeile.buchstabe(y, band); y += schritt) ++luecke;
+            for (int y = x + schritt; y >= 0 && y < bild.width() && !buchstabe(y); y += schritt) ++luecke;
             if (luecke < wortabstand) return;
             // Into the gap, with the glyph's smoothed edge.
             const int innen = x + schritt * (luecke / 2);
