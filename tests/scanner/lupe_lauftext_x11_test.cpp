@@ -1,4 +1,4 @@
-// The magnifier at its default size over running text on a real X server: pages shown by a window,
+// The magnifier at its default size and at four rows over running text on a real X server: pages shown by a window,
 // the lens held over a citation wholly inside it while the text goes on beyond both its sides, or
 // reaches over the page's edge onto the desktop's dark ground, read through the real capture. Each
 // citation inside the lens is read with its law, and nothing is read that the page does not cite.
@@ -37,23 +37,27 @@ TEST_F(LupeLauftextX11Test, EveryCitationWhollyInsideTheDefaultLensIsReadAndNoOt
         const char* schrift;
         int groesse;
         bool desktop;  // the lines end at the page's right edge, the desktop beside it
+        QSizeF lupe = {260, 34};
+        std::vector<double> versaetze = {-12, 0, 12};
     };
     const std::vector<Fall> faelle = {
         {"DejaVu Serif", 20, false}, {"Noto Serif", 15, false}, {"Liberation Serif", 18, false},
         {"DejaVu Sans", 22, false},  {"Noto Sans", 13, true},   {"DejaVu Serif", 20, true},
+        // The four-row lens, a third of it over the desktop: rows of dense ink beside it.
+        {"Noto Serif", 13, true, {1100, 136}, {0}},
     };
     for (const auto& fall : faelle) {
         testhilfe::Seitenlage lage;
         lage.breite = 1900;
         std::vector<std::string> zeilen;
         for (const auto& satz : kSaetze) zeilen.push_back(kDavor + " " + satz + (fall.desktop ? "" : " " + kDanach));
-        if (fall.desktop) lage.seiteBis = 1700, lage.rechtsbuendig = true;
+        if (fall.desktop) lage.seiteBis = 1500, lage.rechtsbuendig = true;
         const testhilfe::Schirmseite schirm(testhilfe::zeilenSetzen(fall.schrift, fall.groesse, zeilen, 1.0, false, lage));
         ASSERT_TRUE(schirm.gezeigt()) << fall.schrift;
         const auto seite = schirm.abbild();
         for (int i = 0; i < static_cast<int>(seite.zeilen.size()); ++i) {
             for (const auto& zitat : seite.zitate[i]) {
-                for (const QRect& lupe : testhilfe::lupenUm(seite, i, zitat, {260, 34}, {-12, 0, 12})) {
+                for (const QRect& lupe : testhilfe::lupenUm(seite, i, zitat, fall.lupe, fall.versaetze)) {
                     const std::string text = schirm.lesen(lupe, erkenner());
                     const auto abgleich = testhilfe::abgleichen(seite, lupe, text);
                     const std::string wo = std::string(fall.schrift) + " " + std::to_string(fall.groesse) +

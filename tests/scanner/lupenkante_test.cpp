@@ -108,10 +108,6 @@ TEST(LupenkanteTest, TheEngineReadsTheLensWithCutRowsAndShapesPaintedOver) {
     EXPECT_EQ(b.pixel(60, 38), weiss);        // the row cut at the bottom
     EXPECT_NE(b.pixel(60, 20), weiss);        // the whole row
     EXPECT_EQ(b.pixel(3, 20), weiss);         // the dark ground beside the page
-    // A row of dense ink beside a wide dark ground keeps its letters: the ground is the page's.
-    std::vector<QRect> dicht = {QRect(QPoint(80, 0), QPoint(139, 59))};
-    for (int x = 2; x < 76; x += 5) dicht.push_back(QRect(QPoint(x, 24), QPoint(x + 3, 35)));
-    EXPECT_NE(gelesen(dicht).pixel(3, 20), weiss);
     // A cut row that is all the lens holds is left to the engine's own rows.
     EXPECT_NE(gelesen({obenGeschnitten}).pixel(60, 0), weiss);
     // The row's own ink rows within a box that took in the others' slivers.
