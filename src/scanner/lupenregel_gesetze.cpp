@@ -61,6 +61,15 @@ bool anfangEinesZitatworts(std::string_view wort) {
                                         [&](std::string_view z) { return z.starts_with(wort); });
 }
 
+// Whether a word after a chain may be the start of its law that a side cut short where the
+// engine saw no cut: between two letters of "VwVfG" the side leaves a whole "Vw", which the parser
+// takes for no law. A law begins with a capital; a known law the parser takes itself.
+bool anfangEinesGesetzes(std::string_view wort) {
+    if (wort.empty() || citations::NormParser::bekanntesGesetz(wort)) return false;
+    const std::string erstes = basis::zeichenListe(wort).front();
+    return basis::klein(erstes) != erstes;
+}
+
 // The chains' first records: the records of one chain share its range.
 std::vector<NormReference> ketten(std::vector<NormReference> zitate) {
     std::vector<NormReference> erste;
@@ -93,7 +102,7 @@ std::vector<Textbereich> fremdeGesetze(const TextBand::Result& ergebnis) {
                 const std::size_t blank = zeilentext.find_last_of(' ');
                 const std::size_t letztes = zeile.von + (blank == std::string_view::npos ? 0 : blank + 1);
                 const std::string_view wort = citations::ohneRandzeichen(text.substr(letztes, zeile.bis - letztes));
-                if (letztes >= stelle.bis && anfangEinesZitatworts(wort))
+                if (letztes >= stelle.bis && (anfangEinesZitatworts(wort) || anfangEinesGesetzes(wort)))
                     danach = text.substr(stelle.bis, letztes - stelle.bis);
                 if (letztes >= stelle.von && letztes < stelle.bis && !citations::NormParser::bekanntesGesetz(wort))
                     ohneGesetz = true;

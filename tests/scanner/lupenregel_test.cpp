@@ -182,6 +182,8 @@ TEST(LupenregelTest, ACitationTakesItsLawOnlyFromItsOwnRowOrWhereItsRowGoesOn) {
         {"a double sign whose number the side cut", {{"Nach §8§", true, true}}, "Nach"},
         {"a designator cut short unseen", {{"BGB und beginnt nach § 199 Abs. 1 N", true, true}}, "BGB und beginnt nach"},
         {"a law cut short unseen", {{"Im Übrigen gilt § 280 Abs. 1 BG", true, true}}, "Im Übrigen gilt"},
+        {"a law the side cut between two letters, so that the parser takes it for none",
+         {{"Dies gilt nach § 35 S. 1 Vw", true, true}}, "Dies gilt nach"},
         {"a known law at the side", {{"Im Übrigen gilt § 280 Abs. 1 BGB", true, true}}, "Im Übrigen gilt § 280 Abs. 1 BGB"},
         {"a law of its row before it", {{"§ 195 BGB und beginnt nach § 199 Abs. 1 Nr.", true, true}},
          "§ 195 BGB und beginnt nach"},
