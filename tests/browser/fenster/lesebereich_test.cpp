@@ -450,6 +450,8 @@ TEST(LesebereichEcht, DieLetzteNormDesGesetzesIstNachDemSprungMarkiertUndBenannt
     EXPECT_EQ(ansicht.fusszeile()->ort()->text(), "BGB § 2385");
     ASSERT_FALSE(m->verlauf().eintraege.empty());
     EXPECT_EQ(m->verlauf().eintraege.front().paragraph, "2385");
+    // The picture once the marking has faded in.
+    QTest::qWait(3 * Dokumentblock::ueberblendung);
     testhilfe::bildSpeichern(ansicht, "gesetzesansicht_letzte_norm.png");
 
     // Scrolled up by the reader, the row at the top is the place again.
